@@ -1,0 +1,99 @@
+// di1-cli: runs the simulated instrument without a window. Commands come one
+// a line from a script file or standard input; '#' starts a comment.
+//
+//   di1-cli [--data-dir DIR] [SCRIPT]
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/runner.h"
+#include "core/shell/startup.h"
+
+namespace {
+
+std::vector<std::string> SplitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+int Usage() {
+  std::cerr << "usage: di1-cli [--data-dir DIR] [SCRIPT]\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string dataDir = ".";
+  std::string scriptPath;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--data-dir" && i + 1 < argc) {
+      dataDir = argv[++i];
+    } else if (arg == "--help" || arg == "-h") {
+      return Usage();
+    } else if (scriptPath.empty() && !arg.empty() && arg[0] != '-') {
+      scriptPath = arg;
+    } else {
+      return Usage();
+    }
+  }
+
+  std::ifstream scriptFile;
+  if (!scriptPath.empty()) {
+    scriptFile.open(scriptPath);
+    if (!scriptFile) {
+      std::cerr << "cannot open " << scriptPath << "\n";
+      return 2;
+    }
+  }
+  std::istream& script = scriptPath.empty() ? std::cin : scriptFile;
+
+  di1::Host host;
+  host.fatal = [](const std::string& text) { std::cerr << text << "\n"; };
+  host.warn = [](const std::string& text) { std::cerr << text << "\n"; };
+
+  di1::cli::CommandTable table;
+  di1::cli::RegisterDeviceCommands(table);
+  di1::cli::RegisterScreenCommands(table);
+  di1::cli::RegisterPanelCommands(table);
+
+  di1::cli::Runner runner;
+  runner.sim = di1::MakeSimulator(host);
+  runner.sim->dataDir = dataDir;
+  runner.out = &std::cout;
+
+  try {
+    di1::StartSimulator(*runner.sim);
+    di1::SyncTimers(runner.clock, *runner.sim);
+
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(script, line)) {
+      ++lineNo;
+      if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+      std::vector<std::string> words = SplitWords(line);
+      if (words.empty()) continue;
+      auto it = table.find(words[0]);
+      const int args = static_cast<int>(words.size()) - 1;
+      try {
+        if (it == table.end()) throw di1::cli::CommandError("unknown command '" + words[0] + "'");
+        const auto& cmd = it->second;
+        if (args < cmd.minArgs || args > cmd.maxArgs) throw di1::cli::CommandError("usage: " + cmd.usage);
+        cmd.run(runner, {words.begin() + 1, words.end()});
+        di1::SyncTimers(runner.clock, *runner.sim);
+      } catch (const di1::cli::CommandError& e) {
+        std::cout.flush();
+        std::cerr << "line " << lineNo << ": " << e.what() << "\n";
+        return 2;
+      }
+    }
+  } catch (const di1::FatalError&) {
+    return 1;  // the message is already on standard error
+  }
+  return 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The data-file converter: writes ZEraza.da1 from the firmware's program
+// image and ZEraza.da2 from its symbol file. The messages are the
+// converter's own (German). A data file is written to a temporary file in
+// the same folder and renamed only when complete, so a failed run never
+// leaves a partial file over a good one.
+
+#include <string>
+
+namespace di1 {
+
+constexpr int32_t kProgramImageOffset = 0x10001;
+constexpr int32_t kProgramImageCopy = 0x40000;
+constexpr const char* kDefaultProgramImage = "KV3028DE.PRG";
+constexpr const char* kDefaultSymbolFile = "SR_B1.SYM";
+
+struct ConverterResult {
+  bool ok = false;
+  std::string message;  // what the converter window shows
+};
+
+// Copies the 262144 bytes from offset 0x10001 of the program image, behind
+// the version byte, into outDir/ZEraza.da1.
+ConverterResult WriteProgramDataFile(const std::string& programImage, const std::string& outDir,
+                                     const std::string& versionText = "01");
+
+// Writes the RAM symbols (address C000 or above) of the symbol file, shifted
+// by +10, behind the version line, into outDir/ZEraza.da2.
+ConverterResult WriteSymbolDataFile(const std::string& symbolFile, const std::string& outDir,
+                                    const std::string& versionText = "01");
+
+}  // namespace di1

@@ -1,0 +1,106 @@
+#include "core/device/data_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "core/device/scramble_key.h"
+#include "core/simulator.h"
+#include "core/util/numbers.h"
+
+namespace di1 {
+namespace {
+
+std::string PathOf(const Simulator& sim, const char* name) {
+  return (std::filesystem::path(sim.dataDir) / name).string();
+}
+
+template <size_t N>
+void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uint8_t, N>& out) {
+  BlockScrambler scrambler;  // key index starts at 0 for each block
+  for (size_t i = 0; i < N; ++i) out[i] = scrambler.Apply(file[offset + i]);
+}
+
+void LoadFirstFile(Simulator& sim) {
+  const std::string path = PathOf(sim, kDataFile1);
+  if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile1) + " missing!");
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
+
+  if (bytes[0] != static_cast<uint8_t>(std::stoi(sim.versionText)))
+    Warn(sim.host, std::string("wrong version: ") + kDataFile1);
+
+  const bool english = sim.language != 0;
+  const int32_t romA = english ? kDa1RomAEnglish : kDa1RomAGerman;
+  const int32_t romB = english ? kDa1RomBEnglish : kDa1RomBGerman;
+  // A file cut short cannot fill the blocks of this language: stop before
+  // reading past its end rather than loading half a firmware.
+  if (static_cast<int64_t>(bytes.size()) < static_cast<int64_t>(romB) + kRomBSize)
+    Fatal(sim.host, std::string(kDataFile1) + " too short!");
+  Descramble(bytes, romA, sim.mem.romA);
+  Descramble(bytes, romB, sim.mem.romB);
+}
+
+struct LabelLine {
+  int32_t index;
+  std::string name;
+};
+
+void LoadSecondFile(Simulator& sim) {
+  const std::string path = PathOf(sim, kDataFile2);
+  if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile2) + " missing!");
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line != sim.versionText) Warn(sim.host, std::string("wrong version: ") + kDataFile2);
+
+  // Read and check every line before touching the tables, so a broken file
+  // never leaves a half-replaced symbol table behind.
+  std::vector<LabelLine> lines;
+  int lineNo = 1;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (in.eof() && line.empty()) break;  // no label after the last line end
+    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
+    const std::string where = std::string(kDataFile2) + " line" + NumText(lineNo);
+    if (static_cast<int>(lines.size()) >= kMaxLabels)
+      Fatal(sim.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
+    if (line.size() < 4) Fatal(sim.host, where + ": label line too short!");
+    const int32_t address = HexValue(line.substr(0, 4));
+    if (address < kRamBase || address > 0xFFFF) Fatal(sim.host, where + ": address outside RAM!");
+    lines.push_back({address - kRamBase, line.substr(4)});
+  }
+
+  for (size_t s = 0; s < lines.size(); ++s) {
+    sim.mem.addresses[s] = lines[s].index;
+    sim.mem.labels[s] = lines[s].name;
+  }
+  sim.mem.labelMaxIndex = static_cast<int32_t>(lines.size()) - 1;
+  for (int32_t s = 0; s <= sim.mem.labelMaxIndex; ++s)
+    sim.mem.reverseLabels[sim.mem.addresses[s]] = sim.mem.labels[s];
+}
+
+}  // namespace
+
+int32_t HexValue(const std::string& text) {
+  int32_t value = 0;
+  for (char ch : text) {
+    int c = static_cast<unsigned char>(ch);
+    if (c >= 'a' && c <= 'z') c -= 32;
+    int digit = c - 48;
+    if (digit > 10) digit -= 7;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+void LoadDataFiles(Simulator& sim) {
+  LoadFirstFile(sim);
+  LoadSecondFile(sim);
+}
+
+}  // namespace di1

@@ -1,0 +1,37 @@
+#pragma once
+// The two data files the simulator reads at start-up and at every language
+// switch:
+//   ZEraza.da1  version byte, then ROM images A and B in an English and a
+//               German variant, stored scrambled (see scramble_key.h).
+//   ZEraza.da2  version line, then one label a line, "AAAANAME" with every
+//               character shifted by +10; lines end in CR LF.
+
+#include <cstdint>
+#include <string>
+
+namespace di1 {
+
+struct Simulator;
+
+constexpr const char* kDataFile1 = "ZEraza.da1";
+constexpr const char* kDataFile2 = "ZEraza.da2";
+
+// File offsets of the blocks in ZEraza.da1.
+constexpr int32_t kDa1RomAEnglish = 0x00001;
+constexpr int32_t kDa1RomBEnglish = 0x10001;
+constexpr int32_t kDa1RomAGerman = 0x20001;
+constexpr int32_t kDa1RomBGerman = 0x30001;
+constexpr int32_t kDa1Size = 262145;
+constexpr int kDa2CharShift = 10;
+
+// Fills ROM images A and B, the symbol table, labelMaxIndex and the reverse
+// label table from the data files in sim.dataDir for sim.language. A missing
+// or unusable file ends the program through Fatal; a wrong version warns.
+void LoadDataFiles(Simulator& sim);
+
+// The address field of a label line: text to number as the firmware tools
+// write it (upper-cased; each character counts as code - 48, less 7 more when
+// that is above 10).
+int32_t HexValue(const std::string& text);
+
+}  // namespace di1

@@ -1,0 +1,64 @@
+#pragma once
+// The device memory image (the instrument's RAM at device addresses
+// 0xC000..0xFFFF), the two firmware ROM images, the RAM symbol table and the
+// label accessors through which almost all device state flows.
+//
+// Words are little-endian and read as signed 16-bit values, bytes as signed
+// 8-bit values; both are handed out as int32_t. A label is looked up by a
+// bounded walk of at most 20 probes over the sorted symbol table; a label the
+// walk does not reach is a fault of the data files and ends the program.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/host.h"
+
+namespace di1 {
+
+constexpr int kRamSize = 16384;      // device addresses 0xC000..0xFFFF
+constexpr int kRamBase = 0xC000;
+constexpr int kRomASize = 40960;     // page scripts, two banks of 0x5000
+constexpr int kRomBSize = 61440;     // help text streams, three banks of 0x5000
+constexpr int kMaxLabels = 3001;
+constexpr int kLookupProbes = 20;
+
+struct DeviceMemory {
+  std::array<uint8_t, kRamSize> ram{};
+  std::array<uint8_t, kRomASize> romA{};
+  std::array<uint8_t, kRomBSize> romB{};
+  // Symbol table: upper-case names sorted by character code, and their RAM
+  // indexes (device address - 0xC000), slot by slot.
+  std::array<std::string, kMaxLabels> labels;
+  std::array<int32_t, kMaxLabels> addresses{};
+  int32_t labelMaxIndex = -1;  // last occupied slot; -1 for an empty table
+  // The label that names each RAM index (empty where none starts).
+  std::array<std::string, kRamSize> reverseLabels;
+  // RAM index of the label found by the most recent successful lookup.
+  int32_t lastLabelAddress = 0;
+};
+
+// Looks `label` up (case does not matter) and returns its RAM index, also
+// storing it in lastLabelAddress. A label not reached within 20 probes
+// reports "Label not found:" through Fatal. Allocates nothing on the heap.
+int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label);
+
+// Signed word at `label` (-32768..32767). A word at RAM index 16383 has no
+// high byte inside the image; it reads as if that byte were 0.
+int32_t GetWord(DeviceMemory& mem, const Host& host, std::string_view label);
+// Stores a word; value may be given signed or unsigned (-65536..65535).
+// At RAM index 16383 only the low byte is written.
+void SetWord(DeviceMemory& mem, const Host& host, std::string_view label, int32_t value);
+// Signed byte at `label` (-128..127).
+int32_t GetByte(DeviceMemory& mem, const Host& host, std::string_view label);
+// Stores a byte; value may be given signed or unsigned (-256..255).
+void SetByte(DeviceMemory& mem, const Host& host, std::string_view label, int32_t value);
+
+// Direct access by RAM index, clamped to the image: indexes outside it read
+// as 0 and are not written.
+int32_t ReadWordAt(const DeviceMemory& mem, int32_t index);
+void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value);
+uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index);
+
+}  // namespace di1

@@ -1,0 +1,53 @@
+#pragma once
+// State of the screen renderer and the field cursor: the screen buffer, the
+// drawn-cell cache, the tables the page script fills, and the cursor
+// highlight. `txtnr` and `csrnr` live in the logic state (LogicState).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace di1 {
+
+constexpr int kScreenRows = 12;
+constexpr int kScreenColumns = 20;
+constexpr int kScreenCells = 240;       // shown cells; index 240 is a spare
+constexpr int kMaxValues = 51;          // variable list entries
+constexpr int kMaxFields = 40;          // room in the field tables
+constexpr int kFieldAttributeBytes = 161;
+constexpr int kFieldWords = 121;
+constexpr int kTextSlotCodes = 81;      // 10 slots of 8 characters + spare
+
+struct RenderState {
+  std::array<uint8_t, kScreenCells + 1> screen{};   // character codes
+  std::array<uint8_t, kScreenCells + 1> drawn{};    // code last drawn per cell
+  std::array<int32_t, kMaxValues> variables{};      // RAM indexes (command 6)
+  std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
+  std::array<int32_t, kFieldWords> fieldWords{};    // RAM index, low, high
+  int32_t previousPage = 100;  // 100 forces the next render to start afresh
+  bool pageChanged = false;
+  int rowLayout = 0;           // 0 plain, 1 pages 17/19/20/21/23, 2 main page
+  // Cursor remembered for the menu page at menu level 0, at the other menu
+  // levels, and for the main page.
+  int32_t savedMenuCursor = 0;
+  int32_t savedSubmenuCursor = 0;
+  int32_t savedMainCursor = 3;
+  int32_t bankBase = 0;        // ROM image A bank of the current page
+  int displayOriginX = 4;      // top-left pixel of row 0, column 0
+  int displayOriginY = 6;
+};
+
+struct FieldCursorState {
+  int32_t lastFieldIndex = 0;
+  // Edit target of the knob: RAM index of the field's word and its limits.
+  int32_t editIndex = 0;
+  int32_t editLow = 0;
+  int32_t editHigh = 0;
+  // Selected field attributes: row, column, width, help number.
+  int32_t row = 0, column = 0, width = 0, helpNumber = 0;
+  // Highlight now on the display: left end in pixels and width in cells.
+  int32_t highlightX = 0, highlightY = 0, highlightWidth = 0;
+  std::string statusText;  // the status label's text (lines end in "\n")
+};
+
+}  // namespace di1

@@ -1,0 +1,32 @@
+#pragma once
+// The logic pass: the simulator's own version of the firmware's page and menu
+// logic. It computes the values of every pass, runs the section of the page
+// on show, and writes display labels and text slots for the page script.
+
+#include <cstdint>
+#include <string_view>
+
+namespace di1 {
+
+struct Simulator;
+
+void LogicPass(Simulator& sim);
+
+// Unit conversions from internal units to the user's units.
+int32_t ToVarioUnit(Simulator& sim, double value);
+int32_t ToSpeedUnit(Simulator& sim, double value);
+int32_t ToDistUnit(Simulator& sim, double value);
+int32_t ToAltUnit(Simulator& sim, double value);
+
+// direction - heading folded into -180..179.
+int32_t RelativeToHeading(const Simulator& sim, int32_t direction);
+
+// Writes `text` into the text slots from index 8 * slot on (longer texts run
+// on into the following slots; nothing is written past the spare index 80).
+void PutTextSlot(Simulator& sim, std::string_view text, int slot);
+// Writes the first n characters of waypoint wp's record (wp clamped to 0..1200).
+void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot);
+// index1w..index3w, flag1w..flag4w and swzlr1w..swzlr6w to 0.
+void ClearStepCounters(Simulator& sim);
+
+}  // namespace di1

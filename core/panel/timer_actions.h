@@ -1,0 +1,24 @@
+#pragma once
+// Delayed actions, the heading and wind-measurement timers, and the option
+// buttons that set the simulated flight situation.
+
+#include <string>
+
+namespace di1 {
+
+struct Simulator;
+
+// Arms Timer1 with one pending action ("Start", "CsrMC", "flag1w"); a new
+// request replaces a pending one and starts its interval afresh.
+void StartDelayedAction(Simulator& sim, const std::string& action, int delayMs);
+
+void Timer1_Timer(Simulator& sim);  // runs the pending action
+void Timer2_Timer(Simulator& sim);  // heading + 10 degrees
+void Timer3_Timer(Simulator& sim);  // measured wind type by the tag
+
+void Option3_Click(Simulator& sim);  // "Variometer"
+void Option4_Click(Simulator& sim);  // "Sollfahrt"
+void Option5_Click(Simulator& sim);  // "Kreisflug"
+void Option6_Click(Simulator& sim);  // "Geradeausflug"
+
+}  // namespace di1

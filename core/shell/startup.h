@@ -1,0 +1,34 @@
+#pragma once
+// Start-up of the simulated instrument and the language switch, shared by
+// every front end.
+
+#include <string>
+
+namespace di1 {
+
+struct Simulator;
+
+// The main window's caption.
+std::string MainWindowCaption(const Simulator& sim);
+
+// Start-up as far as the core goes: version values, the panel
+// initialisation (a missing data file ends the program here), and the
+// "Start" action armed for 1000 ms (the main window's load).
+void StartSimulator(Simulator& sim);
+
+// The panel initialisation: loads the data files of the current language,
+// seeds the waypoints, asks the front end for its panel texts, and writes
+// the initial device settings and logic state.
+void InitPanel(Simulator& sim);
+
+// The language menu items: set the language, InitPanel, clear the display,
+// and redraw everything 500 ms later.
+void mnuDeutsch_Click(Simulator& sim);
+void mnuEnglisch_Click(Simulator& sim);
+
+// Closing the help window clears the help flag.
+void HelpWindow_Unload(Simulator& sim);
+// Closing the info window clears the display and redraws it 500 ms later.
+void InfoWindow_Unload(Simulator& sim);
+
+}  // namespace di1

@@ -1,0 +1,33 @@
+#include "core/simulator.h"
+
+#include "core/help/help_text.h"
+#include "core/lcd/field_cursor.h"
+#include "core/lcd/renderer.h"
+#include "core/logic/logic_pass.h"
+
+namespace di1 {
+
+std::unique_ptr<Simulator> MakeSimulator(Host host) {
+  auto sim = std::make_unique<Simulator>();
+  sim->host = std::move(host);
+  return sim;
+}
+
+int32_t GetWord(Simulator& sim, std::string_view label) { return GetWord(sim.mem, sim.host, label); }
+void SetWord(Simulator& sim, std::string_view label, int32_t value) { SetWord(sim.mem, sim.host, label, value); }
+int32_t GetByte(Simulator& sim, std::string_view label) { return GetByte(sim.mem, sim.host, label); }
+void SetByte(Simulator& sim, std::string_view label, int32_t value) { SetByte(sim.mem, sim.host, label, value); }
+int32_t LabelIndex(Simulator& sim, std::string_view label) { return FindLabel(sim.mem, sim.host, label); }
+
+void Redraw(Simulator& sim) {
+  // The second half is not conditional: it lets the logic take up what the
+  // first render produced (a clamped cursor line, say) in the same event.
+  for (int half = 0; half < 2; ++half) {
+    LogicPass(sim);
+    Render(sim);
+    UpdateFieldCursor(sim);
+    BuildHelpText(sim);
+  }
+}
+
+}  // namespace di1

@@ -1,0 +1,56 @@
+#pragma once
+// The simulator: one object that owns every piece of the instrument's state.
+// Each subsystem keeps its state in a plain struct here; the operations are
+// free functions over the simulator. A test starts from a fresh instance
+// (allocate it on the heap: the tables are large).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/device/device_memory.h"
+#include "core/help/help_text.h"
+#include "core/host.h"
+#include "core/lcd/display.h"
+#include "core/lcd/render_state.h"
+#include "core/logic/logic_state.h"
+#include "core/logic/route_table.h"
+#include "core/logic/waypoint_db.h"
+#include "core/panel/timers.h"
+
+namespace di1 {
+
+struct Simulator {
+  Host host;
+  std::string dataDir = ".";          // folder holding ZEraza.da1 and ZEraza.da2
+  std::string versionText = "01";
+  std::string versionDate = "13.11.2004";
+  int16_t language = 0;               // 0 German, -1 English
+  DeviceMemory mem;
+  Display display;
+  RenderState render;
+  FieldCursorState cursor;
+  HelpState help;
+  LogicState logic;
+  WaypointDb waypoints;
+  RouteTable routes;
+  Timers timers;
+  uint64_t logicPasses = 0;           // how many logic passes have run
+};
+
+std::unique_ptr<Simulator> MakeSimulator(Host host = {});
+
+// Label accessors on the simulator's device memory image.
+int32_t GetWord(Simulator& sim, std::string_view label);
+void SetWord(Simulator& sim, std::string_view label, int32_t value);
+int32_t GetByte(Simulator& sim, std::string_view label);
+void SetByte(Simulator& sim, std::string_view label, int32_t value);
+// RAM index of a label (also sets mem.lastLabelAddress).
+int32_t LabelIndex(Simulator& sim, std::string_view label);
+
+// The redraw cycle that ends every event: two identical halves of logic
+// pass, render, field cursor and help text.
+void Redraw(Simulator& sim);
+
+}  // namespace di1

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "tests/support/test_simulator.h"
+
+namespace di1 {
+namespace {
+
+using test::Recorded;
+
+// 3000 labels L0000..L2999 at RAM index = slot, sorted by construction.
+std::unique_ptr<Simulator> BigTable(Recorded& rec) {
+  auto sim = test::MakeTestSimulator(rec);
+  std::vector<std::pair<std::string, int>> symbols;
+  for (int i = 0; i < 3000; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "L%04d", i);
+    symbols.push_back({name, i});
+  }
+  test::SetSymbols(*sim, symbols);
+  return sim;
+}
+
+TEST(WordAndByteAccess, StoreLittleEndianAndReadSigned) {
+  struct Case {
+    int32_t stored;
+    uint8_t lo, hi;
+    int32_t read;
+  } cases[] = {{-1, 0xFF, 0xFF, -1}, {40000, 0x40, 0x9C, -25536}, {32767, 0xFF, 0x7F, 32767},
+               {-32768, 0x00, 0x80, -32768}, {65535, 0xFF, 0xFF, -1}, {-65536, 0, 0, 0}};
+  Recorded rec;
+  auto sim = test::MakeTestSimulator(rec);
+  test::SetSymbols(*sim, {{"QNHW", 100}});
+  for (const Case& c : cases) {
+    SetWord(*sim, "qnhw", c.stored);
+    EXPECT_EQ(sim->mem.ram[100], c.lo) << c.stored;
+    EXPECT_EQ(sim->mem.ram[101], c.hi) << c.stored;
+    EXPECT_EQ(GetWord(*sim, "QNHW"), c.read) << c.stored;
+  }
+  struct ByteCase {
+    int32_t stored;
+    uint8_t raw;
+    int32_t read;
+  } bytes[] = {{-1, 0xFF, -1}, {200, 0xC8, -56}, {127, 0x7F, 127}, {-128, 0x80, -128}, {-256, 0, 0}};
+  for (const ByteCase& c : bytes) {
+    SetByte(*sim, "QnhW", c.stored);
+    EXPECT_EQ(sim->mem.ram[100], c.raw);
+    EXPECT_EQ(GetByte(*sim, "qnhw"), c.read);
+  }
+  EXPECT_TRUE(rec.fatals.empty());
+}
+
+TEST(WordAndByteAccess, WordAtLastRamIndexStaysInsideTheImage) {
+  Recorded rec;
+  auto sim = test::MakeTestSimulator(rec);
+  test::SetSymbols(*sim, {{"EDGE", 16383}});
+  sim->mem.ram[16382] = 0x55;
+  SetWord(*sim, "edge", 0x1234);
+  EXPECT_EQ(sim->mem.ram[16383], 0x34);
+  EXPECT_EQ(sim->mem.ram[16382], 0x55);
+  EXPECT_EQ(GetWord(*sim, "edge"), 0x34);
+}
+
+TEST(LabelLookup, FindsEverySlotOfALargeTableAndRemembersTheAddress) {
+  Recorded rec;
+  auto sim = BigTable(rec);
+  for (int i = 0; i < 3000; ++i) {
+    char name[8];
+    std::snprintf(name, sizeof name, "l%04d", i);
+    GetWord(*sim, name);  // a read also sets the last label address
+    ASSERT_EQ(sim->mem.lastLabelAddress, i) << name;
+  }
+  EXPECT_TRUE(rec.fatals.empty());
+}
+
+TEST(LabelLookup, UnreachableLabelsEndWithTheMessageAfterTwentyProbes) {
+  struct Case {
+    const char* label;
+    const char* message;
+  } cases[] = {
+      // Sorts before slot 0: the walk clamps at 0 and stops after 20 probes.
+      {"a0", "Label not found:\na0\nn= 0    k= 20"},
+      // Sorts after the last slot: clamped at the last index.
+      {"zz", "Label not found:\nzz\nn= 2999    k= 20"},
+      // Between two slots.
+      {"L1500A", "Label not found:\nL1500A\nn= 1501    k= 20"},
+  };
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = BigTable(rec);
+    EXPECT_THROW(GetWord(*sim, c.label), FatalError);
+    ASSERT_EQ(rec.fatals.size(), 1u);
+    EXPECT_EQ(rec.fatals[0], c.message);
+  }
+}
+
+TEST(LabelLookup, SmallTablesFindFirstAndLastSlot) {
+  Recorded rec;
+  auto sim = test::MakeTestSimulator(rec);
+  test::SetSymbols(*sim, {{"A", 1}, {"B", 2}, {"C", 3}});
+  EXPECT_EQ(LabelIndex(*sim, "a"), 1);
+  EXPECT_EQ(LabelIndex(*sim, "c"), 3);
+  EXPECT_EQ(LabelIndex(*sim, "b"), 2);
+}
+
+TEST(LabelLookup, EmptyTableFindsNothing) {
+  Recorded rec;
+  auto sim = test::MakeTestSimulator(rec);
+  EXPECT_THROW(GetWord(*sim, "qnhw"), FatalError);
+  EXPECT_EQ(rec.fatals.size(), 1u);
+}
+
+}  // namespace
+}  // namespace di1

@@ -1,0 +1,30 @@
+#include "tests/support/test_simulator.h"
+
+#include <filesystem>
+
+namespace di1::test {
+
+std::unique_ptr<Simulator> MakeTestSimulator(Recorded& rec) {
+  Host host;
+  host.fatal = [&rec](const std::string& t) { rec.fatals.push_back(t); };
+  host.warn = [&rec](const std::string& t) { rec.warnings.push_back(t); };
+  return MakeSimulator(host);
+}
+
+void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& symbols) {
+  for (size_t s = 0; s < symbols.size(); ++s) {
+    sim.mem.labels[s] = symbols[s].first;
+    sim.mem.addresses[s] = symbols[s].second;
+    sim.mem.reverseLabels[symbols[s].second] = symbols[s].first;
+  }
+  sim.mem.labelMaxIndex = static_cast<int32_t>(symbols.size()) - 1;
+}
+
+std::string ScratchDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("di1-test-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+}  // namespace di1::test

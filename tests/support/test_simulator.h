@@ -1,0 +1,28 @@
+#pragma once
+// Helpers for tests: a fresh simulator whose fatal messages are recorded
+// instead of ending the program, and a symbol table set up in memory.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/simulator.h"
+
+namespace di1::test {
+
+struct Recorded {
+  std::vector<std::string> fatals;
+  std::vector<std::string> warnings;
+};
+
+// A simulator whose host records messages into `rec`.
+std::unique_ptr<Simulator> MakeTestSimulator(Recorded& rec);
+
+// Fills the symbol table with (name, RAM index) pairs in the order given and
+// rebuilds the reverse table, as the loader would.
+void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& symbols);
+
+// A scratch folder under the system's temp folder, emptied on creation.
+std::string ScratchDir(const std::string& name);
+
+}  // namespace di1::test
