@@ -19,7 +19,9 @@ inline int32_t FloorHalf(double x) { return static_cast<int32_t>(std::floor(x + 
 // Number-to-text as the instrument's messages write numbers: a blank in front
 // of non-negative values ("5" -> " 5", -5 -> "-5").
 inline std::string NumText(long long v) {
-  return (v >= 0 ? " " : "") + std::to_string(v);
+  std::string text = std::to_string(v);
+  if (v >= 0) text.insert(text.begin(), ' ');
+  return text;
 }
 
 }  // namespace di1

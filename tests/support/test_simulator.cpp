@@ -1,5 +1,7 @@
 #include "tests/support/test_simulator.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace di1::test {
@@ -21,7 +23,9 @@ void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& 
 }
 
 std::string ScratchDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("di1-test-" + name);
+  // Tests run as parallel processes: each process gets folders of its own.
+  auto dir = std::filesystem::temp_directory_path() /
+             ("di1-test-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();
