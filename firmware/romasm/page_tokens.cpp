@@ -147,17 +147,19 @@ class MacroExpander {
         continue;
       }
       const std::string name = in[i++].text;
-      std::vector<Token> args;
-      while (i < in.size() && in[i].line == head.line && in[i].note == head.note) args.push_back(in[i++]);
       auto it = macros_.find(name);
       if (it == macros_.end()) {
         Error(head, "unknown macro '" + name + "'");
         continue;
       }
       const Macro& m = it->second;
+      // A use takes exactly as many arguments as the macro has parameters,
+      // all on its line; whatever follows is the next statement.
+      std::vector<Token> args;
+      while (args.size() < m.params.size() && i < in.size() && in[i].line == head.line && in[i].note == head.note)
+        args.push_back(in[i++]);
       if (args.size() != m.params.size()) {
-        Error(head, "macro '" + name + "' takes " + std::to_string(m.params.size()) + " arguments, not " +
-                        std::to_string(args.size()));
+        Error(head, "macro '" + name + "' takes " + std::to_string(m.params.size()) + " arguments on the line of its use");
         continue;
       }
       if (depth >= 8) {
@@ -175,7 +177,7 @@ class MacroExpander {
               copy.line = t.line;
             }
         }
-        copy.note = note + t.note;
+        copy.note = note + head.note;
         body.push_back(copy);
       }
       Expand(body, out, depth + 1);
