@@ -157,22 +157,24 @@ TEST(PassDispatch, PagesOutsideTheRangeRunOnlyThePrologue) {
 }
 
 TEST(PassDispatch, EveryPageRunsWithoutTouchingUnknownLabels) {
-  // Each page section reaches only labels of the logic's symbol table.
+  // Each page section, in each of its variants, reaches only labels of the
+  // logic's symbol table.
   for (int page = -1; page <= 23; ++page) {
+    Recorded rec;
+    auto sim = test::MakeLogicSimulator(rec);
+    SetWord(*sim, "txtnrw", page);
     for (int sub = 0; sub <= 21; ++sub) {
-      Recorded rec;
-      auto sim = test::MakeLogicSimulator(rec);
-      SetWord(*sim, "txtnrw", page);
       SetWord(*sim, "setpnrw", sub);
       SetWord(*sim, "wpeditw", sub % 8);
       SetWord(*sim, "index1w", sub % 6);
       SetWord(*sim, "funktestw", sub % 4);
       SetWord(*sim, "flag1w", sub % 2);
+      SetWord(*sim, "gotomodset", sub % 3 == 0 ? 1 : 0);
       sim->logic.csrnr = sub % 9;
-      for (int step = 0; step < 2; ++step) LogicPass(*sim);
-      EXPECT_TRUE(rec.fatals.empty()) << page << "/" << sub;
-      EXPECT_EQ(sim->logicPasses, 2u);
+      LogicPass(*sim);
     }
+    EXPECT_TRUE(rec.fatals.empty()) << page;
+    EXPECT_EQ(sim->logicPasses, 22u);
   }
 }
 
