@@ -178,5 +178,24 @@ TEST(PassDispatch, EveryPageRunsWithoutTouchingUnknownLabels) {
   }
 }
 
+TEST(PassDispatch, ExtremeValuesInEveryLabelAreSurvived) {
+  // Hand-edited memory: every label at a limit of its word. No page may
+  // crash or reach outside the route table, the waypoints or the text slots
+  // (the sanitizer build checks the latter).
+  for (int32_t value : {-32768, -1, 32767}) {
+    for (int page = -1; page <= 23; ++page) {
+      Recorded rec;
+      auto sim = test::MakeLogicSimulator(rec);
+      for (const std::string& label : test::LogicLabels()) SetWord(*sim, label, value);
+      SetWord(*sim, "txtnrw", page);
+      sim->logic.csrnr = 13;
+      for (int pass = 0; pass < 2; ++pass) LogicPass(*sim);
+      EXPECT_TRUE(rec.fatals.empty()) << page << " " << value;
+      EXPECT_GE(sim->routes.legBearing, 0);
+      EXPECT_LT(sim->routes.legBearing, 360);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace di1
