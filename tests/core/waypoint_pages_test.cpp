@@ -52,6 +52,19 @@ TEST(LetterSearch, JumpsToTheNextGroupOfNames) {
   }
 }
 
+TEST(LetterSearch, OnTheBuiltInDatabase) {
+  Recorded rec;
+  auto sim = test::MakeLogicSimulator(rec);
+  SeedWaypoints(sim->waypoints);
+  // Records 1..8 begin with "A" (the last is AUGSBURG), 9 with "B".
+  EXPECT_EQ(LetterSearch(*sim, 8, 1, 1, 1200), 9);
+  EXPECT_EQ(LetterSearch(*sim, 9, -1, 1, 1200), 8);
+  EXPECT_EQ(LetterSearch(*sim, 1, -1, 1, 1200), 1);
+  // The empty records after the first list share their blank first letter:
+  // upwards from 101 the search stops at the next named record.
+  EXPECT_EQ(LetterSearch(*sim, 101, 1, 1, 999), 991);
+}
+
 TEST(WaypointPage, BrowsingStepsAndSearches) {
   struct Case {
     const char* counter;
