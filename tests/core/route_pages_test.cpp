@@ -166,7 +166,7 @@ TEST(RouteLegPage, ClearedRouteLimitsTheLegOnTheNextPass) {
 TEST(RouteLegPage, ACommandActsOnceWhileItsFlagStaysSet) {
   Recorded rec;
   auto sim = OnPage(rec, 14, 3);
-  LogicPass(*sim);
+  Redraw(*sim);  // the page is on show: its first render is over
   SetWord(*sim, "index1w", 1);  // delete
   SetWord(*sim, "flag1w", 1);
   for (int i = 0; i < 3; ++i) LogicPass(*sim);
