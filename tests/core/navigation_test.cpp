@@ -283,7 +283,7 @@ TEST(EnterOnPages, SettingsPageTogglesItsFirstLine) {
     int32_t from, to;
   } cases[] = {{1, 0}, {2, 1}, {5, 1}};
   for (const Case& c : cases) {
-    auto p = Panel::Running();
+    auto p = Panel::Running(test::PanelData::ManyLines);
     p->ShowPage(3, c.from);
     p->sim->cursor.lastFieldIndex = 5;
     EnterKey(*p->sim);
@@ -300,7 +300,7 @@ TEST(EnterOnPages, WindPageLinesChooseWindAndComponent) {
       {6, 0, 0, -12, 6},  {7, 0, 0, 13, 7},   {3, 0, 0, 0, 0}, {4, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    auto p = Panel::Running();
+    auto p = Panel::Running(test::PanelData::ManyLines);
     Simulator& sim = *p->sim;
     p->ShowPage(9, c.line);
     sim.cursor.lastFieldIndex = 7;

@@ -12,6 +12,7 @@
 #include "core/device/scramble_key.h"
 #include "core/logic/navigation.h"
 #include "core/shell/startup.h"
+#include "tests/support/logic_fixture.h"
 
 namespace di1::test {
 namespace {
@@ -45,12 +46,6 @@ std::string Upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return s;
-}
-
-bool HaveBuildDataFiles() {
-  const std::filesystem::path dir = DI1_BUILD_DIR;
-  return std::filesystem::is_regular_file(dir / kDataFile1) &&
-         std::filesystem::is_regular_file(dir / kDataFile2);
 }
 
 // Test processes may run side by side: each writes its own copy under a
@@ -135,10 +130,13 @@ std::string WriteMadeUpDataFiles() {
 }  // namespace
 
 std::vector<std::pair<std::string, int>> MadeUpSymbols(int namespIndex) {
+  // The labels the start-up writes and every label the logic pass uses.
   std::vector<std::string> names(std::begin(kLabels), std::end(kLabels));
   for (int n : kDisplayLabels) names.push_back("lcd" + std::to_string(n));
+  names.insert(names.end(), LogicLabels().begin(), LogicLabels().end());
   for (std::string& n : names) n = Upper(n);
   std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   std::vector<std::pair<std::string, int>> symbols;
   for (size_t i = 0; i < names.size(); ++i) {
     const int index = 0x100 + 32 * static_cast<int>(i);
@@ -147,19 +145,20 @@ std::vector<std::pair<std::string, int>> MadeUpSymbols(int namespIndex) {
   return symbols;
 }
 
-std::string PanelDataDir() {
-  static const std::string dir = HaveBuildDataFiles() ? std::string(DI1_BUILD_DIR) : WriteMadeUpDataFiles();
-  return dir;
+std::string PanelDataDir(PanelData data) {
+  if (data == PanelData::Build) return DI1_BUILD_DIR;
+  static const std::string madeUp = WriteMadeUpDataFiles();
+  return madeUp;
 }
 
-Panel::Panel() : sim(MakeTestSimulator(rec)) {
-  sim->dataDir = PanelDataDir();
+Panel::Panel(PanelData data) : sim(MakeTestSimulator(rec)) {
+  sim->dataDir = PanelDataDir(data);
   StartSimulator(*sim);
   SyncTimers(clock, *sim);
 }
 
-std::unique_ptr<Panel> Panel::Running() {
-  auto p = std::make_unique<Panel>();
+std::unique_ptr<Panel> Panel::Running(PanelData data) {
+  auto p = std::make_unique<Panel>(data);
   p->Wait(1000);
   return p;
 }

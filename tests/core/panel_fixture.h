@@ -2,11 +2,12 @@
 // A simulator started the way the program starts it, with a virtual clock,
 // for the tests of the panel, the timers, navigation and knob editing.
 //
-// Data files: the build's own (DI1_BUILD_DIR) when the firmware build has
-// made them, otherwise small made-up files: a symbol table of the firmware
-// labels the logic reads, each with 32 bytes of room, page scripts that
-// only declare fields (12 lines on the menu page, 10 on the main page, 8 on
-// the others) and no help texts.
+// Data files: normally the build's own (DI1_BUILD_DIR). Tests that need
+// pages with several lines whatever the demonstration firmware shows there
+// take made-up files instead: a symbol table of the firmware labels the
+// logic reads, each with 32 bytes of room, page scripts that only declare
+// fields (12 lines on the menu page, 10 on the main page, 8 on every other
+// page) and no help texts.
 
 #include <cstdint>
 #include <memory>
@@ -24,18 +25,20 @@ namespace di1::test {
 // moves the pilot name field (other labels keep their places).
 std::vector<std::pair<std::string, int>> MadeUpSymbols(int namespIndex = -1);
 
-// A folder holding data files: the build's own or the made-up ones.
-std::string PanelDataDir();
+enum class PanelData { Build, ManyLines };
+
+// The folder holding the build's data files or the made-up ones.
+std::string PanelDataDir(PanelData data = PanelData::Build);
 
 struct Panel {
   Recorded rec;
   std::unique_ptr<Simulator> sim;
   VirtualClock clock;
 
-  // Starts the simulator from PanelDataDir() (StartSimulator, clock synced).
-  Panel();
+  // Starts the simulator from PanelDataDir(data) (StartSimulator, clock synced).
+  explicit Panel(PanelData data = PanelData::Build);
   // Start-up plus the first complete redraw (1000 ms of virtual time).
-  static std::unique_ptr<Panel> Running();
+  static std::unique_ptr<Panel> Running(PanelData data = PanelData::Build);
 
   void Wait(int64_t ms) { Advance(clock, *sim, ms); }
   // Stops the heading and wind timers, so only delayed actions tick.
