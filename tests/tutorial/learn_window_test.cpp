@@ -7,11 +7,16 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/logic/logic_pass.h"
 #include "core/simulator.h"
 #include "desktop/learn_window.h"
 #include "desktop/lesson_book.h"
+#include "tests/support/test_simulator.h"
 
 using namespace di1;
 using namespace di1::desktop;
@@ -51,6 +56,19 @@ struct Fixture {
 QString Shown(const Lesson& lesson) {
   QString text = lesson.text;
   return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The labels the logic pass reads whatever the page; with the page number 24
+// no page section runs, so these are all a pass needs.
+void GiveLogicPassItsLabels(Simulator& sim) {
+  std::vector<std::string> names{"ELEVMW", "FLAG1W", "GLZW",  "GNDSET", "GOTOMODSET",
+                                 "HMGPNPW", "HMSRNPW", "HMTYPW", "KMMISET", "LEGNRW",
+                                 "QNHW",   "TXTNRW", "WPGOTOW"};
+  std::sort(names.begin(), names.end());
+  std::vector<std::pair<std::string, int>> symbols;
+  for (const std::string& name : names) symbols.push_back({name, 2 * int(symbols.size())});
+  test::SetSymbols(sim, symbols);
+  SetWord(sim, "txtnrw", 24);
 }
 
 }  // namespace
@@ -130,6 +148,36 @@ class LearnWindowTest : public QObject {
     QCOMPARE(f.sim->logic.lessonNo, 7);
     f.learn->close();
     QCOMPARE(f.sim->logic.lessonNo, 7);
+  }
+
+  // Lesson 7 puts the glider on the ground for the next logic pass; any other
+  // lesson, or the topic list opened again, lifts it back up.
+  void lesson7SetsTheTakeoffAltitudes() {
+    Fixture f;
+    std::vector<std::string> fatals;
+    f.sim->host.fatal = [&fatals](const std::string& text) { fatals.push_back(text); };
+    GiveLogicPassItsLabels(*f.sim);
+    f.open();
+    struct Step {
+      const char* action;
+      int lesson;
+      int altBaro, altGps;
+    } steps[] = {{"+", 1, 2476, 2487},     {"+6", 7, 560, 575},  {"+", 8, 2476, 2487},
+                 {"-", 7, 560, 575},       {"-", 6, 2476, 2487}, {"+", 7, 560, 575},
+                 {"close", 7, 560, 575},   {"menu", 0, 2476, 2487}};
+    for (const Step& step : steps) {
+      const QString action = QString::fromLatin1(step.action);
+      if (action == "+") f.plus()->click();
+      if (action == "+6") for (int i = 0; i < 6; ++i) f.plus()->click();
+      if (action == "-") f.minus()->click();
+      if (action == "close") f.learn->close();
+      if (action == "menu") f.open();
+      LogicPass(*f.sim);
+      QVERIFY2(fatals.empty(), fatals.empty() ? "" : fatals.front().c_str());
+      QCOMPARE(f.sim->logic.lessonNo, step.lesson);
+      QCOMPARE(f.sim->logic.altBaro, step.altBaro);
+      QCOMPARE(f.sim->logic.altGps, step.altGps);
+    }
   }
 
   void languageIsReadWhenALessonIsBuilt_data() {
