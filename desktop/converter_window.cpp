@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/device/converter.h"
+#include "desktop/fonts.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
 
@@ -46,6 +47,7 @@ void Report(QWidget* parent, const ConverterResult& result) {
 ConverterWindow::ConverterWindow() : QWidget(nullptr, kFixedWindowFlags) {
   setObjectName("KVDateiF1");
   setWindowTitle(QStringLiteral("Datei-Umsetzer für ZeRaza"));
+  setFont(PanelFont("MS Sans Serif", 8));
   setFixedSize(TwipsSize(7440, 3525));
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -69,8 +71,9 @@ void ConverterWindow::setFileNames(const QString& programImage, const QString& s
 }
 
 void ConverterWindow::open() {
-  CentreOnScreen(*this);
   show();
+  // Centred once shown, when the frame around the window is known.
+  CentreOnScreen(*this);
   activateWindow();
 }
 

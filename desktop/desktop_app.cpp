@@ -49,8 +49,8 @@ void DesktopApp::start() {
   converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage), QString::fromLatin1(kDefaultSymbolFile));
   main_->ensurePolished();
   main_->adjustSize();
-  CentreOnScreen(*main_);
   main_->show();
+  CentreOnScreen(*main_);
   main_->display().setFocus();
 }
 

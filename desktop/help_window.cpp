@@ -14,6 +14,7 @@ HelpWindow::HelpWindow(CoreBridge& bridge, QWidget& mainWindow)
     : QWidget(nullptr, kFixedWindowFlags), bridge_(bridge), mainWindow_(mainWindow) {
   setObjectName("KvHelpF1");
   setWindowTitle("Hilfetext");
+  setFont(PanelFont("MS Sans Serif", 8));
   setFixedSize(TwipsSize(3540, 3960));
   // Opening it must not take the keys away from the display area.
   setAttribute(Qt::WA_ShowWithoutActivating);

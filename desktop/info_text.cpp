@@ -6,8 +6,8 @@ namespace {
 const QString kParagraph = QStringLiteral("\r\n\r\n");
 
 // The same two lines in both languages.
-const QString kPublisher = QStringLiteral("DI1 Simulator \u2013 a training tool for glider pilots, published by the DI1 simulator project");
-const QString kUpdates = QStringLiteral("Updates: see the releases page of the project's repository");
+const QString kPublisher = QStringLiteral("DI1 Simulator \u2013 a training tool for glider pilots");
+const QString kUpdates = QStringLiteral("Updates: the releases page of the DI1 Simulator repository");
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/shell/startup.h"
 #include "desktop/info_text.h"
+#include "desktop/fonts.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
 
@@ -12,6 +13,7 @@ namespace di1::desktop {
 InfoWindow::InfoWindow(CoreBridge& bridge) : QWidget(nullptr, kFixedWindowFlags), bridge_(bridge) {
   setObjectName("KvInfoF1");
   setWindowTitle("Info");
+  setFont(PanelFont("MS Sans Serif", 8));
   setFixedSize(TwipsSize(6705, 5220));
   setWindowModality(Qt::ApplicationModal);
   text_ = new QPlainTextEdit(this);
@@ -25,8 +27,9 @@ void InfoWindow::open() {
   QString text = InfoText(bridge_.sim().language != 0);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text_->setPlainText(text);
-  CentreOnScreen(*this);
   show();
+  // Centred once shown, when the frame around the window is known.
+  CentreOnScreen(*this);
   activateWindow();
 }
 

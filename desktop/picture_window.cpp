@@ -5,8 +5,10 @@
 
 #include "desktop/shape_widget.h"
 #include "desktop/svg_picture.h"
+#include "desktop/fonts.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
+#include "desktop/wrapped_option_button.h"
 
 namespace di1::desktop {
 namespace {
@@ -44,6 +46,7 @@ constexpr OptionSpec kOptions[5] = {
 PictureWindow::PictureWindow(QWidget& mainWindow) : QWidget(nullptr, kFixedWindowFlags), mainWindow_(mainWindow) {
   setObjectName("DU1VBildF1");
   setWindowTitle("DU1V");
+  setFont(PanelFont("MS Sans Serif", 8));
   setFixedSize(TwipsSize(4245, 5715));
 
   auto* picture = new SvgPicture(QStringLiteral(":/du1v.svg"), this);
@@ -61,7 +64,7 @@ PictureWindow::PictureWindow(QWidget& mainWindow) : QWidget(nullptr, kFixedWindo
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 5; ++i) {
     const OptionSpec& o = kOptions[i];
-    options_[i] = new QRadioButton(QString::fromUtf8(o.caption), this);
+    options_[i] = new WrappedOptionButton(QString::fromUtf8(o.caption), this);
     options_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
     options_[i]->setGeometry(TwipsRect(o.left, o.top, o.width, o.height));
     group->addButton(options_[i]);
