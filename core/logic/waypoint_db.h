@@ -22,6 +22,7 @@ void SeedWaypoints(WaypointDb& db);
 std::string_view WaypointRecord(const WaypointDb& db, int n);
 
 // Assigns a text to record n, padded with blanks or cut to 44 characters.
+// Numbers outside 0..1200 change nothing.
 void SetWaypointRecord(WaypointDb& db, int n, std::string_view text);
 
 }  // namespace di1
