@@ -1,6 +1,100 @@
-// Panel commands (key, knob, wait, state, ...): placeholder.
+// Panel commands: the push buttons, the keyboard, a held cursor button, the
+// knob, the option buttons, the language items and the passing of time.
+
+#include <map>
+#include <string>
+
+#include "cli/commands_state.h"
 #include "cli/runner.h"
+#include "core/panel/panel_input.h"
+#include "core/panel/timer_actions.h"
+#include "core/shell/startup.h"
 
 namespace di1::cli {
-void RegisterPanelCommands(CommandTable&) {}
+namespace {
+
+using Args = std::vector<std::string>;
+using Handler = void (*)(Simulator&);
+
+Handler Lookup(const std::map<std::string, Handler>& choices, const std::string& name,
+               const std::string& what) {
+  auto it = choices.find(name);
+  if (it == choices.end()) throw CommandError("unknown " + what + " '" + name + "'");
+  return it->second;
+}
+
+// Milliseconds of virtual time: a whole number, not negative.
+int64_t ParseDuration(const std::string& text) {
+  const long long ms = ParseNumber(text);
+  if (ms < 0) throw CommandError("time must not be negative: " + text);
+  return ms;
+}
+
+void Key(Runner& r, const Args& a) {
+  static const std::map<std::string, Handler> kButtons = {
+      {"E", TasterEnter_Click}, {"M", TasterMenu_Click}, {"UP", TasterUp_Click},
+      {"DN", TasterDn_Click},   {"H", TasterHelp_Click}, {"F1", TasterF1_Click},
+      {"V", TasterVol_Click},   {"PWR", TasterPwrOn_Click},
+  };
+  Lookup(kButtons, a[0], "button")(*r.sim);
+}
+
+void KeyCode(Runner& r, const Args& a) {
+  const long long code = ParseNumber(a[0]);
+  if (code < 0 || code > 255) throw CommandError("key code out of range 0..255: " + a[0]);
+  Picture1_KeyDown(*r.sim, static_cast<int>(code));
+}
+
+// Mouse down on UP or DN, the button held for MS ms, then released over it.
+void Hold(Runner& r, const Args& a) {
+  static const std::map<std::string, std::pair<Handler, Handler>> kCursorButtons = {
+      {"UP", {TasterUp_MouseDown, TasterUp_Click}},
+      {"DN", {TasterDn_MouseDown, TasterDn_Click}},
+  };
+  auto it = kCursorButtons.find(a[0]);
+  if (it == kCursorButtons.end()) throw CommandError("hold takes UP or DN, not '" + a[0] + "'");
+  const int64_t ms = ParseDuration(a[1]);
+  it->second.first(*r.sim);
+  Advance(r.clock, *r.sim, ms);
+  it->second.second(*r.sim);
+}
+
+void Knob(Runner& r, const Args& a) {
+  static const std::map<long long, Handler> kSteps = {
+      {-10, KnopfDec10_Click}, {-1, KnopfDec_Click}, {1, KnopfInc_Click}, {10, KnopfInc10_Click},
+  };
+  auto it = kSteps.find(ParseNumber(a[0]));
+  if (it == kSteps.end()) throw CommandError("knob takes -10, -1, +1 or +10, not '" + a[0] + "'");
+  it->second(*r.sim);
+}
+
+void Option(Runner& r, const Args& a) {
+  static const std::map<std::string, Handler> kOptions = {
+      {"3", Option3_Click}, {"4", Option4_Click}, {"5", Option5_Click}, {"6", Option6_Click},
+  };
+  Lookup(kOptions, a[0], "option")(*r.sim);
+}
+
+void Language(Runner& r, const Args& a) {
+  static const std::map<std::string, Handler> kLanguages = {
+      {"de", mnuDeutsch_Click}, {"en", mnuEnglisch_Click},
+  };
+  Lookup(kLanguages, a[0], "language")(*r.sim);
+}
+
+void Wait(Runner& r, const Args& a) { Advance(r.clock, *r.sim, ParseDuration(a[0])); }
+
+}  // namespace
+
+void RegisterPanelCommands(CommandTable& table) {
+  table["key"] = {"key E|M|UP|DN|H|F1|V|PWR", 1, 1, Key};
+  table["keycode"] = {"keycode CODE", 1, 1, KeyCode};
+  table["hold"] = {"hold UP|DN MS", 2, 2, Hold};
+  table["knob"] = {"knob -10|-1|+1|+10", 1, 1, Knob};
+  table["option"] = {"option 3|4|5|6", 1, 1, Option};
+  table["lang"] = {"lang de|en", 1, 1, Language};
+  table["wait"] = {"wait MS", 1, 1, Wait};
+  RegisterStateCommands(table);
+}
+
 }  // namespace di1::cli

@@ -1,6 +1,68 @@
-// Screen commands (screen, cursor, help, status, png): placeholder.
+// screen, cursor, help, status, png: what the simulated display shows.
+
+#include <QImage>
+#include <QString>
+
 #include "cli/runner.h"
 
 namespace di1::cli {
-void RegisterScreenCommands(CommandTable&) {}
+namespace {
+
+using Args = const std::vector<std::string>&;
+
+// 12 rows of exactly 20 characters; codes outside 32..126 print as '?'.
+void PrintScreen(Runner& r, Args) {
+  const auto& screen = r.sim->render.screen;
+  for (int row = 0; row < kScreenRows; ++row) {
+    std::string line;
+    for (int col = 0; col < kScreenColumns; ++col) {
+      const uint8_t c = screen[row * kScreenColumns + col];
+      line += (c >= 32 && c <= 126) ? static_cast<char>(c) : '?';
+    }
+    *r.out << line << "\n";
+  }
+}
+
+void PrintCursor(Runner& r, Args) {
+  const FieldCursorState& c = r.sim->cursor;
+  *r.out << "row " << c.row << " column " << c.column << " width " << c.width << "\n";
+}
+
+// The help text with plain "\n" line ends.
+void PrintHelp(Runner& r, Args) {
+  std::string text;
+  for (char ch : r.sim->help.text) {
+    if (ch != '\r') text += ch;
+  }
+  if (text.empty() || text.back() != '\n') text += '\n';
+  *r.out << text;
+}
+
+void PrintStatus(Runner& r, Args) { *r.out << r.sim->cursor.statusText << "\n"; }
+
+// The display area at 1:1: light green background, black ink.
+void WritePng(Runner& r, Args a) {
+  const Display& d = r.sim->display;
+  QImage image(Display::kWidth, Display::kHeight, QImage::Format_RGB32);
+  const QRgb background = qRgb(192, 255, 192);
+  const QRgb ink = qRgb(0, 0, 0);
+  for (int y = 0; y < Display::kHeight; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < Display::kWidth; ++x) line[x] = Ink(d, x, y) ? ink : background;
+  }
+  if (!image.save(QString::fromStdString(a[0]), "PNG")) {
+    throw CommandError("cannot write " + a[0]);
+  }
+}
+
+}  // namespace
+
+void RegisterScreenCommands(CommandTable& table) {
+  table["screen"] = {"screen", 0, 0, PrintScreen};
+  table["cursor"] = {"cursor", 0, 0, PrintCursor};
+  table["help"] = {"help", 0, 0, PrintHelp};
+  table["status"] = {"status", 0, 0, PrintStatus};
+  table["png"] = {"png FILE", 1, 1, WritePng};
+}
+
 }  // namespace di1::cli

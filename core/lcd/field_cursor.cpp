@@ -1,8 +1,69 @@
 #include "core/lcd/field_cursor.h"
 
+#include "core/lcd/highlight.h"
 #include "core/simulator.h"
+#include "core/util/numbers.h"
 
-// Placeholder until the field cursor lands.
 namespace di1 {
-void UpdateFieldCursor(Simulator&) {}
+namespace {
+
+constexpr uint8_t kUndeclared = 255;
+
+// Highest valid cursor: the field before the first undeclared one. With all
+// 40 fields declared the search stops at the last field of the tables.
+int32_t LastFieldIndex(const RenderState& r) {
+  int32_t i = 0;
+  while (i + 1 < kMaxFields && r.fieldAttributes[4 * (i + 1)] != kUndeclared) ++i;
+  return i;
+}
+
+int32_t ClampCursor(int32_t csrnr, int32_t page, int32_t menuScreen, int32_t last) {
+  if (csrnr < 0) csrnr = 0;
+  // On the first main-menu screen field 0 cannot be selected.
+  if (page == -1 && menuScreen == 0 && csrnr < 1) csrnr = 1;
+  if (csrnr > last) csrnr = last;
+  return csrnr;
+}
+
+const std::string& LabelAt(const DeviceMemory& mem, int32_t index) {
+  static const std::string kNone;
+  return (index >= 0 && index < kRamSize) ? mem.reverseLabels[index] : kNone;
+}
+
+}  // namespace
+
+std::string StatusText(const Simulator& sim) {
+  const FieldCursorState& c = sim.cursor;
+  std::string text;
+  text += "txtnrw = " + NumText(sim.logic.txtnr) + "\n";
+  text += "csrnr = " + NumText(sim.logic.csrnr) + "\n";
+  text += LabelAt(sim.mem, c.editIndex) + "\n";
+  text += "Min " + NumText(c.editLow) + "\n";
+  text += "Max " + NumText(c.editHigh);
+  return text;
+}
+
+void UpdateFieldCursor(Simulator& sim) {
+  const RenderState& r = sim.render;
+  FieldCursorState& c = sim.cursor;
+
+  c.lastFieldIndex = LastFieldIndex(r);
+  sim.logic.csrnr = ClampCursor(sim.logic.csrnr, sim.logic.txtnr, sim.logic.menues0, c.lastFieldIndex);
+  const int32_t field = sim.logic.csrnr;
+
+  c.editIndex = r.fieldWords[3 * field];
+  c.editLow = r.fieldWords[3 * field + 1];
+  c.editHigh = r.fieldWords[3 * field + 2];
+  c.fieldDeclared = r.fieldAttributes[4 * field] != kUndeclared;
+
+  c.statusText = StatusText(sim);
+
+  c.row = r.fieldAttributes[4 * field];
+  c.column = r.fieldAttributes[4 * field + 1];
+  c.width = r.fieldAttributes[4 * field + 2];
+  c.helpNumber = r.fieldAttributes[4 * field + 3];
+
+  MoveHighlight(sim);
+}
+
 }  // namespace di1

@@ -1,20 +1,132 @@
 #include "core/logic/route_math.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "core/logic/logic_support.h"
+#include "core/logic/waypoint_fields.h"
 #include "core/simulator.h"
 
-// Placeholder until the route arithmetic lands.
 namespace di1 {
-WaypointPosition DecodePosition(const Simulator&, int32_t) { return {}; }
+namespace {
+
+// Entries 0..20 take part in a route; entry 21 is never counted.
+constexpr int kCountedEntries = 21;
+
+bool ActiveRouteValid(const Simulator& sim) {
+  return sim.logic.routeSet >= 0 && sim.logic.routeSet < kRouteSets && sim.logic.routeNo >= 0 &&
+         sim.logic.routeNo < kRoutesPerSet;
+}
+
+// Longest leg the distance unit can show: 999.9 km, statute or nautical
+// miles, in 0.1 km. Units other than 1 and 2 are kilometres.
+int32_t DistanceLimit(Simulator& sim) {
+  switch (GetByte(sim, "kmmiset")) {
+    case 1: return 16091;
+    case 2: return 18518;
+    default: return 9999;
+  }
+}
+
+int32_t BearingOf(float dlat, float dx) {
+  int32_t a;
+  if (dlat == 0.0f) {
+    a = 90;
+  } else {
+    double ratio = std::fabs(static_cast<double>(dx) / static_cast<double>(dlat));
+    a = FloorHalfSafe(std::atan(ratio) * 180.0 / static_cast<double>(kLogicPi));
+  }
+  if (dlat >= 0 && dx < 0) a = -a;
+  else if (dlat < 0 && dx >= 0) a = 180 - a;
+  else if (dlat < 0 && dx < 0) a = a - 180;
+  while (a < 0) a += 360;
+  while (a >= 360) a -= 360;
+  return a;
+}
+
+}  // namespace
+
+WaypointPosition DecodePosition(const Simulator& sim, int32_t wp) {
+  WaypointFields f = ReadWaypointFields(sim, wp);
+  WaypointPosition p;
+  p.lat = f.latDegrees * 3600 + f.latMinutes * 60 + f.latSeconds;
+  if (!f.north) p.lat = -p.lat;
+  p.lon = f.lonDegrees * 3600 + f.lonMinutes * 60 + f.lonSeconds;
+  if (!f.east) p.lon = -p.lon;
+  return p;
+}
+
 int32_t RouteEntry(const Simulator& sim, int entry) {
-  if (entry < 0 || entry >= kRouteEntries) return 0;
+  if (entry < 0 || entry >= kRouteEntries || !ActiveRouteValid(sim)) return 0;
   return sim.routes.entries[RouteIndex(sim.logic.routeSet, sim.logic.routeNo, entry)];
 }
+
 void SetRouteEntry(Simulator& sim, int entry, int32_t wp) {
-  if (entry < 0 || entry >= kRouteEntries) return;
+  if (entry < 0 || entry >= kRouteEntries || !ActiveRouteValid(sim)) return;
   sim.routes.entries[RouteIndex(sim.logic.routeSet, sim.logic.routeNo, entry)] = wp;
 }
-void LegDistance(Simulator& sim, int32_t, int32_t) { sim.routes.legDist = 0; sim.routes.legBearing = 0; }
-int32_t TaskDistance(Simulator&) { return 0; }
-int32_t RemainingDistance(Simulator&) { return 0; }
-void UpdateLegCount(Simulator&) {}
+
+void LegDistance(Simulator& sim, int32_t from, int32_t to) {
+  if (from == 0 || to == 0 || from == to) {
+    sim.routes.legDist = 0;
+    sim.routes.legBearing = 0;
+    return;
+  }
+  WaypointPosition p1 = DecodePosition(sim, from);
+  WaypointPosition p2 = DecodePosition(sim, to);
+  float dlat = static_cast<float>(p2.lat - p1.lat);
+  double meanLat = (static_cast<double>(p1.lat) + p2.lat) / 2.0 / 3600.0;
+  float dx = static_cast<float>((static_cast<double>(p2.lon) - p1.lon) *
+                                std::cos(DegreesToRadians(meanLat)));
+  double chord = std::sqrt(static_cast<double>(dlat) * dlat + static_cast<double>(dx) * dx);
+  float km = static_cast<float>(chord / 3600.0 * 40030.0 / 360.0);
+  int32_t dist = FloorHalfSafe(10.0 * static_cast<double>(km));
+  int32_t limit = DistanceLimit(sim);
+  if (dist > limit) dist = limit;
+  sim.routes.legDist = dist;
+  sim.routes.legBearing = BearingOf(dlat, dx);
+}
+
+int32_t TaskDistance(Simulator& sim) {
+  int32_t sum = 0;
+  for (int i = 1; i <= 19; ++i) {
+    int32_t from = RouteEntry(sim, i);
+    int32_t to = RouteEntry(sim, i + 1);
+    if (from == 0 || to == 0) break;
+    LegDistance(sim, from, to);
+    sum += sim.routes.legDist;
+  }
+  return sum;
+}
+
+int32_t RemainingDistance(Simulator& sim) {
+  const int32_t n = sim.logic.legCount;
+  const int32_t leg = sim.logic.legNo;
+  // A negative leg number is treated like leg 0: nothing of the task lies ahead.
+  if (n < 4 || leg > n - 2 || leg < 1) return 0;
+  if (leg == 1) return TaskDistance(sim);
+  int32_t sum = 0;
+  for (int32_t k = leg; k <= n - 3; ++k) {
+    LegDistance(sim, RouteEntry(sim, k), RouteEntry(sim, k + 1));
+    sum += sim.routes.legDist;
+  }
+  LegDistance(sim, kOwnPositionWp, RouteEntry(sim, leg));
+  return sum + sim.routes.legDist;
+}
+
+int32_t CountRouteEntries(const Simulator& sim) {
+  for (int i = 0; i < kCountedEntries; ++i)
+    if (RouteEntry(sim, i) == 0) return i;
+  return kCountedEntries;
+}
+
+void UpdateLegCount(Simulator& sim) {
+  SetRouteEntry(sim, sim.logic.legNo, sim.logic.shownWp);
+  sim.logic.legCount = CountRouteEntries(sim);
+  if (sim.logic.legNo > sim.logic.legCount) {
+    sim.logic.legNo = sim.logic.legCount;
+    SetWord(sim, "legnrw", sim.logic.legNo);
+  }
+}
+
 }  // namespace di1

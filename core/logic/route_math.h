@@ -23,6 +23,10 @@ void SetRouteEntry(Simulator& sim, int entry, int32_t wp);
 void LegDistance(Simulator& sim, int32_t from, int32_t to);
 int32_t TaskDistance(Simulator& sim);
 int32_t RemainingDistance(Simulator& sim);
+// Entry `legNo` of the active route = shownWp; recounts legCount and pulls
+// legNo back to it (writing legnrw) when it lies beyond.
 void UpdateLegCount(Simulator& sim);
+// Index of the first empty entry among entries 0..20 (21 if none is empty).
+int32_t CountRouteEntries(const Simulator& sim);
 
 }  // namespace di1

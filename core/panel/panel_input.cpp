@@ -1,22 +1,88 @@
 #include "core/panel/panel_input.h"
 
+#include "core/logic/knob.h"
+#include "core/logic/navigation.h"
+#include "core/panel/timer_actions.h"
 #include "core/simulator.h"
 
-// Placeholder until the panel operations land.
 namespace di1 {
-void TasterEnter_Click(Simulator& sim) { Redraw(sim); }
-void TasterMenu_Click(Simulator& sim) { Redraw(sim); }
-void TasterUp_Click(Simulator& sim) { Redraw(sim); }
-void TasterDn_Click(Simulator& sim) { Redraw(sim); }
+namespace {
+
+constexpr int kMenuPage = -1;
+constexpr int kMainPage = 0;
+constexpr int kLongPressMs = 2000;
+
+// On the menu page the knob moves the cursor line; elsewhere it edits the
+// selected field.
+void TurnKnob(Simulator& sim, int32_t step) {
+  if (sim.logic.txtnr != kMenuPage) {
+    KnobStep(sim, step);
+    return;
+  }
+  int32_t& csr = sim.logic.csrnr;
+  csr += step;
+  if (step < 0 && csr < 0) csr = 0;
+  if (step > 0 && csr > sim.cursor.lastFieldIndex) csr = sim.cursor.lastFieldIndex;
+  Redraw(sim);
+}
+
+// A click of UP (-1) or DN (+1). Any pending delayed action is dropped; a
+// click that ends a long press only clears the flag.
+void MoveCursor(Simulator& sim, int32_t direction) {
+  sim.timers.timer1.enabled = false;
+  if (sim.timers.longPress) {
+    sim.timers.longPress = false;
+    return;
+  }
+  int32_t& csr = sim.logic.csrnr;
+  csr += direction;
+  if (direction < 0 && csr < 0) csr = 0;
+  if (direction > 0 && csr > sim.cursor.lastFieldIndex) csr = sim.cursor.lastFieldIndex;
+  Redraw(sim);
+}
+
+void StartLongPress(Simulator& sim) {
+  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim, "CsrMC", kLongPressMs);
+}
+
+}  // namespace
+
+void TasterEnter_Click(Simulator& sim) { EnterKey(sim); }
+void TasterMenu_Click(Simulator& sim) { MenuKey(sim); }
+void TasterUp_Click(Simulator& sim) { MoveCursor(sim, -1); }
+void TasterDn_Click(Simulator& sim) { MoveCursor(sim, +1); }
 void TasterHelp_Click(Simulator& sim) { sim.help.visible = !sim.help.visible; }
 void TasterPwrOn_Click(Simulator&) {}
 void TasterVol_Click(Simulator&) {}
 void TasterF1_Click(Simulator&) {}
-void KnopfDec_Click(Simulator& sim) { Redraw(sim); }
-void KnopfDec10_Click(Simulator& sim) { Redraw(sim); }
-void KnopfInc_Click(Simulator& sim) { Redraw(sim); }
-void KnopfInc10_Click(Simulator& sim) { Redraw(sim); }
-void TasterUp_MouseDown(Simulator&) {}
-void TasterDn_MouseDown(Simulator&) {}
-bool Picture1_KeyDown(Simulator&, int) { return false; }
+void KnopfDec_Click(Simulator& sim) { TurnKnob(sim, -1); }
+void KnopfDec10_Click(Simulator& sim) { TurnKnob(sim, -10); }
+void KnopfInc_Click(Simulator& sim) { TurnKnob(sim, +1); }
+void KnopfInc10_Click(Simulator& sim) { TurnKnob(sim, +10); }
+void TasterUp_MouseDown(Simulator& sim) { StartLongPress(sim); }
+void TasterDn_MouseDown(Simulator& sim) { StartLongPress(sim); }
+
+bool Picture1_KeyDown(Simulator& sim, int keyCode) {
+  struct KeyBinding {
+    int code;
+    void (*click)(Simulator&);
+  };
+  // The keyboard acts as a click only: it never starts a long press, and
+  // there is no key for power or for ten knob steps.
+  static constexpr KeyBinding kKeys[] = {
+      {13, TasterEnter_Click}, {69, TasterEnter_Click}, {27, TasterMenu_Click},
+      {77, TasterMenu_Click},  {37, TasterUp_Click},    {38, TasterUp_Click},
+      {39, TasterDn_Click},    {40, TasterDn_Click},    {72, TasterHelp_Click},
+      {86, TasterVol_Click},   {107, KnopfInc_Click},   {187, KnopfInc_Click},
+      {109, KnopfDec_Click},   {189, KnopfDec_Click},   {112, TasterF1_Click},
+  };
+  for (const KeyBinding& k : kKeys) {
+    if (k.code == keyCode) {
+      k.click(sim);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace di1

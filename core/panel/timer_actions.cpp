@@ -2,23 +2,89 @@
 
 #include "core/simulator.h"
 
-// Placeholder until the timers land.
 namespace di1 {
-void StartDelayedAction(Simulator& sim, const std::string& action, int delayMs) {
-  sim.timers.timer1.tag = action;
-  sim.timers.timer1.intervalMs = delayMs;
-  sim.timers.timer1.enabled = true;
-  ++sim.timers.timer1.generation;
+namespace {
+
+constexpr int kCursorLineOfLongPress = 3;
+
+// Starts a timer's interval afresh (the front end's clock notices the new
+// generation).
+void Restart(TimerSlot& timer) {
+  timer.enabled = true;
+  ++timer.generation;
 }
-void Timer1_Timer(Simulator& sim) {
-  sim.timers.timer1.enabled = false;
-  if (sim.timers.timer1.tag == "Start") sim.render.previousPage = 100;
+
+// Common steps of the two direction buttons: the measured wind is unknown
+// until Timer3, restarted with `windTag`, fires.
+void ChooseDirection(Simulator& sim, int32_t straight, const char* windTag) {
+  sim.logic.straightFlight = straight;
+  SetWord(sim, "gpgerade5w", straight);
+  sim.logic.windType = 0;
+  SetWord(sim, "windtypw", 0);
+  Redraw(sim);
+  TimerSlot& heading = sim.timers.timer2;
+  if (straight == 0) {
+    // A running heading timer keeps its rhythm; a stopped one starts afresh.
+    if (!heading.enabled) Restart(heading);
+  } else {
+    heading.enabled = false;
+  }
+  sim.timers.timer3.tag = windTag;
+  Restart(sim.timers.timer3);
+}
+
+void ChooseMode(Simulator& sim, int32_t mode) {
+  sim.logic.varioMode = mode;
+  SetWord(sim, "sfmodew", mode);
   Redraw(sim);
 }
-void Timer2_Timer(Simulator&) {}
-void Timer3_Timer(Simulator&) {}
-void Option3_Click(Simulator&) {}
-void Option4_Click(Simulator&) {}
-void Option5_Click(Simulator&) {}
-void Option6_Click(Simulator&) {}
+
+}  // namespace
+
+void StartDelayedAction(Simulator& sim, const std::string& action, int delayMs) {
+  TimerSlot& t = sim.timers.timer1;
+  t.tag = action;
+  t.intervalMs = delayMs;
+  Restart(t);
+}
+
+void Timer1_Timer(Simulator& sim) {
+  TimerSlot& t = sim.timers.timer1;
+  t.enabled = false;
+  if (t.tag == "Start") {
+    sim.render.previousPage = 100;
+  } else if (t.tag == "CsrMC") {
+    sim.timers.longPress = true;
+    sim.logic.csrnr = kCursorLineOfLongPress;
+  } else if (t.tag == "flag1w") {
+    SetWord(sim, "flag1w", 0);
+  } else {
+    return;  // not an action of this panel: nothing to redraw
+  }
+  Redraw(sim);
+}
+
+void Timer2_Timer(Simulator& sim) {
+  int32_t& heading = sim.logic.heading;
+  heading += 10;
+  if (heading >= 360) heading -= 360;
+  Redraw(sim);
+}
+
+void Timer3_Timer(Simulator& sim) {
+  TimerSlot& t = sim.timers.timer3;
+  t.enabled = false;
+  int32_t windType = 0;
+  if (t.tag == "Geradeaus") windType = 1;
+  if (t.tag == "Kreisflug") windType = 2;
+  sim.logic.windType = windType;
+  SetWord(sim, "windtypw", windType);
+  Redraw(sim);
+}
+
+void Option3_Click(Simulator& sim) { ChooseMode(sim, 0); }
+void Option4_Click(Simulator& sim) { ChooseMode(sim, 1); }
+void Option5_Click(Simulator& sim) { ChooseDirection(sim, 0, "Kreisflug"); }
+void Option6_Click(Simulator& sim) { ChooseDirection(sim, 1, "Geradeaus"); }
+
 }  // namespace di1

@@ -1,0 +1,62 @@
+#include "core/lcd/page_entry.h"
+
+#include "core/lcd/cell_geometry.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+// Device words that belong to one visit of a page; a new page starts them at
+// 0, in this order.
+constexpr const char* kPageLocalWords[] = {
+    "index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w", "flag4w",
+    "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
+
+int32_t& MenuCursorSlot(Simulator& sim) {
+  return sim.logic.menues1 == 0 ? sim.render.savedMenuCursor : sim.render.savedSubmenuCursor;
+}
+
+}  // namespace
+
+void KeepCursorOfPage(Simulator& sim, int32_t page) {
+  if (page == -1) MenuCursorSlot(sim) = sim.logic.csrnr;
+  if (page == 0) sim.render.savedMainCursor = sim.logic.csrnr;
+}
+
+void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
+  const int32_t ox = sim.render.displayOriginX;
+  const int32_t oy = sim.render.displayOriginY;
+  Display& d = sim.display;
+  if (page == 0) {
+    XorBlit(d, PictureId::MainFrame, 0, 0, 194, 74, ox + 2, oy + 46, 194, 74);
+  } else if (page == 17 || page == 19 || page == 20 || (page == 23 && sectorType != 0)) {
+    XorBlit(d, PictureId::SmallFrame, 0, 0, 120, 114, ox + 70, oy + 35, 120, 114);
+  } else if (page == 21) {
+    // The 180-pixel-wide picture is squeezed into 170 pixels.
+    XorBlit(d, PictureId::LargeFrame, 0, 0, 180, 136, ox + 23, oy + 14, 170, 136);
+  }
+}
+
+void EnterPage(Simulator& sim, int32_t page) {
+  RenderState& r = sim.render;
+  r.previousPage = page;
+  ClearDisplay(sim.display);
+  r.pageChanged = true;
+
+  // Page 23 frames its sector picture only when a sector type is set as the
+  // page is entered; later changes do not add or remove the frame.
+  const int32_t sectorType = page == 23 ? GetWord(sim, "sektypw") : 0;
+  DrawPageFrame(sim, page, sectorType);
+
+  for (int i = 0; i < kScreenCells; ++i) r.drawn[i] = ' ';
+
+  if (page == -1) sim.logic.csrnr = MenuCursorSlot(sim);
+  else if (page == 0) sim.logic.csrnr = r.savedMainCursor;
+  else if (page > 0) sim.logic.csrnr = 0;
+
+  r.rowLayout = RowLayoutOfPage(page);
+
+  for (const char* label : kPageLocalWords) SetWord(sim, label, 0);
+}
+
+}  // namespace di1

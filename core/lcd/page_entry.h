@@ -1,0 +1,24 @@
+#pragma once
+// What the renderer does when a page comes on the display, and what it keeps
+// while the page stays.
+
+#include <cstdint>
+
+namespace di1 {
+
+struct Simulator;
+
+// The page stays: remembers the cursor of the menu page (per menu level:
+// main menu or submenus) and of the main page.
+void KeepCursorOfPage(Simulator& sim, int32_t page);
+
+// A new page: clears the display, draws the page's frame, forgets the drawn
+// cells, restores the remembered cursor, picks the row layout and sets the
+// thirteen page-local device words to 0.
+void EnterPage(Simulator& sim, int32_t page);
+
+// The fixed frame of a page (one exclusive-or blit), if it has one. Page 23
+// has its frame only while `sektypw` is not 0; `sectorType` is its value.
+void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType);
+
+}  // namespace di1

@@ -1,0 +1,106 @@
+#include "core/logic/line_enter.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+constexpr int32_t kMainPage = 0;
+constexpr int32_t kWaypointPage = 13;
+
+// Pages 16 and 18: lines firstLine.. each pick a fixed goto target.
+struct GotoList {
+  int32_t page;
+  int32_t firstLine;
+  std::array<int32_t, 5> targets;
+};
+constexpr GotoList kGotoLists[] = {
+    {16, 2, {1029, 1055, 1018, 1024, 1005}},
+    {18, 3, {25, 83, 38, 40, 79}},
+};
+
+// Pages 17 and 19: the list position index1w picks one waypoint (the last
+// entry for any position past the others); one line shows it, one goes to it.
+struct DetailList {
+  int32_t page;
+  int32_t showLine;
+  int32_t gotoLine;
+  std::array<int32_t, 5> waypoints;
+};
+constexpr DetailList kDetailLists[] = {
+    {17, 1, 2, {1029, 1055, 1018, 1024, 1005}},
+    {19, 2, 3, {25, 83, 38, 40, 79}},
+};
+
+void GoTo(Simulator& sim, int32_t wp) {
+  sim.logic.gotoFromList = 1;
+  sim.logic.gotoWp = wp;
+  sim.logic.txtnr = kMainPage;
+}
+
+void EnterOnGotoList(Simulator& sim, const GotoList& list) {
+  const int32_t n = sim.logic.csrnr - list.firstLine;
+  if (n >= 0 && n < static_cast<int32_t>(list.targets.size())) {
+    GoTo(sim, list.targets[n]);
+  } else {
+    sim.logic.csrnr = 0;
+  }
+  SetWord(sim, "wpgotow", sim.logic.gotoWp);
+}
+
+void EnterOnDetailList(Simulator& sim, const DetailList& list) {
+  const int32_t p = GetWord(sim, "index1w");
+  const int32_t last = static_cast<int32_t>(list.waypoints.size()) - 1;
+  const int32_t wp = list.waypoints[(p >= 0 && p < last) ? p : last];
+  LogicState& lg = sim.logic;
+  if (lg.csrnr == list.showLine) {
+    lg.wpEditMode = 0;
+    lg.shownWp = wp;
+    lg.txtnr = kWaypointPage;
+    SetWord(sim, "wpeditw", lg.wpEditMode);
+    SetWord(sim, "wpdspw", lg.shownWp);
+  } else if (lg.csrnr == list.gotoLine) {
+    GoTo(sim, wp);
+    SetWord(sim, "wpgotow", lg.gotoWp);
+  } else {
+    lg.csrnr = 0;
+  }
+}
+
+void EnterOnWindPage(Simulator& sim) {
+  LogicState& lg = sim.logic;
+  switch (lg.csrnr) {
+    case 1: lg.windDir = 265; lg.windSpeed = 18; return;
+    case 2: lg.windDir = 270; lg.windSpeed = 20; return;
+    case 5: lg.windComp = lg.windCompGoto; break;
+    case 6: lg.windComp = lg.windCompTrack; break;
+    case 7: lg.windComp = lg.windCompTask; break;
+    default: lg.csrnr = 0; return;
+  }
+  SetWord(sim, "windeaw", lg.windComp);
+}
+
+}  // namespace
+
+void EnterOnSelectedLine(Simulator& sim) {
+  LogicState& lg = sim.logic;
+  for (const GotoList& list : kGotoLists)
+    if (lg.txtnr == list.page) return EnterOnGotoList(sim, list);
+  for (const DetailList& list : kDetailLists)
+    if (lg.txtnr == list.page) return EnterOnDetailList(sim, list);
+  if (lg.txtnr == 3) {
+    lg.csrnr = lg.csrnr == 1 ? 0 : 1;
+  } else if (lg.txtnr == 9) {
+    EnterOnWindPage(sim);
+  } else if (lg.txtnr == 21 && lg.csrnr == 3) {
+    SetWord(sim, "alarmhoew", 70);
+    lg.txtnr = 22;
+  } else {
+    lg.csrnr = 0;
+  }
+}
+
+}  // namespace di1

@@ -1,0 +1,72 @@
+// Unit conversions, directions relative to the track, the text slots and the
+// step counters: the small operations every page section uses.
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/logic_support.h"
+#include "core/logic/waypoint_fields.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+// The quotient is held in single precision, then rounded ties-to-even.
+int32_t SingleQuotient(double value, double divisor) {
+  return RoundEvenSafe(static_cast<float>(value / divisor));
+}
+
+}  // namespace
+
+int32_t ToVarioUnit(Simulator& sim, double value) {
+  if (GetByte(sim, "msktset") == 1) return RoundEvenSafe(value * 2.0);
+  return RoundEvenSafe(value);
+}
+
+int32_t ToSpeedUnit(Simulator& sim, double value) {
+  if (GetByte(sim, "kmhktset") == 1) return SingleQuotient(value, 1.852);
+  return RoundEvenSafe(value);
+}
+
+int32_t ToDistUnit(Simulator& sim, double value) {
+  switch (GetByte(sim, "kmmiset")) {
+    case 1: return SingleQuotient(value, 1.6093);
+    case 2: return SingleQuotient(value, 1.852);
+    default: return RoundEvenSafe(value);
+  }
+}
+
+int32_t ToAltUnit(Simulator& sim, double value) {
+  if (GetByte(sim, "meftset") == 1) return Limit(SingleQuotient(value, 0.3048), -31999, 31999);
+  return RoundEvenSafe(value);
+}
+
+int32_t RelativeToHeading(const Simulator& sim, int32_t direction) {
+  int64_t d = (static_cast<int64_t>(direction) - sim.logic.heading) % 360;
+  if (d >= 180) d -= 360;
+  if (d < -180) d += 360;
+  return static_cast<int32_t>(d);
+}
+
+void PutTextSlot(Simulator& sim, std::string_view text, int slot) {
+  auto& slots = sim.logic.textSlots;
+  for (size_t i = 0; i < text.size(); ++i) {
+    long index = 8L * slot + static_cast<long>(i);
+    if (index < 0) continue;
+    if (index >= static_cast<long>(slots.size())) break;
+    slots[index] = static_cast<uint8_t>(text[i]);
+  }
+}
+
+void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot) {
+  if (wp < 0) wp = 0;
+  if (wp >= kWaypointCount) wp = kWaypointCount - 1;
+  PutTextSlot(sim, RecordText(WaypointText(sim, wp), 1, n), slot);
+}
+
+void ClearStepCounters(Simulator& sim) {
+  static constexpr const char* kLabels[] = {
+      "index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w",  "flag4w",
+      "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
+  for (const char* label : kLabels) SetWord(sim, label, 0);
+}
+
+}  // namespace di1

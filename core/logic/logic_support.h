@@ -1,0 +1,47 @@
+#pragma once
+// Helpers shared by the logic pass, the route arithmetic and the page
+// sections: the logic's value of pi, rounding that cannot overflow, limits,
+// and writing display words.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace di1 {
+
+struct Simulator;
+
+// pi as the instrument's logic uses it: 3.14159 in single precision.
+constexpr float kLogicPi = 3.14159f;
+
+// Radians of an angle in degrees, with the logic's pi.
+inline double DegreesToRadians(double degrees) {
+  return degrees * static_cast<double>(kLogicPi) / 180.0;
+}
+
+// Cosine of an angle in degrees, held in single precision.
+float CosineOfDegrees(double degrees);
+
+// Nearest integer, ties to even; saturates at the 32-bit range, NaN gives 0.
+int32_t RoundEvenSafe(double x);
+// floor(x + 0.5); saturates at the 32-bit range, NaN gives 0.
+int32_t FloorHalfSafe(double x);
+
+// Limits v to lo..hi, the upper limit checked first (so hi wins when lo > hi).
+inline int32_t Limit(int32_t v, int32_t lo, int32_t hi) {
+  if (v > hi) v = hi;
+  if (v < lo) v = lo;
+  return v;
+}
+
+// Writes a word variable, limited to the word's range -32768..32767 so that
+// an oversized value never wraps into a different number.
+void PutWord(Simulator& sim, std::string_view label, int32_t value);
+
+// The route set letter: "A" for set 0, "B" for set 1, ...
+std::string RouteSetLetter(int32_t set);
+
+// Reads a step counter and, when it is not 0, sets it back to 0.
+int32_t TakeStepCounter(Simulator& sim, std::string_view label);
+
+}  // namespace di1

@@ -1,0 +1,111 @@
+// The nearest-airfield and nearest-waypoint lists (16, 18) and their detail
+// pages (17, 19), the airspace page (21) and the altitude alarm (22).
+
+#include <string>
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/logic_support.h"
+#include "core/logic/pages/page_sections.h"
+#include "core/logic/route_math.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+struct ListRow {
+  const char* text;  // 15 characters
+  int32_t distance, direction, arrival;
+};
+
+constexpr ListRow kAirfieldRows[5] = {
+    {"INNSBRUCK     1", 27, 107, 999}, {"REUTTE        1", 28, 303, 840},
+    {"ESCHENLOHE    1", 35, 23, 829},  {"FUESSEN       1", 36, 320, 638},
+    {"BENEDIKTBEUR  1", 52, 35, 341}};
+constexpr ListRow kWaypointRows[5] = {
+    {"FERNPASS      #", 13, 286, 999}, {"SEEFELD       B", 14, 92, 999},
+    {"IMST          K", 22, 241, 999}, {"INNSBRUCK     1", 27, 107, 968},
+    {"REUTTE        1", 28, 303, 681}};
+
+struct DetailEntry {
+  const char* first;   // 6 characters at slot 0
+  const char* second;  // 6 characters at slot 2
+  int32_t elevation, distance, arrival;
+};
+
+// Positions 0..3, then the entry for any other position.
+constexpr DetailEntry kAirfieldDetails[5] = {
+    {"INNSBR", "UCK   ", 581, 27, 999}, {"REUTTE", "      ", 855, 28, 840},
+    {"ESCHEN", "LOHE  ", 628, 35, 829}, {"FUESSE", "N     ", 783, 36, 638},
+    {"BENEDI", "KTBEUR", 607, 52, 341}};
+constexpr DetailEntry kWaypointDetails[5] = {
+    {"FERNPA", "SS    ", 1209, 13, 999}, {"SEEFEL", "D     ", 0, 14, 999},
+    {"IMST  ", "      ", 0, 22, 999},    {"INNSBR", "UCK   ", 581, 27, 999},
+    {"REUTTE", "      ", 855, 28, 840}};
+
+std::string Lcd(int32_t number) { return "lcd" + std::to_string(number); }
+
+int32_t Rel(const Simulator& sim, int32_t direction) {
+  return sim.logic.straightFlight == 1 ? RelativeToHeading(sim, direction) : direction;
+}
+
+double FeetOf(int32_t metres) { return metres / 0.3048; }
+
+}  // namespace
+
+void NearestListPage(Simulator& sim, int32_t page) {
+  const ListRow* rows = page == 16 ? kAirfieldRows : kWaypointRows;
+  for (int r = 0; r < 5; ++r) {
+    PutTextSlot(sim, rows[r].text, 2 * r);
+    PutWord(sim, Lcd(10 + r), r + 1);
+    PutWord(sim, Lcd(20 + r), ToDistUnit(sim, rows[r].distance));
+    PutWord(sim, Lcd(30 + r), rows[r].direction);
+    PutWord(sim, Lcd(40 + r), ToAltUnit(sim, rows[r].arrival));
+  }
+}
+
+void ListDetailPage(Simulator& sim, int32_t page) {
+  const int32_t p = GetWord(sim, "index1w");
+  const DetailEntry* entries = page == 17 ? kAirfieldDetails : kWaypointDetails;
+  const DetailEntry& e = entries[(p >= 0 && p <= 3) ? p : 4];
+  PutWord(sim, "lcd1", p + 1);
+  PutTextSlot(sim, e.first, 0);
+  PutTextSlot(sim, e.second, 2);
+  PutWord(sim, "lcd2", ToAltUnit(sim, e.elevation));
+  PutWord(sim, "lcd3", ToDistUnit(sim, e.distance));
+  PutWord(sim, "lcd4", ToAltUnit(sim, e.arrival));
+  PutWaypointName(sim, sim.logic.shownWp, 5, 3);
+  LegDistance(sim, kOwnPositionWp, sim.logic.shownWp);
+  PutWord(sim, "lcd5", Rel(sim, sim.routes.legBearing));
+}
+
+void AirspacePage(Simulator& sim) {
+  const LogicState& s = sim.logic;
+  PutTextSlot(sim, "INNSBRUCK   ", 0);
+  PutWord(sim, "lcd1", ToDistUnit(sim, 23));
+  SetWord(sim, "lurnrw", 1);
+  SetWord(sim, "lurzoomw", 2);
+  PutTextSlot(sim, " FL", 2);
+  SetWord(sim, "lcd2", 125);
+  PutTextSlot(sim, "MSL", 3);
+  SetWord(sim, "lcd3", 70);
+  PutWaypointName(sim, s.shownWp, 5, 4);
+  LegDistance(sim, kOwnPositionWp, s.shownWp);
+  PutWord(sim, "lcd4", ToDistUnit(sim, sim.routes.legDist));
+  PutWord(sim, "lcd5", Rel(sim, sim.routes.legBearing));
+  PutWord(sim, "lcd6", RoundEvenSafe(FeetOf(s.altShown)));
+  PutWord(sim, "lcd7", s.altShown);
+  PutWord(sim, "lcd8", RoundEvenSafe(FeetOf(s.altShown) - GetWord(sim, "qnhw") * 8.321 / 0.3048));
+}
+
+void AltitudeAlarmPage(Simulator& sim) {
+  const int32_t q = GetWord(sim, "qnhw");
+  PutWord(sim, "lcd1", q + 1013);
+  // Alarm altitude in feet; alarmhoew counts hundreds of feet.
+  const int32_t h = RoundEvenSafe(q * 8.321 / 0.3048 + GetWord(sim, "alarmhoew") * 100.0);
+  PutWord(sim, "lcd2", h);
+  PutWord(sim, "lcd3", RoundEvenSafe(h * 0.3048));
+  const int32_t above = RoundEvenSafe(h * 0.3048 - sim.logic.altShown);
+  PutWord(sim, "lcd4", Limit(ToAltUnit(sim, above), -999, 999));
+}
+
+}  // namespace di1

@@ -1,0 +1,175 @@
+// The main (flight) page: goto target, buoy marker, glide path and the
+// middle-area values. The six info lines are in info_lines.cpp.
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/logic_support.h"
+#include "core/logic/pages/page_sections.h"
+#include "core/logic/route_math.h"
+#include "core/logic/waypoint_fields.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+// Reads the info types; restmodew = 1 when a line shows the remaining task.
+bool ReadInfoTypes(Simulator& sim) {
+  bool restMode = false;
+  for (int k = 1; k <= 6; ++k) {
+    std::string label = "infnr" + std::to_string(k) + "w";
+    sim.logic.infoType[k] = GetWord(sim, label);
+    if (sim.logic.infoType[k] == 2) restMode = true;
+  }
+  SetWord(sim, "restmodew", restMode ? 1 : 0);
+  SetWord(sim, "flag2w", sim.logic.windCompSource != 0 ? 1 : 0);
+  return restMode;
+}
+
+// The wind component of the glide path: chosen automatically by the wind
+// page's source, or changed by hand with the knob (which ends the choice).
+void UpdateWindComponent(Simulator& sim) {
+  LogicState& s = sim.logic;
+  switch (s.windCompSource) {
+    case 1: s.windComp = s.windCompGoto; break;
+    case 2: s.windComp = s.windCompTrack; break;
+    case 3: s.windComp = s.windCompTask; break;
+    default: break;
+  }
+  if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(sim, "windeaw", s.windComp);
+  s.windComp = GetWord(sim, "windeaw");
+  int32_t n = TakeStepCounter(sim, "swzlr2w");
+  if (n != 0) {
+    s.windComp = Limit(s.windComp + n, -99, 99);
+    PutWord(sim, "windeaw", s.windComp);
+    s.windCompSource = 0;
+  }
+}
+
+void ChooseTarget(Simulator& sim) {
+  LogicState& s = sim.logic;
+  s.legNo = GetWord(sim, "legnrw");
+  if (s.legNo > s.legCount) {
+    s.legNo = s.legCount;
+    SetWord(sim, "legnrw", s.legNo);
+  }
+  if (GetWord(sim, "gotomodset") == 0) {
+    s.gotoMode = 0;
+    s.shownWp = RouteEntry(sim, s.legNo);
+  } else {
+    s.gotoMode = 1;
+    s.gotoWp = GetWord(sim, "wpgotow");
+    s.shownWp = s.gotoWp;
+  }
+  if (s.gotoFromList == 1) {  // a target chosen on a list page wins over the route
+    s.gotoMode = 1;
+    s.gotoWp = GetWord(sim, "wpgotow");
+    s.shownWp = s.gotoWp;
+  }
+  SetWord(sim, "wpdspw", s.shownWp);
+  s.wpEditMode = 0;
+  SetWord(sim, "wpeditw", 0);
+  s.lastShownWp = s.shownWp;
+}
+
+// flag1w > 0 marks the position as a buoy, < 0 ends it (and a list choice).
+void TakeBuoyMarker(Simulator& sim) {
+  int32_t f = GetWord(sim, "flag1w");
+  if (f == 0) return;
+  if (f >= 1) sim.logic.buoyMode = 1;
+  if (f <= -1) {
+    sim.logic.buoyMode = 0;
+    sim.logic.gotoFromList = 0;
+  }
+  SetWord(sim, "flag1w", 0);
+}
+
+struct GlideMargins {
+  int32_t withMc = 0;     // lcd2
+  int32_t withoutMc = 0;  // info type 14
+};
+
+// Height above (+) or below (-) the glide path at the target, in single
+// precision as the instrument computes it, with and without MacCready.
+GlideMargins GlidePath(Simulator& sim, int32_t dist, int32_t elev) {
+  const LogicState& s = sim.logic;
+  const float mc = static_cast<float>(GetWord(sim, "mcw"));
+  const float speed = mc * 2.0f + 100.0f;
+  const float ratio = (speed + static_cast<float>(s.windComp)) / speed;
+  const float eff = (static_cast<float>(s.glideRatio) - mc / 2.0f) * ratio;
+  const float distance100 = static_cast<float>(dist) * 100.0f;
+  const float loss = dist == 0 ? 0.0f : distance100 / eff;
+  const float margin = static_cast<float>(s.altShown) - loss - static_cast<float>(elev);
+  const float eff2 = ratio * static_cast<float>(s.glideRatio);
+  const float loss2 = dist == 0 ? 0.0f : distance100 / eff2;
+  const float margin2 = static_cast<float>(s.altShown) - loss2 - static_cast<float>(elev);
+  GlideMargins g;
+  g.withMc = Limit(ToAltUnit(sim, RoundEvenSafe(margin)), -9999, 9999);
+  g.withoutMc = Limit(ToAltUnit(sim, RoundEvenSafe(margin2)), -9999, 9999);
+  return g;
+}
+
+}  // namespace
+
+void MainPageSection(Simulator& sim, const PassValues& pass) {
+  LogicState& s = sim.logic;
+  const bool restMode = ReadInfoTypes(sim);
+  UpdateWindComponent(sim);
+
+  const int32_t xte = 41;  // cross-track error, a demonstration value
+  SetWord(sim, "xtew", xte);
+  if (!restMode) {
+    SetWord(sim, "flag3w", xte < 0 ? 1 : 0);
+    PutWord(sim, "lcd8", Limit(ToDistUnit(sim, xte), -999, 999));
+  } else {
+    PutWord(sim, "lcd8", ToDistUnit(sim, FloorHalfSafe(pass.rem / 10.0)));
+  }
+
+  PutWord(sim, "lcd7", s.heading);
+  PutTextSlot(sim, RouteSetLetter(s.routeSet), 6);
+  PutWord(sim, "lcd1", ToVarioUnit(sim, GetWord(sim, "mcw")));
+  PutWord(sim, "lcd3", ToSpeedUnit(sim, s.windComp));
+
+  ChooseTarget(sim);
+  LegDistance(sim, kOwnPositionWp, s.shownWp);
+  int32_t dist = sim.routes.legDist;
+  const int32_t bearingToTarget = sim.routes.legBearing;
+
+  TakeBuoyMarker(sim);
+  int32_t rel = 0, shownDistance = 0, shownBearing = 0;
+  if (s.buoyMode == 1) {
+    PutTextSlot(sim, sim.language == 0 ? "*BOJE" : "*BUOY", 7);
+    s.gotoMode = 1;
+    s.wpEditMode = 1;
+    SetWord(sim, "wpeditw", 1);
+  } else {
+    rel = RelativeToHeading(sim, bearingToTarget);
+    shownDistance = ToDistUnit(sim, dist);
+    shownBearing = bearingToTarget;
+    PutWaypointName(sim, s.shownWp, 5, 7);
+  }
+  PutWord(sim, "lcd4", rel);
+  PutWord(sim, "lcd5", shownDistance);
+  PutWord(sim, "lcd6", shownBearing);
+
+  SetWord(sim, "gotoset", s.gotoMode);
+  SetWord(sim, "formatfset", 1);
+  PutWord(sim, "lcd7", s.heading);
+
+  // On a task the glide path reaches the finish over what remains of it.
+  int32_t elev = WaypointElevation(sim, s.shownWp);
+  if (restMode) {
+    dist = pass.rem;
+    if (s.legCount > 4) elev = WaypointElevation(sim, RouteEntry(sim, s.legCount - 2));
+  }
+  GlideMargins glide = GlidePath(sim, dist, elev);
+  PutWord(sim, "lcd2", glide.withMc);
+
+  PutWaypointName(sim, s.gotoWp, 5, 0);
+  PutTextSlot(sim, GetWord(sim, "gndset") == 0 ? "INNSB#" : "INNSB_", 1);
+  PutTextSlot(sim, "FERNP", 2);
+  PutTextSlot(sim, "INNSB", 3);
+  PutWaypointName(sim, s.shownWp, 12, 4);
+
+  InfoLines(sim, pass, glide.withoutMc, rel);
+}
+
+}  // namespace di1

@@ -1,0 +1,153 @@
+// The route leg page (14 in route mode): steps through the legs of the
+// active route, edits the route (clear, delete, insert) and shows the leg.
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/logic_support.h"
+#include "core/logic/pages/page_sections.h"
+#include "core/logic/route_math.h"
+#include "core/panel/timer_actions.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+constexpr int kLastCountedEntry = 20;
+
+void LimitLegToCount(Simulator& sim) {
+  LogicState& s = sim.logic;
+  if (s.legNo > s.legCount) {
+    s.legNo = s.legCount;
+    SetWord(sim, "legnrw", s.legNo);
+  }
+}
+
+// Applies one edit command to the active route. Leg numbers outside the
+// route's 21 entries leave it unchanged.
+void EditRoute(Simulator& sim, int32_t command) {
+  LogicState& s = sim.logic;
+  const int32_t leg = s.legNo;
+  switch (command) {
+    case 0:  // clear
+      for (int i = 0; i <= kLastCountedEntry; ++i) SetRouteEntry(sim, i, 0);
+      break;
+    case 1:  // delete entry legNo
+      if (leg < 0 || leg > kLastCountedEntry) return;
+      for (int i = leg + 1; i <= kLastCountedEntry; ++i) SetRouteEntry(sim, i - 1, RouteEntry(sim, i));
+      SetRouteEntry(sim, kLastCountedEntry, 0);
+      break;
+    case 2:  // insert waypoint 1 as a placeholder before entry legNo
+      if (leg < 0 || leg > kLastCountedEntry) return;
+      for (int i = kLastCountedEntry; i >= leg + 1; --i) SetRouteEntry(sim, i, RouteEntry(sim, i - 1));
+      SetRouteEntry(sim, leg, 1);
+      break;
+    default: return;
+  }
+  // Counted afresh rather than stepped: a full route stays at 21 entries
+  // when an insertion pushes its last entry out.
+  s.legCount = CountRouteEntries(sim);
+}
+
+// A command acts once: when flag1w turns from 0 to non-zero. The delayed
+// action "flag1w" sets it back to 0 after 500 ms.
+void RouteEditCommand(Simulator& sim) {
+  const int32_t flag = GetWord(sim, "flag1w");
+  if (flag == 0) return;
+  StartDelayedAction(sim, "flag1w", 500);
+  if (sim.logic.lastRouteEditFlag != 0) return;
+  EditRoute(sim, GetWord(sim, "index1w"));
+}
+
+void BrowseLegWaypoint(Simulator& sim) {
+  LogicState& s = sim.logic;
+  int32_t wp = s.shownWp;
+  bool changed = false;
+  if (int32_t n = TakeStepCounter(sim, "swzlr1w"); n != 0) {
+    wp = Limit(wp + 100 * n, 1, 999);
+    changed = true;
+    SetWord(sim, "wpdspw", wp);
+  }
+  if (int32_t n = TakeStepCounter(sim, "swzlr4w"); n != 0) {
+    wp = Limit(wp + 10 * n, 1, 999);
+    changed = true;
+    SetWord(sim, "wpdspw", wp);
+  }
+  if (int32_t n = TakeStepCounter(sim, "swzlr2w"); n != 0) {
+    wp = LetterSearch(sim, wp, n, 1, 999);
+    changed = true;
+    SetWord(sim, "wpdspw", wp);
+  }
+  if (int32_t n = TakeStepCounter(sim, "swzlr3w"); n != 0) {
+    wp = LetterSearch(sim, wp, n, 2, 999);
+    changed = true;
+    SetWord(sim, "wpdspw", wp);
+  }
+  if (changed) s.shownWp = wp;
+}
+
+// Role codes of the two ends of leg legNo: 0 none, 1 take-off, 2 start,
+// 3 turn point, 4 finish, 5 landing. The last matching rule wins.
+void WriteLegRoles(Simulator& sim) {
+  const LogicState& s = sim.logic;
+  int32_t from = 3, to = 3;
+  if (s.legNo == s.legCount - 2) from = 3, to = 4;
+  if (s.legNo == s.legCount - 1) from = 4, to = 5;
+  if (s.legNo == s.legCount) from = 5, to = 0;
+  if (s.legNo == 0) from = 0, to = 1;
+  if (s.legNo == 1) from = 1, to = 2;
+  SetWord(sim, "index2w", from);
+  SetWord(sim, "index3w", to);
+}
+
+}  // namespace
+
+void RouteLegPage(Simulator& sim) {
+  LogicState& s = sim.logic;
+  s.routeSet = GetWord(sim, "routsatzw");
+  s.routeNo = GetWord(sim, "routnrw");
+  s.legNo = GetWord(sim, "legnrw");
+  s.legCount = CountRouteEntries(sim);
+  LimitLegToCount(sim);
+
+  if (s.csrnr == 13) {  // the cursor moved past the last line: next leg
+    s.csrnr = 10;
+    s.legNo = s.legNo + 1 > s.legCount ? s.legCount : s.legNo + 1;
+    SetWord(sim, "legnrw", s.legNo);
+  }
+
+  s.shownWp = GetWord(sim, "wpdspw");
+  if (s.shownWp == s.lastShownWp) {  // no other waypoint chosen: show the leg's
+    s.shownWp = RouteEntry(sim, s.legNo);
+    SetWord(sim, "wpdspw", s.shownWp);
+  }
+  PutTextSlot(sim, RouteSetLetter(s.routeSet), 4);
+
+  RouteEditCommand(sim);
+  BrowseLegWaypoint(sim);
+
+  s.shownWp = GetWord(sim, "wpdspw");
+  if (s.shownWp != s.lastShownWp) {
+    s.lastShownWp = s.shownWp;
+    UpdateLegCount(sim);
+  }
+
+  const int32_t from = s.legNo > 0 ? RouteEntry(sim, s.legNo - 1) : 0;
+  const int32_t to = RouteEntry(sim, s.legNo);
+  PutWaypointName(sim, from, 12, 0);
+  PutWaypointName(sim, to, 12, 2);
+  const int32_t task = TaskDistance(sim);
+  LegDistance(sim, from, to);
+  PutWord(sim, "lcd1", ToDistUnit(sim, sim.routes.legDist));
+  PutWord(sim, "lcd2", sim.routes.legBearing);
+
+  int32_t share = task > 0 ? RoundEvenSafe(sim.routes.legDist * 1000.0 / task) : 0;
+  if (s.legNo > s.legCount - 2 || s.legNo < 1) share = 0;
+  PutWord(sim, "lcd3", share);
+
+  const int32_t shownTask = ToDistUnit(sim, task);
+  SetWord(sim, "flag2w", shownTask > 9999 ? 1 : 0);
+  PutWord(sim, "lcd4", shownTask);
+
+  WriteLegRoles(sim);
+}
+
+}  // namespace di1

@@ -1,0 +1,135 @@
+// Route and sector set-up (page 12), task summary (page 15) and the sector
+// of the current leg (page 23).
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/logic_support.h"
+#include "core/logic/pages/page_sections.h"
+#include "core/logic/route_math.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+struct SectorValue {
+  const char* label;
+  const char* counter;
+  int32_t upper;
+  int32_t LogicState::*mirror;
+};
+
+// Observation-zone values, 100 per knob step: start and end values stop at
+// 990, goal values at 997, and every value at 1 below.
+constexpr SectorValue kFirstGroup[] = {
+    {"wpfanfw", "swzlr1w", 990, &LogicState::sectorFirstStart},
+    {"wpfendw", "swzlr2w", 990, &LogicState::sectorFirstEnd},
+    {"wpszielw", "swzlr3w", 997, &LogicState::sectorFirstGoal}};
+constexpr SectorValue kSecondGroup[] = {
+    {"wpsanfw", "swzlr1w", 990, &LogicState::sectorSecondStart},
+    {"wpsendw", "swzlr2w", 990, &LogicState::sectorSecondEnd},
+    {"wpfzielw", "swzlr3w", 997, &LogicState::sectorSecondGoal}};
+
+void StepSectorValues(Simulator& sim, const SectorValue (&group)[3]) {
+  for (const SectorValue& value : group) {
+    int32_t v = GetWord(sim, value.label);
+    int32_t n = TakeStepCounter(sim, value.counter);
+    if (n == 0) continue;
+    v = Limit(v + 100 * n, 1, value.upper);
+    sim.logic.*value.mirror = v;
+    SetWord(sim, value.label, v);
+  }
+}
+
+// Role of entry legNo: 0 take-off, 1 start, 2 turn point, 3 finish,
+// 4 landing, 5 beyond the last entry. The last matching rule wins.
+int32_t EntryRole(const LogicState& s) {
+  int32_t role = 2;
+  if (s.legNo == s.legCount - 2) role = 3;
+  if (s.legNo == s.legCount - 1) role = 4;
+  if (s.legNo == s.legCount) role = 5;
+  if (s.legNo == 0) role = 0;
+  if (s.legNo == 1) role = 1;
+  return role;
+}
+
+void RouteOverview(Simulator& sim) {
+  LogicState& s = sim.logic;
+  PutTextSlot(sim, RouteSetLetter(GetWord(sim, "routsatzw")), 0);
+  SetWord(sim, "lcd1", 3);
+  SetWord(sim, "lcd2", 8);
+  SetWord(sim, "lcd3", 4);
+  PutWord(sim, "lcd5", ToDistUnit(sim, TaskDistance(sim)));
+  s.legNo = GetWord(sim, "legnrw");
+  if (s.legNo > s.legCount) {
+    s.legNo = s.legCount;
+    SetWord(sim, "legnrw", s.legNo);
+  }
+  PutWaypointName(sim, RouteEntry(sim, s.legNo), 12, 1);
+  SetWord(sim, "flag1w", EntryRole(s));
+}
+
+}  // namespace
+
+void RouteSetupPage(Simulator& sim) {
+  switch (GetWord(sim, "index1w")) {
+    case 0: RouteOverview(sim); break;
+    case 1: StepSectorValues(sim, kFirstGroup); break;
+    case 2: PutTextSlot(sim, RouteSetLetter(GetWord(sim, "rtfnachw")), 0); break;
+    case 3: StepSectorValues(sim, kSecondGroup); break;
+    case 4: PutTextSlot(sim, "PILOT ECHO        ", 0); break;
+    default: break;
+  }
+}
+
+void TaskSummaryPage(Simulator& sim, const PassValues& pass) {
+  LogicState& s = sim.logic;
+  PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
+  const int32_t task = TaskDistance(sim);
+  const int32_t flown = task - pass.rem;
+  PutWord(sim, "lcd1", ToDistUnit(sim, task));
+  PutWord(sim, "lcd2", ToDistUnit(sim, flown));
+  SetWord(sim, "lcd3", 1);  // elapsed task time 1:14
+  SetWord(sim, "lcd4", 14);
+  PutWord(sim, "lcd5", ToSpeedUnit(sim, RoundEvenSafe(flown / (14.0 / 60.0 + 1.0))));
+  PutWord(sim, "lcd6", ToDistUnit(sim, pass.rem));
+  SetWord(sim, "lcd7", 18);
+  SetWord(sim, "lcd8", 35);
+  s.mcSetting = GetWord(sim, "mcw");
+  PutWord(sim, "lcd9", ToVarioUnit(sim, s.mcSetting));
+  PutWord(sim, "lcd10", ToSpeedUnit(sim, s.windCompTask));
+}
+
+void SectorPage(Simulator& sim) {
+  LogicState& s = sim.logic;
+  // Sector of the current leg: 0 none, 1 start, 2 turn point, 3 finish.
+  int32_t type = 2;
+  if (s.legNo == 1) type = 1;
+  if (s.legNo == s.legCount - 2) type = 3;
+  if (s.legNo == 0) type = 0;
+  if (s.legNo >= s.legCount - 1) type = 0;
+  if (s.gotoMode != 0) type = 0;
+  SetWord(sim, "sektypw", type);
+
+  const int32_t shown = GetWord(sim, "sektypw");
+  if (shown >= 1 && shown <= 3) {
+    PutWaypointName(sim, s.shownWp, 5, 0);
+    LegDistance(sim, kOwnPositionWp, s.shownWp);
+    const int32_t r = RelativeToHeading(sim, sim.routes.legBearing);
+    const int32_t d = ToDistUnit(sim, sim.routes.legDist);
+    SetWord(sim, "lcd1", 0);
+    PutWord(sim, "lcd2", r);
+    PutWord(sim, "lcd3", d > 999 ? 999 : d);
+    const int32_t offset = GetWord(sim, "sektoffw");
+    PutWord(sim, "lcd4", GetWord(sim, "sektoffvzw") == 0 ? -offset : offset);
+    PutWord(sim, "lcd5", r);
+    PutWord(sim, "lcd6", ToAltUnit(sim, s.altShown));
+  } else if (shown == 0) {
+    PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
+    int32_t why = -1;  // which reason hides the sector
+    if (s.legNo == 0) why = 0;
+    if (s.legNo >= s.legCount - 1) why = 1;
+    if (s.gotoMode != 0) why = 2;
+    if (why >= 0) SetWord(sim, "index1w", why);
+  }
+}
+
+}  // namespace di1

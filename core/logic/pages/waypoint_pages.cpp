@@ -1,0 +1,150 @@
+// The waypoint page (13) with its sub-pages, the goto page (14 in goto
+// mode), the letter search and the position fields shared by both.
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/logic_support.h"
+#include "core/logic/pages/page_sections.h"
+#include "core/logic/route_math.h"
+#include "core/logic/waypoint_fields.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+char UpperAt(const Simulator& sim, int32_t wp, int p) {
+  char c = RecordChar(WaypointText(sim, wp), p);
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
+
+// Applies the coarse step (100 per knob step) and the two letter searches
+// to a waypoint number, writing `label` after each change.
+int32_t BrowseWithKnob(Simulator& sim, int32_t wp, const char* label, int32_t upper) {
+  if (int32_t n = TakeStepCounter(sim, "swzlr1w"); n != 0) {
+    wp = Limit(wp + 100 * n, 1, upper);
+    SetWord(sim, label, wp);
+  }
+  if (int32_t n = TakeStepCounter(sim, "swzlr2w"); n != 0) {
+    wp = LetterSearch(sim, wp, n, 1, upper);
+    SetWord(sim, label, wp);
+  }
+  if (int32_t n = TakeStepCounter(sim, "swzlr3w"); n != 0) {
+    wp = LetterSearch(sim, wp, n, 2, upper);
+    SetWord(sim, label, wp);
+  }
+  return wp;
+}
+
+void BrowseSubPage(Simulator& sim) {
+  LogicState& s = sim.logic;
+  s.shownWp = BrowseWithKnob(sim, GetWord(sim, "wpdspw"), "wpdspw", 1200);
+  s.editWp = Limit(s.shownWp, 1, 999);
+  SetWord(sim, "wpedw", s.editWp);
+  PutWaypointName(sim, s.shownWp, 12, 0);
+  ShowPosition(sim, s.shownWp);
+}
+
+void BuoyListSubPage(Simulator& sim) {
+  PutTextSlot(sim, "03", 4);
+  PutTextSlot(sim, "14", 5);
+  PutTextSlot(sim, "32", 6);
+  PutTextSlot(sim, "*P012 031432", 2);
+  PutTextSlot(sim, "*P003 011257", 0);
+  SetWord(sim, "wpbojw", 991);
+  SetWord(sim, "flag1w", 0);
+  SetWord(sim, "flag2w", 0);
+}
+
+void EditNumberSubPage(Simulator& sim) {
+  LogicState& s = sim.logic;
+  s.editWp = GetWord(sim, "wpedw");
+  if (int32_t n = TakeStepCounter(sim, "swzlr1w"); n != 0) {
+    s.editWp = Limit(s.editWp + 100 * n, 1, 999);
+    SetWord(sim, "wpedw", s.editWp);
+  }
+  PutWaypointName(sim, s.editWp, 12, 0);
+  ShowPosition(sim, s.editWp);
+}
+
+}  // namespace
+
+int32_t LetterSearch(Simulator& sim, int32_t w, int32_t n, int p, int32_t upper) {
+  const char c = UpperAt(sim, w, p);
+  int32_t found = w;
+  if (n >= 1) {
+    while (found <= upper && UpperAt(sim, found, p) == c) ++found;
+  } else if (n <= -1) {
+    while (found >= 1 && UpperAt(sim, found, p) == c) --found;
+  }
+  return Limit(found, 1, upper);
+}
+
+void ShowPosition(Simulator& sim, int32_t w) {
+  WaypointFields f = ReadWaypointFields(sim, w);
+  PutWord(sim, "lcd1", f.latDegrees);
+  PutWord(sim, "lcd2", f.latMinutes);
+  PutTextSlot(sim, std::string(1, f.latHemisphere), 2);
+  PutWord(sim, "lcd4", f.lonDegrees);
+  PutWord(sim, "lcd5", f.lonMinutes);
+  PutTextSlot(sim, std::string(1, f.lonHemisphere), 3);
+  PutWord(sim, "lcd7", ToAltUnit(sim, f.elevation));
+  PutTextSlot(sim, WaypointRemark(sim, w), 4);
+  if (GetWord(sim, "wpformset") == 0) {
+    PutWord(sim, "lcd3", f.latSeconds);
+    PutWord(sim, "lcd6", f.lonSeconds);
+  } else {  // thousandths of a minute
+    PutWord(sim, "lcd3", RoundEvenSafe(f.latSeconds / 60.0 * 1000.0));
+    PutWord(sim, "lcd6", RoundEvenSafe(f.lonSeconds / 60.0 * 1000.0));
+  }
+}
+
+void WaypointPage(Simulator& sim) {
+  LogicState& s = sim.logic;
+  const int32_t m = GetWord(sim, "wpeditw");
+  s.wpEditMode = m;
+  switch (m) {
+    case 0: BrowseSubPage(sim); break;
+    case 1: BuoyListSubPage(sim); break;
+    case 2: EditNumberSubPage(sim); break;
+    case 3:  // route entry
+      PutTextSlot(sim, RouteSetLetter(s.routeSet), 2);
+      SetWord(sim, "lcd1", 6534);
+      SetWord(sim, "lcd2", 18);
+      SetWord(sim, "lcd3", 32);
+      SetWord(sim, "wproutw", 991);
+      PutWaypointName(sim, 991, 12, 0);
+      break;
+    case 4:  // database range
+      SetWord(sim, "wpanflw", 1);
+      SetWord(sim, "wpendlw", 100);
+      PutWaypointName(sim, 1, 12, 0);
+      PutWaypointName(sim, 100, 12, 2);
+      break;
+    case 5:  // copy
+      PutWaypointName(sim, s.shownWp, 12, 0);
+      SetWord(sim, "wpnachcw", 200);
+      PutWaypointName(sim, 200, 12, 2);
+      break;
+    case 6:  // database size
+      SetWord(sim, "wpdbanz", 680);
+      SetWord(sim, "wpdbanf", 300);
+      break;
+    default: break;
+  }
+  ClearStepCounters(sim);
+  s.lastShownWp = s.shownWp;
+}
+
+void GotoPage(Simulator& sim) {
+  LogicState& s = sim.logic;
+  BrowseWithKnob(sim, s.gotoWp, "wpgotow", 1200);
+  s.gotoWp = GetWord(sim, "wpgotow");
+  PutWaypointName(sim, s.gotoWp, 12, 0);
+  PutWord(sim, "lcd1", ToAltUnit(sim, WaypointElevation(sim, s.gotoWp)));
+  PutTextSlot(sim, WaypointRemark(sim, s.gotoWp), 2);
+  LegDistance(sim, kOwnPositionWp, s.gotoWp);
+  PutWord(sim, "lcd2", sim.routes.legBearing);
+  PutWord(sim, "lcd3", ToDistUnit(sim, sim.routes.legDist));
+  PutWord(sim, "lcd4", RelativeToHeading(sim, sim.routes.legBearing));
+}
+
+}  // namespace di1
