@@ -1,0 +1,310 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "firmware/romasm/cp1252.h"
+#include "firmware/romasm/help_syntax.h"
+#include "firmware/romasm/source_text.h"
+
+namespace di1::romasm {
+namespace {
+
+struct BodyLine {
+  int line;
+  std::string text;
+};
+
+class HelpParser {
+ public:
+  HelpParser(const SourceText& src, const RamMap& ram, std::vector<std::string>& errors)
+      : src_(src), ram_(ram), errors_(errors) {}
+
+  HelpSyntax Run() {
+    HelpSyntax out;
+    bool havePage = false;
+    HelpText* current = nullptr;
+    std::vector<BodyLine> body;
+    auto finish = [&]() {
+      if (current) current->body = ParseBody(body);
+      body.clear();
+    };
+    const std::vector<std::string> lines = SplitLines(src_.text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const int lineNo = static_cast<int>(i) + 1;
+      const std::string& l = lines[i];
+      if (!l.empty() && l[0] == '#') continue;
+      if (l.empty() || l[0] != '@') {
+        if (current)
+          body.push_back({lineNo, l});
+        else if (l.find_first_not_of(" \t") != std::string::npos)
+          Error(lineNo, "text before the first @help or @sub");
+        continue;
+      }
+      finish();
+      current = nullptr;
+      std::vector<std::string> w = SplitWords(l.substr(1));
+      const std::string what = w.empty() ? "" : w[0];
+      if (what == "page") {
+        long long p = 0;
+        if (havePage) Error(lineNo, "@page may appear only once");
+        if (w.size() != 2 || !ParseInteger(w[1], p) || p < kFirstPage || p > kLastPage)
+          Error(lineNo, "@page needs a page number -1..23");
+        out.page = static_cast<int>(p);
+        havePage = true;
+      } else if (what == "help" || what == "sub") {
+        if (!havePage) Error(lineNo, "@page N comes first");
+        HelpText t;
+        t.line = lineNo;
+        std::optional<Language> lang = w.size() == 3 ? LanguageFromCode(w[2]) : std::nullopt;
+        if (!lang) {
+          Error(lineNo, "@" + what + " needs " + (what == "help" ? "a help number" : "a name") + " and de or en");
+          continue;
+        }
+        t.language = *lang;
+        if (what == "help") {
+          long long h = 0;
+          if (!ParseInteger(w[1], h) || h < 0 || h > 254) {
+            Error(lineNo, "help numbers are 0..254");
+            continue;
+          }
+          t.help = static_cast<int>(h);
+          for (const HelpText& other : out.texts)
+            if (other.help == t.help && other.language == t.language)
+              Error(lineNo, "help " + w[1] + " " + w[2] + " already given at line " + std::to_string(other.line));
+          out.texts.push_back(t);
+          current = &out.texts.back();
+        } else {
+          t.name = w[1];
+          for (const HelpText& other : out.subs)
+            if (other.name == t.name && other.language == t.language)
+              Error(lineNo, "sub " + t.name + " " + w[2] + " already given at line " + std::to_string(other.line));
+          out.subs.push_back(t);
+          current = &out.subs.back();
+        }
+      } else {
+        Error(lineNo, "unknown directive '@" + what + "' (@page, @help, @sub)");
+      }
+    }
+    finish();
+    if (!havePage) Error(1, "a help source starts with @page N");
+    return out;
+  }
+
+ private:
+  void Error(int line, const std::string& m) { errors_.push_back(ErrorAt(src_.fileName, line, m)); }
+
+  // Where text goes while a body is parsed: the body itself or the current
+  // branch of an open select.
+  struct Open {
+    HelpNode* select = nullptr;  // nullptr for the body itself
+    int line = 0;
+  };
+
+  HelpBody* Target(HelpBody& root, std::vector<Open>& open, int line) {
+    if (open.empty()) return &root;
+    HelpNode* sel = open.back().select;
+    if (sel->branches.empty()) {
+      Error(line, "text inside {select} before its first {case}");
+      sel->branches.push_back({line, {}, true, {}});
+    }
+    return &sel->branches.back().body;
+  }
+
+  void Command(const std::string& cmd, int line, HelpBody& root, std::vector<Open>& open) {
+    std::vector<std::string> w = SplitWords(cmd);
+    const std::string what = w.empty() ? "" : w[0];
+    if (what == "#" || what == "lbrace" || what == "rbrace") {
+      if (w.size() != 1) Error(line, "{" + what + "} takes nothing");
+      Chars(what == "#" ? "#" : what == "lbrace" ? "{" : "}", line, root, open);
+    } else if (what == "select" || what == "selectcall") {
+      if (w.size() < 2) {
+        Error(line, "{" + what + " VAR ...} needs a variable");
+        return;
+      }
+      HelpNode n;
+      n.kind = what == "select" ? HelpNode::Kind::Select : HelpNode::Kind::SelectCall;
+      n.line = line;
+      n.variable = Variable(w[1], line);
+      HelpBody* t = Target(root, open, line);
+      if (n.kind == HelpNode::Kind::SelectCall) {
+        n.names.assign(w.begin() + 2, w.end());
+        if (n.names.empty()) Error(line, "{selectcall VAR SUB0 SUB1 ...} names one sub per selector value");
+        t->push_back(std::move(n));
+        return;
+      }
+      if (w.size() != 2) Error(line, "{select VAR} takes one variable");
+      t->push_back(std::move(n));
+      open.push_back({&t->back(), line});
+    } else if (what == "case" || what == "else") {
+      if (open.empty()) {
+        Error(line, "{" + what + "} outside a {select}");
+        return;
+      }
+      HelpBranch b;
+      b.line = line;
+      b.isElse = what == "else";
+      for (size_t k = 1; k < w.size(); ++k) {
+        long long lo = 0, hi = 0;
+        const size_t dots = w[k].find("..");
+        bool good = dots == std::string::npos ? ParseInteger(w[k], lo) && (hi = lo, true)
+                                              : ParseInteger(w[k].substr(0, dots), lo) &&
+                                                    ParseInteger(w[k].substr(dots + 2), hi);
+        if (!good || lo < 0 || hi > 255 || hi < lo) {
+          Error(line, "case values are numbers 0..255 or ranges like 3..5");
+          continue;
+        }
+        for (long long v = lo; v <= hi; ++v) b.values.push_back(static_cast<int>(v));
+      }
+      if (b.isElse && w.size() > 1) Error(line, "{else} takes nothing");
+      if (!b.isElse && b.values.empty()) Error(line, "{case} needs one or more numbers");
+      open.back().select->branches.push_back(std::move(b));
+    } else if (what == "end") {
+      if (open.empty())
+        Error(line, "{end} without a {select}");
+      else
+        open.pop_back();
+    } else if (what == "call") {
+      if (w.size() != 2) {
+        Error(line, "{call NAME} names one sub");
+        return;
+      }
+      HelpNode n;
+      n.kind = HelpNode::Kind::Call;
+      n.line = line;
+      n.names = {w[1]};
+      Target(root, open, line)->push_back(std::move(n));
+    } else {
+      Error(line, "unknown command {" + cmd + "}");
+    }
+  }
+
+  uint16_t Variable(const std::string& name, int line) {
+    long long a = 0;
+    if (ParseInteger(name, a)) {
+      if (a < kRamBase || a > 0xFFFF) Error(line, "selector address " + name + " is not in RAM");
+      return static_cast<uint16_t>(a);
+    }
+    const RamLabel* l = ram_.Find(name);
+    if (!l) {
+      Error(line, "unknown variable '" + name + "' (not in the RAM map)");
+      return kRamBase;
+    }
+    return l->address;
+  }
+
+  void Chars(const std::string& cp1252, int line, HelpBody& root, std::vector<Open>& open) {
+    HelpBody* t = Target(root, open, line);
+    if (!t->empty() && t->back().kind == HelpNode::Kind::Chars) {
+      t->back().bytes += cp1252;
+      return;
+    }
+    HelpNode n;
+    n.kind = HelpNode::Kind::Chars;
+    n.line = line;
+    n.bytes = cp1252;
+    t->push_back(std::move(n));
+  }
+
+  void Text(const std::string& utf8, int line, HelpBody& root, std::vector<Open>& open) {
+    std::string bytes, problem;
+    if (!Utf8ToCp1252(utf8, bytes, problem)) {
+      Error(line, problem);
+      return;
+    }
+    for (char ch : bytes) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c == '_') {
+        Error(line, "'_' is dropped by the help window; leave it out");
+        return;
+      }
+      if (c < 32 || c == 127) {
+        Error(line, c == '\t' ? "tab in a help text: use spaces" : "control character in a help text");
+        return;
+      }
+    }
+    Chars(bytes, line, root, open);
+  }
+
+  static bool HasText(const std::string& s) {
+    size_t p = 0;
+    while (p < s.size()) {
+      const size_t brace = s.find('{', p);
+      const std::string text = s.substr(p, brace == std::string::npos ? std::string::npos : brace - p);
+      if (text.find_first_not_of(' ') != std::string::npos) return true;
+      if (brace == std::string::npos) return false;
+      const size_t close = s.find('}', brace);
+      if (close == std::string::npos) return true;
+      const std::vector<std::string> w = SplitWords(s.substr(brace + 1, close - brace - 1));
+      if (w.size() == 1 && (w[0] == "#" || w[0] == "lbrace" || w[0] == "rbrace")) return true;
+      p = close + 1;
+    }
+    return false;
+  }
+
+  HelpBody ParseBody(std::vector<BodyLine> lines) {
+    for (BodyLine& l : lines) {
+      while (!l.text.empty() && std::isspace(static_cast<unsigned char>(l.text.back()))) l.text.pop_back();
+    }
+    while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
+    size_t first = 0;
+    while (first < lines.size() && lines[first].text.empty()) ++first;
+
+    HelpBody root;
+    std::vector<Open> open;
+    for (size_t i = first; i < lines.size(); ++i) {
+      const std::string& s = lines[i].text;
+      const int line = lines[i].line;
+      // A line of commands and blanks only is layout: its blanks and its
+      // line end do not reach the text.
+      const bool hasText = HasText(s);
+      bool anyCommand = false;
+      size_t p = 0;
+      while (p < s.size()) {
+        const size_t brace = s.find_first_of("{}", p);
+        const std::string text = s.substr(p, brace == std::string::npos ? std::string::npos : brace - p);
+        if (!text.empty() && hasText) Text(text, line, root, open);
+        if (brace == std::string::npos) break;
+        if (s[brace] == '}') {
+          Error(line, "'}' without '{' (write {rbrace})");
+          p = brace + 1;
+          continue;
+        }
+        const size_t close = s.find('}', brace);
+        if (close == std::string::npos) {
+          Error(line, "'{' without '}' (write {lbrace})");
+          break;
+        }
+        anyCommand = true;
+        Command(s.substr(brace + 1, close - brace - 1), line, root, open);
+        p = close + 1;
+      }
+      if (hasText || !anyCommand) {
+        HelpNode br;
+        br.kind = HelpNode::Kind::Break;
+        br.line = line;
+        Target(root, open, line)->push_back(br);
+      }
+    }
+    for (const Open& o : open) Error(o.line, "{select} without {end}");
+    // No line break after the text's last line.
+    if (!root.empty() && root.back().kind == HelpNode::Kind::Break) root.pop_back();
+    return root;
+  }
+
+  const SourceText& src_;
+  const RamMap& ram_;
+  std::vector<std::string>& errors_;
+};
+
+}  // namespace
+
+Assembled<HelpSyntax> ParseHelp(const SourceText& source, const RamMap& ram) {
+  Assembled<HelpSyntax> result;
+  HelpParser parser(source, ram, result.errors);
+  result.value = parser.Run();
+  return result;
+}
+
+}  // namespace di1::romasm

@@ -1,0 +1,62 @@
+// One page source -> placed, checked byte code; and the bank arithmetic of
+// both ROM images.
+
+#include <fstream>
+#include <iterator>
+
+#include "firmware/romasm/assembler.h"
+#include "firmware/romasm/page_codegen.h"
+#include "firmware/romasm/script_check.h"
+#include "firmware/romasm/source_text.h"
+
+namespace di1::romasm {
+
+std::optional<Language> LanguageFromCode(std::string_view code) {
+  if (code == "de") return Language::German;
+  if (code == "en") return Language::English;
+  return std::nullopt;
+}
+
+Assembled<SourceText> ReadSource(const std::string& path) {
+  Assembled<SourceText> result;
+  result.value.fileName = path;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    result.errors.push_back(path + ": cannot read");
+    return result;
+  }
+  result.value.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return result;
+}
+
+int PageBank(int page) { return page >= 4 ? 1 : 0; }
+int PageTableIndex(int page) { return page >= 4 ? page - 4 : page + 1; }
+int HelpBank(int page) { return page <= 2 ? 0 : page == 3 ? 1 : 2; }
+int HelpTableEntry(int page) { return page == -1 ? 1 : page + 2; }
+
+Assembled<AssembledPage> AssemblePage(const SourceText& source, Language language, const RamMap& ram,
+                                      uint16_t address) {
+  Assembled<AssembledPage> result;
+  Assembled<PageSyntax> syntax = ParsePage(source, ram);
+  result.errors = syntax.errors;
+  result.value.facts.page = syntax.value.page;
+  result.value.address = address;
+  if (!result.ok()) return result;
+
+  GeneratedPage generated = GeneratePage(source, syntax.value, language, result.errors);
+  for (const CodeBuffer::Reference& r : generated.code.Link(address))
+    result.errors.push_back(ErrorAt(source.fileName, r.line, "internal: unresolved reference" + r.note));
+  if (!result.ok()) return result;
+  if (address < kBankStart || address + generated.code.size() > kBankEnd) {
+    result.errors.push_back(ErrorAt(source.fileName, 1, "the page's code does not fit in its bank"));
+    return result;
+  }
+  std::vector<std::string> pathErrors =
+      CheckScriptPaths(generated.code.bytes, generated.code.lines, address, source.fileName);
+  result.errors.insert(result.errors.end(), pathErrors.begin(), pathErrors.end());
+  result.value.code = std::move(generated.code.bytes);
+  result.value.facts.helpNumbers.assign(generated.helpNumbers.begin(), generated.helpNumbers.end());
+  return result;
+}
+
+}  // namespace di1::romasm

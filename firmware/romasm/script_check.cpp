@@ -1,0 +1,249 @@
+#include "firmware/romasm/script_check.h"
+
+#include <set>
+#include <unordered_map>
+
+#include "firmware/romasm/assembler.h"
+#include "firmware/romasm/source_text.h"
+
+namespace di1::romasm {
+namespace {
+
+constexpr int kStateLimit = 2000000;
+
+struct State {
+  int pc = 0;    // offset into the code
+  int pos = 0;   // cells written
+  int values = 0, shown = 0, fields = 0;
+  int ret = -1;  // remembered return offset, -1 for none
+
+  // Every field fits its bits: the code is below 0x5000 bytes, pos stays
+  // at most 240, values at most 51, fields at most 39 (larger ones stop).
+  uint64_t Key() const {
+    return (static_cast<uint64_t>(pc) << 41) | (static_cast<uint64_t>(pos) << 33) |
+           (static_cast<uint64_t>(values) << 27) | (static_cast<uint64_t>(shown) << 21) |
+           (static_cast<uint64_t>(fields) << 15) | static_cast<uint64_t>(ret + 1);
+  }
+};
+
+class PathChecker {
+ public:
+  PathChecker(const std::vector<uint8_t>& code, const std::vector<int>& lines, uint16_t address, const std::string& file)
+      : code_(code), lines_(lines), address_(address), file_(file) {}
+
+  std::vector<std::string> Run() {
+    if (code_.empty()) {
+      Report(0, "the page has no code");
+      return errors_;
+    }
+    // Depth-first search over states; a state met again while it is still
+    // on the stack closes a loop that writes and declares nothing: endless.
+    struct Frame {
+      State state;
+      std::vector<State> next;
+      size_t i = 0;
+    };
+    std::vector<Frame> stack;
+    std::unordered_map<uint64_t, bool> seen;  // key -> still on the stack
+    auto push = [&](const State& s) {
+      seen[s.Key()] = true;
+      Frame f{s, {}, 0};
+      Step(s, f.next);
+      stack.push_back(std::move(f));
+    };
+    push(State{});
+    while (!stack.empty()) {
+      Frame& top = stack.back();
+      if (top.i == top.next.size()) {
+        seen[top.state.Key()] = false;
+        stack.pop_back();
+        continue;
+      }
+      const State s = top.next[top.i++];
+      auto it = seen.find(s.Key());
+      if (it != seen.end()) {
+        if (it->second) Report(s.pc, "endless loop: this part of the script can run forever");
+        continue;
+      }
+      if (static_cast<int>(seen.size()) > kStateLimit) {
+        Report(0, "too many different paths to check");
+        break;
+      }
+      push(s);
+    }
+    return errors_;
+  }
+
+ private:
+  void Report(int pc, const std::string& m) {
+    if (!reported_.insert(m).second) return;
+    const int line = pc >= 0 && pc < static_cast<int>(lines_.size()) ? lines_[pc] : 0;
+    errors_.push_back(ErrorAt(file_, line, m));
+  }
+
+  bool Has(int pc, int n) const { return pc >= 0 && pc + n <= static_cast<int>(code_.size()); }
+  int Word(int pc) const { return code_[pc] | (code_[pc + 1] << 8); }
+
+  // A jump or call target as an offset into the code, or -1 after a report.
+  int Target(int at, int w) {
+    const int offset = w - address_;
+    if (offset < 0 || offset >= static_cast<int>(code_.size())) {
+      Report(at, "jump target outside the page's code");
+      return -1;
+    }
+    return offset;
+  }
+
+  bool RamVariable(int at, int w, bool word) {
+    if (w < kRamBase || (word && w > 0xFFFE)) {
+      Report(at, word ? "variable address is not a word in RAM" : "selector address is not in RAM");
+      return false;
+    }
+    return true;
+  }
+
+  bool Cells(int at, State& s, int n) {
+    s.pos += n;
+    if (s.pos > kMaxCells) {
+      Report(at, "a path of this page writes more than " + std::to_string(kMaxCells) + " cells");
+      return false;
+    }
+    return true;
+  }
+
+  void Truncated(int pc) { Report(pc, "the script runs past the end of its code"); }
+
+  // Successor states of `s`.
+  void Step(State s, std::vector<State>& out) {
+    const int pc = s.pc;
+    if (!Has(pc, 1)) {
+      Truncated(pc);
+      return;
+    }
+    const int b = code_[pc];
+    if (b >= 32) {
+      if (Cells(pc, s, 1)) {
+        s.pc = pc + 1;
+        out.push_back(s);
+      }
+      return;
+    }
+    switch (b) {
+      case 1:
+        if (!Has(pc, 3)) return Truncated(pc);
+        if (int t = Target(pc, Word(pc + 1)); t >= 0) s.pc = t, out.push_back(s);
+        return;
+      case 2:
+      case 3: {
+        int at = pc + 1;
+        if (b == 3) {
+          if (!Has(at, 2)) return Truncated(pc);
+          s.ret = Target(pc, Word(at));
+          if (s.ret < 0) return;
+          at += 2;
+        }
+        if (!Has(at, 4)) return Truncated(pc);
+        if (!RamVariable(pc, Word(at), false)) return;
+        const int count = Word(at + 2);
+        if (count == 0) return Report(pc, "select with an empty table");
+        if (!Has(at + 4, 2 * count)) return Truncated(pc);
+        std::set<int> targets;
+        for (int k = 0; k < count; ++k) targets.insert(Word(at + 4 + 2 * k));
+        for (int w : targets)
+          if (int t = Target(pc, w); t >= 0) {
+            State n = s;
+            n.pc = t;
+            out.push_back(n);
+          }
+        return;
+      }
+      case 4:
+        if (s.ret < 0) return Report(pc, "return without a call");
+        s.pc = s.ret;
+        out.push_back(s);
+        return;
+      case 5: {
+        if (!Has(pc, 5)) return Truncated(pc);
+        s.ret = Target(pc, Word(pc + 1));
+        const int t = Target(pc, Word(pc + 3));
+        if (s.ret < 0 || t < 0) return;
+        s.pc = t;
+        out.push_back(s);
+        return;
+      }
+      case 6: {
+        if (!Has(pc, 2)) return Truncated(pc);
+        const int n = code_[pc + 1];
+        if (!Has(pc + 2, 2 * n)) return Truncated(pc);
+        for (int k = 0; k < n; ++k)
+          if (!RamVariable(pc, Word(pc + 2 + 2 * k), true)) return;
+        s.values += n;
+        if (s.values > kMaxValues)
+          return Report(pc, "a path of this page declares more than " + std::to_string(kMaxValues) + " values");
+        s.pc = pc + 2 + 2 * n;
+        out.push_back(s);
+        return;
+      }
+      case 7: {
+        if (!Has(pc, 2)) return Truncated(pc);
+        const int n = code_[pc + 1];
+        if (!Has(pc + 2, 10 * n)) return Truncated(pc);
+        for (int k = 0; k < n; ++k)
+          if (!RamVariable(pc, Word(pc + 2 + 4 * n + 6 * k), true)) return;
+        s.fields += n;
+        if (s.fields > kMaxFields)
+          return Report(pc, "a path of this page declares more than " + std::to_string(kMaxFields) + " fields");
+        s.pc = pc + 2 + 10 * n;
+        out.push_back(s);
+        return;
+      }
+      case 8: {
+        int at = pc + 1, signs = 0, digits = 0, point = -1;
+        while (Has(at, 1) && code_[at] != 9) {
+          const int f = code_[at++];
+          if (f == '+' || f == '-' || f == '>')
+            ++signs;
+          else if (f == '.')
+            point = digits;
+          else
+            ++digits;
+        }
+        if (!Has(at, 1)) return Truncated(pc);
+        if (++s.shown > s.values) return Report(pc, "a value is shown that was not declared before");
+        if (digits > 5) return Report(pc, "a number format with more than 5 digit places");
+        const int cells = digits == 0 ? signs : signs + digits + (point >= 0 && point < digits ? 1 : 0);
+        if (!Cells(pc, s, cells)) return;
+        s.pc = at + 1;
+        out.push_back(s);
+        return;
+      }
+      default:
+        if (b >= 10 && b <= 19) {
+          int at = pc + 1;
+          while (Has(at, 1) && code_[at] != 20) ++at;
+          if (!Has(at, 1)) return Truncated(pc);
+          if (!Cells(pc, s, at - pc - 1)) return;
+          s.pc = at + 1;
+          out.push_back(s);
+        }
+        return;  // 0, 9, 20..31: the end of the script
+    }
+  }
+
+  const std::vector<uint8_t>& code_;
+  const std::vector<int>& lines_;
+  uint16_t address_;
+  const std::string& file_;
+  std::vector<std::string> errors_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckScriptPaths(const std::vector<uint8_t>& code, const std::vector<int>& lines,
+                                          uint16_t address, const std::string& fileName) {
+  PathChecker checker(code, lines, address, fileName);
+  return checker.Run();
+}
+
+}  // namespace di1::romasm
