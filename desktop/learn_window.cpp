@@ -1,18 +1,117 @@
 #include "desktop/learn_window.h"
 
-// Placeholder until the tutorial lands.
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "desktop/lesson_book.h"
+
 namespace di1::desktop {
 
+namespace {
+
+// The layout is drawn in twips; 15 twips make one pixel.
+constexpr int Px(int twips) { return twips / 15; }
+
+constexpr int kClientWidth = 4215;
+constexpr int kClientHeight = 7905;
+constexpr int kOffsetRightOfMainWindow = 6150;
+
+QFont StepButtonFont() {
+  QFont font(QStringLiteral("Courier New"), 12, QFont::Bold);
+  font.setStyleHint(QFont::TypeWriter);  // the nearest fixed-pitch font if missing
+  return font;
+}
+
+QLabel* WhiteLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(palette);
+  return label;
+}
+
+}  // namespace
+
 LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
-    : QWidget(parent), sim_(sim), focusTarget_(focusTarget) {
-  setWindowTitle("Lernen");
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      sim_(sim),
+      focusTarget_(focusTarget) {
+  setObjectName(QStringLiteral("KvLernF1"));
+  setWindowTitle(QStringLiteral("Lernen"));
+  setFixedSize(Px(kClientWidth), Px(kClientHeight));
+
+  command1_ = new QPushButton(QStringLiteral("-"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setFont(StepButtonFont());
+  command1_->setGeometry(Px(240), Px(240), Px(375), Px(270));
+
+  label1_ = WhiteLabel(this);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setGeometry(Px(240), Px(480), Px(375), Px(255));
+
+  command2_ = new QPushButton(QStringLiteral("+"), this);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  command2_->setFont(StepButtonFont());
+  command2_->setGeometry(Px(240), Px(720), Px(375), Px(270));
+
+  label2_ = WhiteLabel(this);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  label2_->setGeometry(Px(720), Px(480), Px(3255), Px(255));
+
+  text1_ = new QPlainTextEdit(this);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setReadOnly(true);
+  text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text1_->setGeometry(Px(240), Px(1200), Px(3735), Px(6495));
+
+  connect(command1_, &QPushButton::clicked, this, &LearnWindow::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &LearnWindow::Command2_Click);
 }
 
 void LearnWindow::openFromMenu(QWidget* mainWindow) {
-  sim_.logic.lessonNo = 0;
-  move(mainWindow->x() + 410, mainWindow->y());
+  sim_.logic.lessonNo = kTopicList;
+  ShowLesson();
+  if (mainWindow) move(mainWindow->x() + Px(kOffsetRightOfMainWindow), mainWindow->y());
   show();
-  if (focusTarget_) focusTarget_->setFocus();
+  GiveFocusToDisplay();
+}
+
+void LearnWindow::Command1_Click() {
+  sim_.logic.lessonNo = PreviousLesson(sim_.logic.lessonNo);
+  ShowLesson();
+}
+
+void LearnWindow::Command2_Click() {
+  sim_.logic.lessonNo = NextLesson(sim_.logic.lessonNo, lastLesson_);
+  ShowLesson();
+}
+
+void LearnWindow::ShowLesson() {
+  lastLesson_ = kLastLesson;
+  // Only these buttons set the number; anything else is taken into range.
+  sim_.logic.lessonNo = ValidLesson(sim_.logic.lessonNo);
+  const Lesson lesson = LoadLesson(sim_.logic.lessonNo, sim_.language != 0);
+  label1_->setText(QString::fromStdString(LessonNumberText(sim_.logic.lessonNo)));
+  label2_->setText(lesson.title);
+  text1_->setPlainText(lesson.text);
+  GiveFocusToDisplay();
+}
+
+void LearnWindow::GiveFocusToDisplay() {
+  if (!focusTarget_) return;
+  // The display area sits in another top-level window: that window must
+  // become active, or the keys would still go to this one.
+  focusTarget_->activateWindow();
+  focusTarget_->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace di1::desktop

@@ -1,10 +1,20 @@
 #pragma once
 // The learn window: a topic list and eleven lessons in German and English,
 // read beside the panel while the pilot follows their steps on it.
+//
+// The window only shows text. Its one link to the simulation is the lesson
+// number (sim.logic.lessonNo), which the logic pass reads: lesson 7 puts the
+// simulated glider at the take-off site's altitude. The language is read
+// only when a lesson is built ("+", "-", the menu item), so after a language
+// switch the lesson on show stays in the old language until then.
 
 #include <QWidget>
 
 #include "core/simulator.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace di1::desktop {
 
@@ -12,7 +22,8 @@ class LearnWindow : public QWidget {
   Q_OBJECT
  public:
   // `focusTarget` is the main window's display area: the keyboard focus goes
-  // back there after every button of this window.
+  // back there after every button of this window. The window is a top-level
+  // window of its own even when `parent` is given.
   LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent = nullptr);
 
   // The menu item: shows the topic list, places the window just right of
@@ -20,8 +31,19 @@ class LearnWindow : public QWidget {
   void openFromMenu(QWidget* mainWindow);
 
  private:
+  void Command1_Click();  // "-": previous lesson, not below the topic list
+  void Command2_Click();  // "+": next lesson, not beyond the last one
+  void ShowLesson();      // the dispatcher: builds and shows the current lesson
+  void GiveFocusToDisplay();
+
   Simulator& sim_;
   QWidget* focusTarget_;
+  int lastLesson_ = 0;  // set to the last lesson number by every dispatch
+  QPushButton* command1_;
+  QLabel* label1_;
+  QPushButton* command2_;
+  QLabel* label2_;
+  QPlainTextEdit* text1_;
 };
 
 }  // namespace di1::desktop
