@@ -37,7 +37,14 @@ void HelpWindow::syncFromCore() {
   const HelpState& help = bridge_.sim().help;
   QString text = QString::fromStdString(help.text);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text_->setPlainText(text);
+  // Only a new text replaces the old one: the heading timer redraws every
+  // second while circling, and a rewrite would throw the reader back to the
+  // top each time.
+  if (text != text_->toPlainText()) {
+    text_->setPlainText(text);
+    text_->moveCursor(QTextCursor::Start);
+    text_->ensureCursorVisible();
+  }
   if (help.visible && !isVisible()) {
     PlaceBesideMainWindow(*this, mainWindow_);
     show();

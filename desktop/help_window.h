@@ -2,8 +2,9 @@
 // The help window `KvHelpF1`: the instrument's help screen for the field
 // under the cursor, as plain text on the display's light green. The core's
 // help flag decides whether it is open; after every event the window takes
-// over the help text and follows the flag, and each time it opens it takes
-// its place beside the main window. Its close box tells the core, which
+// over the help text (a new text starts at its top, an unchanged one keeps
+// where the reader scrolled to) and follows the flag, and each time it opens
+// it takes its place beside the main window. Its close box tells the core, which
 // clears the flag. It opens without taking the focus from the main window.
 
 #include <QPlainTextEdit>
@@ -20,7 +21,7 @@ class HelpWindow : public QWidget {
 
   QPlainTextEdit& textArea() { return *text_; }
 
-  // Rewrites the text and shows or hides the window by the help flag.
+  // Takes over the help text and shows or hides the window by the help flag.
   void syncFromCore();
 
  protected:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include "tests/desktop/desktop_fixture.h"
@@ -22,6 +23,7 @@ class CompanionWindowsTest : public QObject {
   void helpWindowReturnsToItsPlaceOnEveryOpening();
   void helpCloseBoxClearsTheFlag();
   void helpTextFollowsTheCore();
+  void unchangedHelpTextKeepsTheReadersPlace();
   void infoTextInTheCurrentLanguage_data();
   void infoTextInTheCurrentLanguage();
   void infoWindowIsModalAndCentredOnEveryOpening();
@@ -97,6 +99,28 @@ void CompanionWindowsTest::helpTextFollowsTheCore() {
   app->sim().help.text = "Höhe";
   app->bridge().sync();
   QCOMPARE(app->helpWindow().textArea().toPlainText(), QString("Höhe"));
+}
+
+void CompanionWindowsTest::unchangedHelpTextKeepsTheReadersPlace() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  ShowMainWindow(*app);
+  std::string longText;
+  for (int line = 0; line < 60; ++line) longText += "Zeile " + std::to_string(line) + "\r\n";
+  app->sim().help.text = longText;
+  app->sim().help.visible = true;
+  app->bridge().sync();
+  QScrollBar* bar = app->helpWindow().textArea().verticalScrollBar();
+  QVERIFY(bar->maximum() > 0);
+  QCOMPARE(bar->value(), 0);
+
+  bar->setValue(bar->maximum() / 2);
+  app->bridge().sync();  // a heading tick: same page, same field
+  QCOMPARE(bar->value(), bar->maximum() / 2);
+
+  app->sim().help.text = "Neu\r\n" + longText;
+  app->bridge().sync();
+  QCOMPARE(bar->value(), 0);
 }
 
 void CompanionWindowsTest::infoTextInTheCurrentLanguage_data() {
