@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -27,6 +31,7 @@ class ConverterTest : public QObject {
   void fertigHidesAndKeepsTheTexts();
   void closeBoxDiscardsTheWindow();
   void startUpPresetsTheFileNames();
+  void startButtonsWriteTheDataFilesAndReport();
 };
 
 void ConverterTest::initTestCase() {
@@ -142,6 +147,57 @@ void ConverterTest::startUpPresetsTheFileNames() {
   QVERIFY(!converter->isVisible());
   QCOMPARE(converter->programImageBox().text(), QString("KV3028DE.PRG"));
   QCOMPARE(converter->symbolFileBox().text(), QString("SR_B1.SYM"));
+}
+
+namespace {
+
+// Clicks `button` and returns the text of the message box it shows.
+QString ReportOf(QPushButton* button) {
+  QString text;
+  QTimer::singleShot(0, [&text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  return text;
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+void ConverterTest::startButtonsWriteTheDataFilesAndReport() {
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(folder.path()));  // the data files go into the working directory
+  QByteArray image(0x50001, '\0');
+  image[0x10001] = 0x5A;
+  WriteFile("KV9999DE.PRG", image);
+  WriteFile("SR_T.SYM", "header 1\r\nheader 2\r\nMCW\tC010\r\nROMTAB\tBFFF\r\nQNHW\tC000\r\n");
+
+  Messages messages;
+  auto app = MakeApp(messages);
+  QVERIFY(app->openConverter("73921"));
+  ConverterWindow& converter = *app->converterWindow();
+  converter.setFileNames("KV9999DE.PRG", "SR_T.SYM");
+  const QString first = ReportOf(Child<QPushButton>(converter, "Command1"));
+  const QString second = ReportOf(Child<QPushButton>(converter, "Command2"));
+  QFile da1("ZEraza.da1");
+  const qint64 da1Size = da1.size();
+  const QByteArray da1Head = da1.open(QIODevice::ReadOnly) ? da1.read(2) : QByteArray();
+  QDir::setCurrent(previous);
+
+  QCOMPARE(first, QString(" 262145 Bytes geschrieben\nZEraza.da1 fertig!"));
+  QCOMPARE(da1Size, qint64(262145));
+  QCOMPARE(da1Head.at(1), char(0x5A));
+  QCOMPARE(second, QString(" 2 Marken gefunden\nZEraza.da2 fertig!"));
+  QVERIFY(converter.isVisible());  // reporting does not close the window
 }
 
 }  // namespace di1::desktop::test
