@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "desktop/svg_picture.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace di1::desktop::test {
@@ -24,6 +25,7 @@ class PanelLayoutTest : public QObject {
   void tabOrderFollowsTheTabIndexes();
   void startsWithVariometerAndCircling();
   void captionsAsDesigned();
+  void drawingsAreBuiltIn();
 };
 
 // Which window a control belongs to.
@@ -182,6 +184,18 @@ void PanelLayoutTest::captionsAsDesigned() {
     QCOMPARE(barItems[i]->text(), QString(menu[i].second));
   }
   QVERIFY(!Child<QLabel>(client, "Label1")->text().isEmpty());
+}
+
+// The face picture and the icon come from resources compiled into the
+// program: a wrong name or a resource left out of the link shows as nothing.
+void PanelLayoutTest::drawingsAreBuiltIn() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  auto* face = Child<SvgPicture>(app->pictureWindow(), "Picture1");
+  QVERIFY(face && face->isValid());
+  for (QWidget* w : std::initializer_list<QWidget*>{&app->mainWindow(), &app->helpWindow(), &app->pictureWindow(),
+                                                    &app->infoWindow()})
+    QVERIFY2(!w->windowIcon().pixmap(32).isNull(), qPrintable(w->objectName()));
 }
 
 }  // namespace di1::desktop::test
