@@ -237,7 +237,10 @@ class HelpParser {
       const size_t close = s.find('}', brace);
       if (close == std::string::npos) return true;
       const std::vector<std::string> w = SplitWords(s.substr(brace + 1, close - brace - 1));
-      if (w.size() == 1 && (w[0] == "#" || w[0] == "lbrace" || w[0] == "rbrace")) return true;
+      // Escapes are text, and so are calls: they bring a sub's text.
+      if (!w.empty() && (w[0] == "#" || w[0] == "lbrace" || w[0] == "rbrace" || w[0] == "call" ||
+                         w[0] == "selectcall"))
+        return true;
       p = close + 1;
     }
     return false;
@@ -256,8 +259,8 @@ class HelpParser {
     for (size_t i = first; i < lines.size(); ++i) {
       const std::string& s = lines[i].text;
       const int line = lines[i].line;
-      // A line of commands and blanks only is layout: its blanks and its
-      // line end do not reach the text.
+      // A line of select commands and blanks only is layout: its blanks
+      // and its line end do not reach the text.
       const bool hasText = HasText(s);
       bool anyCommand = false;
       size_t p = 0;

@@ -13,8 +13,9 @@
 // Lines starting with '#' are comments. In a text, {select VAR} {case N ...}
 // {else} {end} choose by a RAM byte, {selectcall VAR SUB0 SUB1 ...} calls one
 // of several subs by it, {call NAME} calls a sub; {#} {lbrace} {rbrace} stand
-// for '#', '{' and '}'. A line holding only such commands adds no line
-// break; every other line ends with one (except the text's last line).
+// for '#', '{' and '}'. A line holding only {select}, {case}, {else} and
+// {end} adds no line break; every other line ends with one (except the
+// text's last line).
 
 #include <string>
 #include <vector>

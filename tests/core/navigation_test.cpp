@@ -326,10 +326,10 @@ TEST(MenuKey, LeavesPagesAndMenuScreens) {
     int32_t toTxtnr, toMenues0, toMenues1, toCsrnr;  // toCsrnr < 0: not checked
   } cases[] = {
       {"main page", 0, 0, 0, 4, 0, -1, 0, 0, -1},
-      {"page from the menu", 7, 1, 0, 2, -1, -1, 1, 0, -1},
+      {"page from the menu", 7, 0, 0, 2, -1, -1, 0, 0, -1},
       {"page from the main page", 7, 0, 0, 2, 0, 0, 0, 0, -1},
       {"screen 1 line 1", -1, 0, 0, 1, 0, 0, 0, 0, -1},
-      {"screen 1 line 0", -1, 0, 0, 0, 0, -1, 0, 0, 0},
+      {"screen 1 line 0", -1, 0, 0, 0, 0, -1, 0, 0, 1},  // line 0 is not selectable there
       {"screen 1 line 6", -1, 0, 0, 6, 0, -1, 0, 0, 1},
       {"screen 2 line 1", -1, 1, 0, 1, 0, -1, 0, 0, 1},
       {"screen 2 line 8", -1, 1, 0, 8, 0, -1, 0, 0, 1},
@@ -353,6 +353,29 @@ TEST(MenuKey, LeavesPagesAndMenuScreens) {
     EXPECT_EQ(GetByte(sim, "menuesw1"), c.toMenues1) << c.name;
     EXPECT_EQ(sim.logic.openedFromMenu, 0) << c.name;
     if (c.toCsrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.toCsrnr) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace di1
+
+namespace di1 {
+namespace {
+
+TEST(MenuKey, AlwaysClearsTheStepCounters) {
+  const char* const counters[] = {"index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w",  "flag4w",
+                                  "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
+  struct Case {
+    const char* name;
+    int32_t menues0, line;
+  } cases[] = {{"screen 1 line 0: nothing else changes", 0, 0}, {"screen 2: back to screen 1", 1, 4}};
+  for (const Case& c : cases) {
+    auto p = test::Panel::Running();
+    p->ShowMenu(c.menues0, 0, 0, c.line);
+    for (const char* label : counters) SetWord(*p->sim, label, 3);
+    MenuKey(*p->sim);
+    ASSERT_EQ(p->sim->logic.txtnr, -1) << c.name;  // same page: the renderer clears nothing
+    for (const char* label : counters) EXPECT_EQ(GetWord(*p->sim, label), 0) << c.name << ": " << label;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/device/data_files.h"
+#include "core/device/scramble_key.h"
 #include "core/logic/navigation.h"
 #include "core/shell/startup.h"
 
@@ -33,7 +34,7 @@ const char* const kLabels[] = {
     "wktypset", "wpanflw", "wpbojw", "wpdbanf", "wpdbanz", "wpdspw", "wpeditw", "wpedw", "wpendlw",
     "wpfanfw", "wpfendw", "wpformset", "wpfzielw", "wpgotow", "wpnachcw", "wproutw", "wpsanfw",
     "wpsendw", "wpszielw", "xtew", "zeitkmw", "zeitkrw", "zeitksw", "zeitkvw", "zentschw",
-    "zenttonset", "zentvorw",
+    "zenttonset", "zentvorw", "funktestw", "logtimeset", "sektoffvzw",
 };
 
 constexpr int kDisplayLabels[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 20, 21, 22, 23,
@@ -60,16 +61,67 @@ void WriteFileAtomically(const std::filesystem::path& path, const std::string& b
   std::filesystem::rename(tmp, path);
 }
 
+// Lines each made-up page declares: the menu page has lines 0..11 (one
+// beyond a screen), the main page 0..9, every other page 0..7.
+int FieldCount(int page) { return page == -1 ? 12 : page == 0 ? 10 : 8; }
+
+void PutWord(std::string& rom, int offset, int value) {
+  rom[offset] = static_cast<char>(value & 0xFF);
+  rom[offset + 1] = static_cast<char>((value >> 8) & 0xFF);
+}
+
+// ROM image A whose page scripts draw nothing and only declare fields, one a
+// row, all editing the word at `fieldIndex` within -1000..1000.
+std::string MadeUpRomA(int fieldIndex) {
+  std::string rom(kRomASize, '\0');
+  for (int page = -1; page <= 23; ++page) {
+    const int base = page >= 4 ? 0x5000 : 0;
+    const int t = page >= 4 ? page - 4 : page + 1;
+    const int script = 0x100 + 0x100 * t;
+    PutWord(rom, base + 2 * t, 0x6000 + script);
+    const int n = FieldCount(page);
+    int at = base + script;
+    rom[at++] = 7;
+    rom[at++] = static_cast<char>(n);
+    for (int k = 0; k < n; ++k) {
+      const char attributes[] = {static_cast<char>(k), 0, 5, 0};  // row, column, width, help
+      for (char b : attributes) rom[at++] = b;
+    }
+    for (int k = 0; k < n; ++k) {
+      PutWord(rom, at, kRamBase + fieldIndex);
+      PutWord(rom, at + 2, -1000);
+      PutWord(rom, at + 4, 1000);
+      at += 6;
+    }
+    rom[at] = 0;  // end of the script
+  }
+  return rom;
+}
+
+std::string Scrambled(const std::string& block) {
+  std::string out(block.size(), '\0');
+  BlockScrambler scrambler;  // the same rule scrambles and descrambles
+  for (size_t i = 0; i < block.size(); ++i)
+    out[i] = static_cast<char>(scrambler.Apply(static_cast<uint8_t>(block[i])));
+  return out;
+}
+
 std::string WriteMadeUpDataFiles() {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "di1-test-panel-data";
   std::filesystem::create_directories(dir);
+  const auto symbols = MadeUpSymbols();
+  const auto field = std::find_if(symbols.begin(), symbols.end(),
+                                  [](const auto& s) { return s.first == "TESTWERTW"; });
+  const std::string romA = Scrambled(MadeUpRomA(field->second));
   std::string da1(kDa1Size, '\0');  // zero bytes pass the descrambler unchanged
   da1[0] = 1;                        // version "01"
+  da1.replace(kDa1RomAEnglish, romA.size(), romA);
+  da1.replace(kDa1RomAGerman, romA.size(), romA);
   WriteFileAtomically(dir / kDataFile1, da1);
 
   std::ostringstream da2;
   da2 << "01\r\n";
-  for (const auto& [name, index] : MadeUpSymbols()) {
+  for (const auto& [name, index] : symbols) {
     char address[5];
     std::snprintf(address, sizeof address, "%04X", kRamBase + index);
     std::string line = address + name;

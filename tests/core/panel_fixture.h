@@ -3,9 +3,10 @@
 // for the tests of the panel, the timers, navigation and knob editing.
 //
 // Data files: the build's own (DI1_BUILD_DIR) when the firmware build has
-// made them, otherwise small made-up files whose ROM blocks are empty and
-// whose symbol table holds the firmware labels the logic reads, each with
-// 32 bytes of room.
+// made them, otherwise small made-up files: a symbol table of the firmware
+// labels the logic reads, each with 32 bytes of room, page scripts that
+// only declare fields (12 lines on the menu page, 10 on the main page, 8 on
+// the others) and no help texts.
 
 #include <cstdint>
 #include <memory>

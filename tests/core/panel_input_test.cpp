@@ -11,22 +11,28 @@ namespace {
 using test::Panel;
 
 TEST(KnobOnMenuPage, MovesTheCursorWithinTheLines) {
+  // The whole event: the knob clamps to 0..last line, then the menu logic
+  // and the field cursor take up line 0 (not selectable on screen 1, a
+  // change to screen 1 from screen 2).
   struct Case {
-    int32_t from;
+    int32_t screen, from;
     void (*click)(Simulator&);
-    int32_t to;
+    int32_t toScreen, to;
   } cases[] = {
-      {3, KnopfInc10_Click, 5}, {3, KnopfDec10_Click, 0}, {3, KnopfInc_Click, 4},
-      {3, KnopfDec_Click, 2},   {5, KnopfInc_Click, 5},   {0, KnopfDec_Click, 0},
+      {0, 3, KnopfInc10_Click, 0, 5}, {0, 3, KnopfInc_Click, 0, 4}, {0, 3, KnopfDec_Click, 0, 2},
+      {0, 5, KnopfInc_Click, 0, 5},   {0, 3, KnopfDec10_Click, 0, 1}, {0, 1, KnopfDec_Click, 0, 1},
+      {1, 3, KnopfDec10_Click, 0, 10}, {1, 2, KnopfDec_Click, 1, 1},
   };
   for (const Case& c : cases) {
     auto p = Panel::Running();
-    p->ShowMenu(0, 0, 0, c.from);
+    p->ShowMenu(c.screen, 0, 0, c.from);
     p->sim->cursor.lastFieldIndex = 5;
     const int32_t zeitkvw = GetWord(*p->sim, "zeitkvw");
     c.click(*p->sim);
-    EXPECT_EQ(p->sim->logic.csrnr, c.to) << "from " << c.from;
-    EXPECT_EQ(GetWord(*p->sim, "zeitkvw"), zeitkvw);
+    const std::string where = "screen " + std::to_string(c.screen) + " from " + std::to_string(c.from);
+    EXPECT_EQ(p->sim->logic.menues0, c.toScreen) << where;
+    EXPECT_EQ(p->sim->logic.csrnr, c.to) << where;
+    EXPECT_EQ(GetWord(*p->sim, "zeitkvw"), zeitkvw) << where;
   }
 }
 
@@ -66,13 +72,11 @@ TEST(CursorButtons, AClickCancelsAPendingDelayedAction) {
     SCOPED_TRACE(action);
     auto p = Panel::Running();
     p->StopFlightTimers();
-    SetWord(*p->sim, "flag1w", 1);
     StartDelayedAction(*p->sim, action, 500);
     TasterDn_Click(*p->sim);
     const uint64_t passes = p->sim->logicPasses;
     p->Wait(3000);
     EXPECT_EQ(p->sim->logicPasses, passes);
-    EXPECT_EQ(GetWord(*p->sim, "flag1w"), 1);
     EXPECT_FALSE(p->sim->timers.longPress);
   }
 }

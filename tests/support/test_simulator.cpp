@@ -1,5 +1,6 @@
 #include "tests/support/test_simulator.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace di1::test {
@@ -18,6 +19,18 @@ void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& 
     sim.mem.reverseLabels[symbols[s].second] = symbols[s].first;
   }
   sim.mem.labelMaxIndex = static_cast<int32_t>(symbols.size()) - 1;
+}
+
+void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstIndex) {
+  for (std::string& name : names)
+    for (char& c : name)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  std::vector<std::pair<std::string, int>> symbols;
+  for (size_t i = 0; i < names.size(); ++i)
+    symbols.push_back({names[i], firstIndex + 2 * static_cast<int>(i)});
+  SetSymbols(sim, symbols);
 }
 
 std::string ScratchDir(const std::string& name) {

@@ -22,6 +22,11 @@ std::unique_ptr<Simulator> MakeTestSimulator(Recorded& rec);
 // rebuilds the reverse table, as the loader would.
 void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& symbols);
 
+// Builds a symbol table from label names alone: the names are upper-cased,
+// sorted as the lookup expects, and placed at consecutive even RAM indexes
+// from `firstIndex` on, so that every label owns one word.
+void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstIndex = 0x100);
+
 // A scratch folder under the system's temp folder, emptied on creation.
 std::string ScratchDir(const std::string& name);
 

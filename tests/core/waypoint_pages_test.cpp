@@ -1,0 +1,238 @@
+// The waypoint page (13), the goto page (14 in goto mode) and the letter
+// search.
+
+#include <gtest/gtest.h>
+
+#include "core/logic/logic_pass.h"
+#include "core/logic/pages/page_sections.h"
+#include "tests/support/logic_fixture.h"
+
+namespace di1 {
+namespace {
+
+using test::Recorded;
+using test::WaypointRecordText;
+
+std::unique_ptr<Simulator> OnPage(Recorded& rec, int page) {
+  auto sim = test::MakeLogicSimulator(rec);
+  SetWord(*sim, "txtnrw", page);
+  return sim;
+}
+
+// Names sorted the way a database is: three "A", three "B", then "C".
+void NameRecords(Simulator& sim) {
+  const char* names[] = {"", "ALPHA", "ALBERT", "ARLBERG", "BRENNER", "BIELE", "BAD", "CHAM",
+                         "chur"};
+  for (int n = 1; n <= 8; ++n) SetWaypointRecord(sim.waypoints, n, names[n]);
+  for (int n = 990; n <= 1200; ++n) SetWaypointRecord(sim.waypoints, n, "ZUG");
+}
+
+TEST(LetterSearch, JumpsToTheNextGroupOfNames) {
+  struct Case {
+    const char* what;
+    int32_t from, n;
+    int position;
+    int32_t upper, expected;
+  } cases[] = {
+      {"last A to first B", 3, 1, 1, 1200, 4},
+      {"first B to last A", 4, -1, 1, 1200, 3},
+      {"steps count as one", 5, 3, 1, 1200, 7},
+      {"second letter up", 1, 1, 2, 1200, 3},    // AL.. -> AR..
+      {"second letter down", 3, -1, 2, 1200, 2},
+      {"case does not matter", 7, 1, 1, 1200, 9},  // "chur" is a C as well
+      {"down to the first record", 2, -1, 1, 1200, 1},
+      {"up to the last record", 1000, 1, 1, 1200, 1200},
+      {"up to the route page's last", 990, 1, 1, 999, 999},
+  };
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = test::MakeLogicSimulator(rec);
+    NameRecords(*sim);
+    EXPECT_EQ(LetterSearch(*sim, c.from, c.n, c.position, c.upper), c.expected) << c.what;
+  }
+}
+
+TEST(LetterSearch, OnTheBuiltInDatabase) {
+  Recorded rec;
+  auto sim = test::MakeLogicSimulator(rec);
+  SeedWaypoints(sim->waypoints);
+  // Records 1..8 begin with "A" (the last is AUGSBURG), 9 with "B".
+  EXPECT_EQ(LetterSearch(*sim, 8, 1, 1, 1200), 9);
+  EXPECT_EQ(LetterSearch(*sim, 9, -1, 1, 1200), 8);
+  EXPECT_EQ(LetterSearch(*sim, 1, -1, 1, 1200), 1);
+  // The empty records after the first list share their blank first letter:
+  // upwards from 101 the search stops at the next named record.
+  EXPECT_EQ(LetterSearch(*sim, 101, 1, 1, 999), 991);
+}
+
+TEST(WaypointPage, BrowsingStepsAndSearches) {
+  struct Case {
+    const char* counter;
+    int32_t from, n, shown, edited;
+  } cases[] = {
+      {"swzlr1w", 1150, 1, 1200, 999},  // limited to the database
+      {"swzlr1w", 50, -1, 1, 1},
+      {"swzlr1w", 46, 2, 246, 246},
+      {"swzlr2w", 3, 1, 4, 4},          // next first letter
+      {"swzlr3w", 1, 1, 3, 3},          // next second letter
+      {"swzlr1w", 46, 0, 46, 46},
+  };
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = OnPage(rec, 13);
+    NameRecords(*sim);
+    SetWord(*sim, "wpeditw", 0);
+    SetWord(*sim, "wpdspw", c.from);
+    SetWord(*sim, c.counter, c.n);
+    LogicPass(*sim);
+    EXPECT_EQ(sim->logic.shownWp, c.shown) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, "wpdspw"), c.shown) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, "wpedw"), c.edited) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, c.counter), 0);
+    EXPECT_EQ(sim->logic.lastShownWp, c.shown);
+  }
+}
+
+TEST(WaypointPage, EditedNumberStaysBelow1000) {
+  struct Case {
+    int32_t from, n, expected;
+  } cases[] = {{950, 1, 999}, {50, -1, 1}, {46, 3, 346}, {1100, 0, 1100}};
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = OnPage(rec, 13);
+    SetWord(*sim, "wpeditw", 2);
+    SetWord(*sim, "wpedw", c.from);
+    SetWord(*sim, "swzlr1w", c.n);
+    LogicPass(*sim);
+    EXPECT_EQ(GetWord(*sim, "wpedw"), c.expected) << c.from << "+" << c.n;
+    EXPECT_EQ(sim->logic.editWp, c.expected) << c.from << "+" << c.n;
+  }
+}
+
+TEST(WaypointPage, PositionFieldsInSecondsOrThousandthsOfAMinute) {
+  struct Case {
+    int format, feet;
+    int32_t latSeconds, lonSeconds, elevation;
+  } cases[] = {{0, 0, 30, 45, 1234}, {1, 0, 500, 750, 1234}, {3, 1, 500, 750, 4049}};
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = OnPage(rec, 13);
+    SetWaypointRecord(sim->waypoints, 300,
+                      WaypointRecordText("KAISERWINKL", 47, 20, 30, 'N', 11, 5, 45, 'E', 1234,
+                                         "123.450"));
+    SetWord(*sim, "wpdspw", 300);
+    SetWord(*sim, "wpformset", c.format);
+    SetWord(*sim, "meftset", c.feet);
+    LogicPass(*sim);
+    EXPECT_EQ(GetWord(*sim, "lcd1"), 47);
+    EXPECT_EQ(GetWord(*sim, "lcd2"), 20);
+    EXPECT_EQ(GetWord(*sim, "lcd3"), c.latSeconds) << c.format;
+    EXPECT_EQ(GetWord(*sim, "lcd4"), 11);
+    EXPECT_EQ(GetWord(*sim, "lcd5"), 5);
+    EXPECT_EQ(GetWord(*sim, "lcd6"), c.lonSeconds) << c.format;
+    EXPECT_EQ(GetWord(*sim, "lcd7"), c.elevation) << c.feet;
+    EXPECT_EQ(test::SlotText(*sim, 0, 12), "KAISERWINKL ");
+    EXPECT_EQ(test::SlotText(*sim, 16, 1), "N");
+    EXPECT_EQ(test::SlotText(*sim, 24, 1), "E");
+    EXPECT_EQ(test::SlotText(*sim, 32, 10), "123.450  X");
+  }
+  Recorded rec;
+  auto sim = OnPage(rec, 13);
+  SetWaypointRecord(sim->waypoints, 301,
+                    WaypointRecordText("SOUTH", 33, 1, 2, 'S', 70, 3, 4, 'W', 0, ""));
+  SetWord(*sim, "wpdspw", 301);
+  LogicPass(*sim);
+  EXPECT_EQ(test::SlotText(*sim, 16, 1), "S");
+  EXPECT_EQ(test::SlotText(*sim, 24, 1), "W");
+}
+
+TEST(WaypointPage, EverySubPageClearsTheStepCounters) {
+  const char* cleared[] = {"index1w", "index2w", "index3w", "flag1w",  "flag2w",
+                           "flag3w",  "flag4w",  "swzlr1w", "swzlr2w", "swzlr3w",
+                           "swzlr4w", "swzlr5w", "swzlr6w"};
+  for (int sub = 0; sub <= 7; ++sub) {
+    Recorded rec;
+    auto sim = OnPage(rec, 13);
+    SetWord(*sim, "wpeditw", sub);
+    SetWord(*sim, "wpdspw", 46);
+    SetWord(*sim, "wpedw", 46);
+    for (const char* label : cleared) SetWord(*sim, label, 2);
+    LogicPass(*sim);
+    for (const char* label : cleared) EXPECT_EQ(GetWord(*sim, label), 0) << label << " sub " << sub;
+    EXPECT_EQ(sim->logic.wpEditMode, sub);
+  }
+}
+
+TEST(WaypointPage, FixedSubPages) {
+  struct Case {
+    int sub;
+    const char* label;
+    int32_t value;
+  } cases[] = {{1, "wpbojw", 991},  {3, "wproutw", 991}, {3, "lcd1", 6534}, {3, "lcd2", 18},
+               {3, "lcd3", 32},     {4, "wpanflw", 1},   {4, "wpendlw", 100},
+               {5, "wpnachcw", 200}, {6, "wpdbanz", 680}, {6, "wpdbanf", 300}};
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = OnPage(rec, 13);
+    SetWord(*sim, "wpeditw", c.sub);
+    LogicPass(*sim);
+    EXPECT_EQ(GetWord(*sim, c.label), c.value) << c.sub << " " << c.label;
+  }
+  Recorded rec;
+  auto sim = OnPage(rec, 13);
+  SetWord(*sim, "wpeditw", 1);
+  LogicPass(*sim);
+  EXPECT_EQ(test::SlotText(*sim, 0, 56),
+            std::string("*P003 011257XXXX*P012 031432XXXX03XXXXXX14XXXXXX32XXXXXX"));
+}
+
+TEST(GotoPage, KnobChoosesTheTargetWithinTheDatabase) {
+  struct Case {
+    const char* counter;
+    int32_t from, n, expected;
+  } cases[] = {
+      {"swzlr1w", 50, -1, 1},  // limited, not -50
+      {"swzlr1w", 1150, 1, 1200},
+      {"swzlr1w", 7, 3, 307},
+      {"swzlr2w", 3, 1, 4},
+      {"swzlr3w", 3, -1, 2},
+  };
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = OnPage(rec, 14);
+    NameRecords(*sim);
+    SetWord(*sim, "gotomodset", 1);
+    sim->logic.gotoWp = c.from;
+    SetWord(*sim, "wpgotow", c.from);
+    SetWord(*sim, c.counter, c.n);
+    LogicPass(*sim);
+    EXPECT_EQ(sim->logic.gotoWp, c.expected) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, "wpgotow"), c.expected) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, c.counter), 0);
+  }
+}
+
+TEST(GotoPage, ShowsTheTargetRelativeToTheTrack) {
+  Recorded rec;
+  auto sim = OnPage(rec, 14);
+  SetWord(*sim, "gotomodset", 1);
+  SetWord(*sim, "wpgotow", 46);  // due north, 18.5 km
+  sim->logic.heading = 90;
+  SetWord(*sim, "meftset", 1);
+  LogicPass(*sim);
+  EXPECT_EQ(sim->logic.gotoWp, 46);
+  EXPECT_EQ(test::SlotText(*sim, 0, 12), "INNSBRUCK   ");
+  EXPECT_EQ(GetWord(*sim, "lcd1"), 1906);  // 581 m in feet
+  EXPECT_EQ(GetWord(*sim, "lcd2"), 0);
+  EXPECT_EQ(GetWord(*sim, "lcd3"), 185);
+  EXPECT_EQ(GetWord(*sim, "lcd4"), -90);
+
+  SetWord(*sim, "wpgotow", 7);  // due east
+  LogicPass(*sim);
+  EXPECT_EQ(test::SlotText(*sim, 16, 9), "122.500  ");
+  EXPECT_EQ(GetWord(*sim, "lcd2"), 90);
+  EXPECT_EQ(GetWord(*sim, "lcd4"), 0);
+}
+
+}  // namespace
+}  // namespace di1

@@ -1,0 +1,158 @@
+// The demonstration firmware as the simulator meets it: pages, fields and
+// help texts built from the sources in firmware/.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/firmware/firmware_fixture.h"
+#include "tests/firmware/rom_runner.h"
+
+namespace di1 {
+namespace {
+
+using romasm::Language;
+
+struct Firmware {
+  romasm::BuiltFirmware built;
+  std::vector<std::string> errors;
+};
+
+const Firmware& Demo() {
+  static const Firmware fw = [] {
+    namespace fs = std::filesystem;
+    const std::string root = DI1_SOURCE_DIR "/firmware";
+    romasm::FirmwareSources src;
+    src.ramMap = romasm::ReadSource(root + "/ram_map.txt").value;
+    for (const char* dir : {"/pages", "/help"})
+      for (const auto& e : fs::directory_iterator(root + dir)) {
+        auto s = romasm::ReadSource(e.path().string());
+        (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s.value);
+      }
+    romasm::BuildOptions complete;
+    complete.complete = true;
+    auto built = romasm::BuildFirmware(src, complete);
+    return Firmware{built.value, built.errors};
+  }();
+  return fw;
+}
+
+const romasm::RomImages& Rom(Language lang) {
+  return lang == Language::German ? Demo().built.german : Demo().built.english;
+}
+
+int Index(const char* label) { return Demo().built.ram.Find(label)->address - 0xC000; }
+
+test::ScriptRun RunPage(Language lang, int page, const std::vector<std::pair<std::string, int>>& ram = {}) {
+  return test::RunPageScript(Rom(lang).romA, page, test::Ram(Demo().built.ram, ram));
+}
+
+TEST(DemonstrationFirmware, BuildsCompleteWithoutErrors) {
+  EXPECT_TRUE(Demo().errors.empty()) << Demo().errors.front();
+}
+
+TEST(DemonstrationFirmware, MainPageDeclaresItsTenFieldsInCursorOrder) {
+  struct Expect {
+    const char* var;
+    int low, high, row;
+  } fields[] = {
+      {"infnr1w", 1, 31, 0}, {"infnr2w", 1, 31, 1}, {"infnr3w", 1, 31, 2}, {"mcw", 0, 50, 3},
+      {"swzlr2w", -10, 10, 4}, {"flag1w", -1, 1, 5}, {"legnrw", 0, 21, 6}, {"infnr4w", 1, 31, 7},
+      {"infnr5w", 1, 31, 8}, {"infnr6w", 1, 31, 9},
+  };
+  for (Language lang : {Language::German, Language::English}) {
+    for (int type : {1, 2, 14, 25, 27, 31}) {
+      test::ScriptRun run = RunPage(lang, 0,
+                                {{"infnr1w", type}, {"infnr2w", type}, {"infnr3w", type}, {"infnr4w", type},
+                                 {"infnr5w", type}, {"infnr6w", type}, {"gpgerade5w", type % 2}});
+      ASSERT_EQ(run.fields.size(), 10u) << type;
+      for (size_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(run.fields[k].ramIndex, Index(fields[k].var)) << k;
+        EXPECT_EQ(run.fields[k].low, fields[k].low) << k;
+        EXPECT_EQ(run.fields[k].high, fields[k].high) << k;
+        EXPECT_EQ(run.fields[k].row, fields[k].row) << k;
+      }
+    }
+  }
+}
+
+TEST(DemonstrationFirmware, InfoLinesShowTheirTypeWithTheLineValues) {
+  // Info line 4 (row 7) of type 1 shows lcd40..lcd44 as a clock and a time.
+  test::ScriptRun run = RunPage(Language::English, 0,
+                            {{"infnr4w", 1}, {"lcd40", 12}, {"lcd41", 31}, {"lcd42", 52}, {"lcd43", 1}, {"lcd44", 14}});
+  EXPECT_EQ(run.Row(7), "TIME  12:31:52 1:14 ");
+  // Type 18 on line 1 (row 0): the altitude from lcd10.
+  run = RunPage(Language::German, 0, {{"infnr1w", 18}, {"lcd10", 2476}});
+  EXPECT_EQ(run.Row(0).substr(0, 11), "HOEHE  2476");
+}
+
+TEST(DemonstrationFirmware, EveryMenuScreenHasOneFieldPerLine) {
+  struct Screen {
+    int level, screen, fields;
+    const char* row1German;
+  } screens[] = {
+      {0, 0, 12, "FLUGSEITE"}, {0, 1, 12, "HOEHENALARM"}, {1, 0, 5, "FLUGPLATZLISTE"},
+      {2, 0, 12, " 1 EINHEITEN"}, {2, 1, 11, "11 ZENTRIERTON"}, {3, 0, 5, "GERAET DI1 / VI1V"},
+  };
+  for (const Screen& s : screens) {
+    for (Language lang : {Language::German, Language::English}) {
+      test::ScriptRun run =
+          RunPage(lang, -1, {{"menuesw1", s.level}, {"menuesw0", s.screen}, {"menuesw2", s.screen}});
+      ASSERT_EQ(static_cast<int>(run.fields.size()), s.fields) << s.level << "/" << s.screen;
+      for (int k = 0; k < s.fields; ++k) {
+        const test::ScriptField& f = run.fields[k];
+        EXPECT_EQ(f.row, k);
+        EXPECT_EQ(f.col, 0);
+        EXPECT_EQ(f.ramIndex, Index("menuesw0"));
+        EXPECT_EQ(f.low, 0);
+        EXPECT_EQ(f.high, 0);
+        // The field is exactly as wide as its text.
+        const std::string row = run.Row(k);
+        EXPECT_NE(row[f.width - 1], ' ') << row;
+        EXPECT_EQ(row.find_last_not_of(' ') + 1, static_cast<size_t>(f.width)) << row;
+      }
+      if (lang == Language::German) EXPECT_EQ(run.Row(1).substr(0, std::string(s.row1German).size()), s.row1German);
+    }
+  }
+}
+
+TEST(DemonstrationFirmware, PagesOneToTwentyThreeStartWithThePageNumberField) {
+  for (Language lang : {Language::German, Language::English}) {
+    for (int page = 1; page <= 23; ++page) {
+      test::ScriptRun run = RunPage(lang, page, {{"txtnrw", page}});
+      ASSERT_FALSE(run.fields.empty()) << page;
+      const test::ScriptField& f = run.fields[0];
+      EXPECT_EQ(f.ramIndex, Index("txtnrw")) << page;
+      EXPECT_EQ(f.low, 1);
+      EXPECT_EQ(f.high, 23);
+      EXPECT_EQ(f.row, 0);
+      EXPECT_EQ(f.col, 0);
+      EXPECT_EQ(f.width, 2);
+      char number[4];
+      std::snprintf(number, sizeof number, "%02d", page);
+      EXPECT_EQ(run.Row(0).substr(0, 2), number);
+      EXPECT_NE(run.Row(0).substr(3).find_first_not_of(' '), std::string::npos) << "a title";
+    }
+  }
+}
+
+TEST(DemonstrationFirmware, EveryDeclaredFieldHasAHelpTextInBothLanguages) {
+  std::vector<std::vector<std::pair<std::string, int>>> states = {{}};
+  for (int level = 0; level <= 3; ++level)
+    for (int screen = 0; screen <= 1; ++screen)
+      states.push_back({{"menuesw1", level}, {"menuesw0", screen}, {"menuesw2", screen}});
+  const std::vector<uint8_t> zero(16384, 0);
+  for (Language lang : {Language::German, Language::English}) {
+    for (int page = -1; page <= 23; ++page) {
+      for (const auto& state : states) {
+        for (const test::ScriptField& f : RunPage(lang, page, state).fields)
+          EXPECT_FALSE(test::RunHelpStream(Rom(lang).romB, page, f.help, zero).empty())
+              << "page " << page << " help " << f.help;
+        if (page != -1) break;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace di1

@@ -1,0 +1,103 @@
+#include "tests/support/logic_fixture.h"
+
+#include <cstdio>
+
+#include "core/logic/route_math.h"
+
+namespace di1::test {
+
+const std::vector<std::string>& LogicLabels() {
+  static const std::vector<std::string> labels = [] {
+    std::vector<std::string> names = {
+        "aatnrw", "aatradw", "aatw1w", "aatw2w", "aatwpw", "alarmhoew", "elevmw", "flag1w",
+        "flag2w", "flag3w", "flag4w", "form25w", "form30w", "form99aw", "form99bw", "form99cw",
+        "formatfset", "funktestw", "glzw", "gndset", "gotomodset", "gotoset", "hmgpnpw",
+        "hmgpset", "hmsrnpw", "hmtypw", "index1w", "index2w", "index3w", "kmhktset", "kmmiset",
+        "kompnrw", "kontraw", "legnrw", "locstdw", "logtimeset", "lurnrw", "lurzoomw", "mcw",
+        "meftset", "mrespinw", "msktset", "nmeainw", "pol2mxw", "polglzxw", "poliasxw",
+        "poltypw", "qnhw", "restmodew", "routnrw", "routsatzw", "rtfnachw", "schriftfset",
+        "seitmaxset", "seittxtselw", "sektoffvzw", "sektoffw", "sektypw", "setpnrw", "simcogw",
+        "simheadw", "stoppatypw", "testbytw", "testnrw", "testwertw", "txtnrw", "windeaw",
+        "wpanflw", "wpbojw", "wpdbanf", "wpdbanz", "wpdspw", "wpeditw", "wpedw", "wpendlw",
+        "wpfanfw", "wpfendw", "wpformset", "wpfzielw", "wpgotow", "wpnachcw", "wproutw",
+        "wpsanfw", "wpsendw", "wpszielw", "xtew", "menuesw0", "menuesw1", "menuesw2"};
+    for (int i = 1; i <= 14; ++i) names.push_back("lcd" + std::to_string(i));
+    for (int line = 2; line <= 6; ++line)
+      for (int j = 0; j < 5; ++j) names.push_back("lcd" + std::to_string(line * 10 + j));
+    for (int i = 1; i <= 6; ++i) {
+      names.push_back("infnr" + std::to_string(i) + "w");
+      names.push_back("swzlr" + std::to_string(i) + "w");
+    }
+    return names;
+  }();
+  return labels;
+}
+
+std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns,
+                               int lonDeg, int lonMin, int lonSec, char ew, int elevation,
+                               std::string_view remark) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%-12.12s %02d%02d%02d%c %03d%02d%02d%c %04d %-9.9s",
+                std::string(name).c_str(), latDeg, latMin, latSec, ns, lonDeg, lonMin, lonSec, ew,
+                elevation, std::string(remark).c_str());
+  return buf;
+}
+
+std::string MeridianRecord(std::string_view name, int latDeg, int latMin, int latSec,
+                           int elevation) {
+  return WaypointRecordText(name, latDeg, latMin, latSec, 'N', 11, 0, 0, 'E', elevation);
+}
+
+std::unique_ptr<Simulator> MakeLogicSimulator(Recorded& rec) {
+  auto sim = MakeTestSimulator(rec);
+  SetSymbolNames(*sim, LogicLabels());
+  for (int n = 0; n < kWaypointCount; ++n) SetWaypointRecord(sim->waypoints, n, "");
+  SetWaypointRecord(sim->waypoints, 999, MeridianRecord("*POSITION", 47, 0));
+  SetWaypointRecord(sim->waypoints, 7,
+                    WaypointRecordText("ALPBACH", 47, 0, 0, 'N', 11, 10, 0, 'E', 1000, "122.500"));
+  SetWaypointRecord(sim->waypoints, 46, MeridianRecord("INNSBRUCK", 47, 10, 0, 581));
+  SetWaypointRecord(sim->waypoints, 50, MeridianRecord("FERNPASS", 47, 20, 0, 1209));
+  SetWaypointRecord(sim->waypoints, 100, MeridianRecord("SEEFELD", 47, 30, 0, 1180));
+
+  LogicState& s = sim->logic;
+  s.textSlots.fill('X');
+  s.routeSet = 0;
+  s.routeNo = 1;
+  s.legNo = 2;
+  s.legCount = 6;
+  s.lastShownWp = 46;
+  s.gotoWp = 7;
+  s.glideRatio = 40;
+  s.fieldElevation = 600;
+  s.windFlags = 1;
+  SetRoute(*sim, {46, 46, 50, 100, 46, 46});
+  SetWord(*sim, "routsatzw", 0);
+  SetWord(*sim, "routnrw", 1);
+  SetWord(*sim, "legnrw", 2);
+  SetWord(*sim, "wpgotow", 7);
+  SetWord(*sim, "glzw", 40);
+  SetWord(*sim, "elevmw", 600);
+  SetWord(*sim, "wpdspw", 46);
+  SetWord(*sim, "seitmaxset", 3);
+  return sim;
+}
+
+std::vector<int32_t> RouteEntries(const Simulator& sim, int count) {
+  std::vector<int32_t> entries;
+  for (int i = 0; i < count; ++i) entries.push_back(RouteEntry(sim, i));
+  return entries;
+}
+
+void SetRoute(Simulator& sim, const std::vector<int32_t>& entries) {
+  for (int i = 0; i < kRouteEntries; ++i)
+    SetRouteEntry(sim, i, i < static_cast<int>(entries.size()) ? entries[i] : 0);
+}
+
+std::string SlotText(const Simulator& sim, int first, int count) {
+  std::string text;
+  for (int i = first; i < first + count && i < kTextSlotCodes; ++i)
+    text += static_cast<char>(sim.logic.textSlots[i]);
+  return text;
+}
+
+}  // namespace di1::test
