@@ -225,8 +225,8 @@ class LessonBookTest : public QObject {
     QTest::newRow("buoy name en") << 10 << true << "*BUOY";
     QTest::newRow("buoy in lesson 2 de") << 2 << false << "*BOJE";
     QTest::newRow("buoy in lesson 2 en") << 2 << true << "*BUOY";
-    QTest::newRow("automatic wind de") << 8 << false << "auto";
-    QTest::newRow("automatic wind en") << 8 << true << "auto";
+    QTest::newRow("automatic wind de") << 8 << false << "AUTO";
+    QTest::newRow("automatic wind en") << 8 << true << "AUTO";
     QTest::newRow("airfield as reference de") << 7 << false << "#";
     QTest::newRow("airfield as reference en") << 7 << true << "#";
     QTest::newRow("field elevation de") << 7 << false << "ELEV";
