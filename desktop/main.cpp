@@ -2,26 +2,29 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdlib>
 
-#include "core/shell/startup.h"
-#include "desktop/main_window.h"
+#include "desktop/app_icon.h"
+#include "desktop/desktop_app.h"
 
 int main(int argc, char** argv) {
+  // Whole-number scale factors keep the 1-bit display crisp on high-DPI screens.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
   QApplication::setApplicationName("ZEraza");
+  QApplication::setOrganizationName("di1sim");
 
   di1::Host host;
   host.fatal = [](const std::string& text) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromStdString(text));
+    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok);
     std::exit(1);
   };
   host.warn = [](const std::string& text) {
-    QMessageBox::warning(nullptr, QApplication::applicationName(), QString::fromStdString(text));
+    QMessageBox::warning(nullptr, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok);
   };
-  auto sim = di1::MakeSimulator(host);
-  di1::StartSimulator(*sim);
 
-  di1::desktop::MainWindow window(*sim);
-  window.show();
+  di1::desktop::DesktopApp desktop(host);
+  QApplication::setWindowIcon(desktop.mainWindow().windowIcon());
+  desktop.start();
   return app.exec();
 }

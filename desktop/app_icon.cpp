@@ -1,0 +1,27 @@
+#include "desktop/app_icon.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+namespace di1::desktop {
+
+// Rendered here rather than through an icon plugin, so the icon shows even
+// where the SVG icon engine is not installed.
+QIcon AppIcon() {
+  QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
+  QIcon icon;
+  if (!renderer.isValid()) return icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter);
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+}  // namespace di1::desktop

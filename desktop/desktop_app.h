@@ -1,0 +1,68 @@
+#pragma once
+// The desktop program as one object: the simulator, the bridge every window
+// calls the core through, the timers, the main window and the companion
+// windows. `start` runs the start-up in its order; the menu items and the
+// brand caption's double-click open the companion windows; closing the main
+// window closes every other window and ends the program.
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "core/simulator.h"
+#include "desktop/converter_window.h"
+#include "desktop/core_bridge.h"
+#include "desktop/help_window.h"
+#include "desktop/info_window.h"
+#include "desktop/learn_window.h"
+#include "desktop/main_window.h"
+#include "desktop/picture_window.h"
+#include "desktop/timer_bridge.h"
+
+namespace di1::desktop {
+
+class DesktopApp : public QObject {
+  Q_OBJECT
+ public:
+  // `host` carries the fatal and warning messages; the application adds the
+  // panel texts. The windows are created hidden.
+  explicit DesktopApp(Host host);
+  ~DesktopApp() override;
+
+  // Start-up: caption, the core's start (a missing data file ends the
+  // program here, before any window is visible), the converter preset,
+  // the main window centred and shown. The "Start" action follows 1000 ms later.
+  void start();
+
+  Simulator& sim() { return *sim_; }
+  CoreBridge& bridge() { return *bridge_; }
+  TimerBridge& timers() { return *timers_; }
+  MainWindow& mainWindow() { return *main_; }
+  HelpWindow& helpWindow() { return *help_; }
+  PictureWindow& pictureWindow() { return *picture_; }
+  InfoWindow& infoWindow() { return *info_; }
+  LearnWindow& learnWindow() { return *learn_; }
+  // The converter window, or null after its close box discarded it.
+  ConverterWindow* converterWindow() { return converter_; }
+
+  // The brand caption's double-click: asks for the access code and opens the converter.
+  void requestConverter();
+  // Opens the converter (centred, modal) if `typed` is the access code.
+  bool openConverter(const QString& typed);
+
+ private:
+  void applyPanelTexts();
+  void closeEverything();
+
+  std::unique_ptr<Simulator> sim_;
+  std::unique_ptr<CoreBridge> bridge_;
+  std::unique_ptr<TimerBridge> timers_;
+  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<HelpWindow> help_;
+  std::unique_ptr<PictureWindow> picture_;
+  std::unique_ptr<InfoWindow> info_;
+  std::unique_ptr<LearnWindow> learn_;
+  QPointer<ConverterWindow> converter_;
+};
+
+}  // namespace di1::desktop

@@ -1,0 +1,61 @@
+#include "desktop/help_window.h"
+
+#include <QCloseEvent>
+
+#include "core/shell/startup.h"
+#include "desktop/display_widget.h"
+#include "desktop/fonts.h"
+#include "desktop/twips.h"
+#include "desktop/window_placement.h"
+
+namespace di1::desktop {
+
+HelpWindow::HelpWindow(CoreBridge& bridge, QWidget& mainWindow)
+    : QWidget(nullptr, kFixedWindowFlags), bridge_(bridge), mainWindow_(mainWindow) {
+  setObjectName("KvHelpF1");
+  setWindowTitle("Hilfetext");
+  setFont(PanelFont("MS Sans Serif", 8));
+  setFixedSize(TwipsSize(3540, 3960));
+  // Opening it must not take the keys away from the display area.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+
+  text_ = new QPlainTextEdit(this);
+  text_->setObjectName("Text1");
+  text_->setGeometry(TwipsRect(240, 240, 3015, 3375));
+  text_->setReadOnly(true);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_->setFont(PanelFont("Courier New", 8.25));
+  QPalette palette = text_->palette();
+  palette.setColor(QPalette::Base, DisplayWidget::kBackground);
+  palette.setColor(QPalette::Text, Qt::black);
+  text_->setPalette(palette);
+
+  connect(&bridge_, &CoreBridge::synced, this, &HelpWindow::syncFromCore);
+}
+
+void HelpWindow::syncFromCore() {
+  const HelpState& help = bridge_.sim().help;
+  QString text = QString::fromStdString(help.text);
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  // Only a new text replaces the old one: the heading timer redraws every
+  // second while circling, and a rewrite would throw the reader back to the
+  // top each time.
+  if (text != text_->toPlainText()) {
+    text_->setPlainText(text);
+    text_->moveCursor(QTextCursor::Start);
+    text_->ensureCursorVisible();
+  }
+  if (help.visible && !isVisible()) {
+    PlaceBesideMainWindow(*this, mainWindow_);
+    show();
+  } else if (!help.visible && isVisible()) {
+    hide();
+  }
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+  bridge_.call(HelpWindow_Unload);
+  event->accept();
+}
+
+}  // namespace di1::desktop

@@ -1,0 +1,36 @@
+#pragma once
+// The help window `KvHelpF1`: the instrument's help screen for the field
+// under the cursor, as plain text on the display's light green. The core's
+// help flag decides whether it is open; after every event the window takes
+// over the help text (a new text starts at its top, an unchanged one keeps
+// where the reader scrolled to) and follows the flag, and each time it opens
+// it takes its place beside the main window. Its close box tells the core, which
+// clears the flag. It opens without taking the focus from the main window.
+
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "desktop/core_bridge.h"
+
+namespace di1::desktop {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  HelpWindow(CoreBridge& bridge, QWidget& mainWindow);
+
+  QPlainTextEdit& textArea() { return *text_; }
+
+  // Takes over the help text and shows or hides the window by the help flag.
+  void syncFromCore();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  CoreBridge& bridge_;
+  QWidget& mainWindow_;
+  QPlainTextEdit* text_;
+};
+
+}  // namespace di1::desktop

@@ -1,0 +1,156 @@
+#include "desktop/panel_layout.h"
+
+#include <QGroupBox>
+#include <algorithm>
+#include <utility>
+
+#include "core/panel/panel_input.h"
+#include "core/panel/timer_actions.h"
+#include "desktop/fonts.h"
+#include "desktop/shape_widget.h"
+#include "desktop/twips.h"
+
+namespace di1::desktop {
+namespace {
+
+struct FontSpec {
+  const char* family;
+  double pointSize;
+};
+
+constexpr FontSpec kArial{"Arial", 8.25};
+constexpr FontSpec kCourier{"Courier", 12};
+constexpr FontSpec kCourierNew{"Courier New", 8.25};
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+  int left, top, width, height;  // twips
+  int tabIndex;
+  FontSpec font;
+  CoreHandler click;
+};
+
+constexpr ButtonSpec kButtons[] = {
+    {"TasterHelp", "H", 720, 1920, 375, 375, 1, kArial, TasterHelp_Click},
+    {"TasterUp", "UP", 720, 2640, 375, 375, 2, kArial, TasterUp_Click},
+    {"TasterDn", "DN", 720, 3360, 375, 375, 3, kArial, TasterDn_Click},
+    {"TasterMenu", "M", 1440, 4320, 375, 375, 4, kArial, TasterMenu_Click},
+    {"TasterEnter", "E", 3960, 4320, 375, 375, 9, kArial, TasterEnter_Click},
+    {"TasterPwrOn", "0/1", 4680, 1920, 375, 375, 12, kArial, TasterPwrOn_Click},
+    {"TasterF1", "F1", 4680, 2640, 375, 375, 11, kArial, TasterF1_Click},
+    {"TasterVol", "V", 4680, 3360, 375, 375, 10, kArial, TasterVol_Click},
+    {"KnopfDec", "-", 2040, 4800, 495, 255, 5, kCourier, KnopfDec_Click},
+    {"KnopfInc", "+", 3240, 4800, 495, 255, 7, kCourier, KnopfInc_Click},
+    {"KnopfDec10", "--", 2040, 5040, 495, 255, 6, kCourierNew, KnopfDec10_Click},
+    {"KnopfInc10", "++", 3240, 5040, 495, 255, 8, kCourierNew, KnopfInc10_Click},
+};
+
+struct OptionSpec {
+  const char* name;
+  const char* caption;
+  int left, top, width, height;  // twips, inside the frame
+  int tabIndex;
+  bool selected;
+  CoreHandler click;
+};
+
+struct FrameSpec {
+  const char* name;
+  const char* caption;
+  int left, top, width, height;
+  OptionSpec options[2];
+};
+
+constexpr FrameSpec kFrames[] = {
+    {"Frame2", "Betriebsart", 600, 6000, 2055, 1215,
+     {{"Option3", "Variometer", 120, 360, 1695, 255, 13, true, Option3_Click},
+      {"Option4", "Sollfahrt", 120, 720, 1695, 255, 14, false, Option4_Click}}},
+    {"Frame3", "Richtung", 3360, 6000, 2055, 1215,
+     {{"Option5", "Kreisflug", 120, 360, 1695, 255, 15, true, Option5_Click},
+      {"Option6", "Geradeausflug", 120, 720, 1695, 255, 16, false, Option6_Click}}},
+};
+
+const QColor kFaceGrey(128, 128, 128);
+const QColor kKnobGrey(72, 72, 72);
+
+void BuildShapes(QWidget* client) {
+  // The face and the knob lie under every other control.
+  auto* face = new ShapeWidget(ShapeWidget::Kind::Circle, QColor(96, 96, 96), kFaceGrey, client);
+  face->setObjectName("Shape1");
+  face->setGeometry(TwipsRect(480, 240, 4815, 5175));
+  auto* knob = new ShapeWidget(ShapeWidget::Kind::Circle, QColor(32, 32, 32), kKnobGrey, client);
+  knob->setObjectName("Shape2");
+  knob->setGeometry(TwipsRect(2400, 4200, 975, 975));
+}
+
+QLabel* BuildBrand(QWidget* client) {
+  auto* brand = new QLabel(QString::fromLatin1(kBrandCaption), client);
+  brand->setObjectName("Label1");
+  brand->setGeometry(TwipsRect(1800, 840, 2175, 255));
+  brand->setAlignment(Qt::AlignCenter);
+  brand->setFont(PanelFont("MS Sans Serif", 9.75, true));
+  brand->setAutoFillBackground(true);
+  QPalette palette = brand->palette();
+  palette.setColor(QPalette::Window, kFaceGrey);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  brand->setPalette(palette);
+  return brand;
+}
+
+QLabel* BuildStatus(QWidget* client) {
+  auto* status = new QLabel(client);
+  status->setObjectName("Label4");
+  status->setGeometry(TwipsRect(4560, 4680, 1215, 1215));
+  status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  status->setWordWrap(true);
+  return status;
+}
+
+}  // namespace
+
+PanelControls BuildPanel(QWidget* client, Display& display) {
+  PanelControls controls;
+  std::vector<std::pair<int, QWidget*>> tabOrder;
+
+  BuildShapes(client);
+  controls.brand = BuildBrand(client);
+
+  controls.display = new DisplayWidget(display, client);
+  controls.display->setObjectName("Picture1");
+  controls.display->move(TwipsPoint(1320, 1320));
+  tabOrder.emplace_back(0, controls.display);
+
+  for (const ButtonSpec& spec : kButtons) {
+    auto* button = new QPushButton(QString::fromLatin1(spec.caption), client);
+    button->setObjectName(spec.name);
+    button->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+    button->setFont(PanelFont(spec.font.family, spec.font.pointSize));
+    button->setAutoDefault(false);
+    controls.buttons.push_back({button, spec.click});
+    tabOrder.emplace_back(spec.tabIndex, button);
+  }
+
+  controls.status = BuildStatus(client);
+
+  for (const FrameSpec& frameSpec : kFrames) {
+    auto* frame = new QGroupBox(QString::fromUtf8(frameSpec.caption), client);
+    frame->setObjectName(frameSpec.name);
+    frame->setGeometry(TwipsRect(frameSpec.left, frameSpec.top, frameSpec.width, frameSpec.height));
+    for (const OptionSpec& spec : frameSpec.options) {
+      auto* option = new QRadioButton(QString::fromUtf8(spec.caption), frame);
+      option->setObjectName(spec.name);
+      option->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+      option->setChecked(spec.selected);
+      controls.options.push_back({option, spec.click});
+      tabOrder.emplace_back(spec.tabIndex, option);
+    }
+  }
+
+  std::sort(tabOrder.begin(), tabOrder.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  return controls;
+}
+
+}  // namespace di1::desktop
