@@ -29,11 +29,12 @@
 //
 // Typical use in a test fixture:
 //   romasm::FirmwareSources src;
-//   src.ramMap = {"ram.map", "txtnrw word\nqnhw word\n"};
-//   src.pages.push_back({"p4.page", "page 4\nat 0 0 \"QNH\" / \"QNH\" num qnhw \"+####\"\n"});
+//   src.ramMap = {"ram.map", "word txtnrw qnhw\n"};
+//   src.pages.push_back({"p4.page", "page 4\nat 0 3 \"QNH\" num qnhw \"+####\"\n"});
 //   auto rom = romasm::BuildRomImages(src, romasm::Language::English);
 //   ASSERT_TRUE(rom.ok()) << rom.ErrorText();
-//   romasm::InstallFirmware(sim.mem, rom.value, ramMap);   // ROMs + symbol table
+//   auto ram = romasm::ParseRamMap(src.ramMap).value;
+//   romasm::InstallFirmware(sim->mem, rom.value, ram);   // ROMs + symbol table
 
 #include <cstdint>
 #include <optional>

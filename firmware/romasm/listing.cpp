@@ -214,7 +214,7 @@ std::string HelpPreview(const Bank& bank, int start) {
       ++a;
     } else if (b == 1 && bank.Has(a, 3)) {
       a = bank.Word(a + 1);
-    } else if ((b == 2 || b == 3) && bank.Has(a, b == 3 ? 7 : 5)) {
+    } else if ((b == 2 || b == 3) && bank.Has(a, b == 3 ? 9 : 7)) {
       if (b == 3) ret = bank.Word(a + 1), a += 2;
       a = bank.Word(a + 5);  // selector 0: the first target
     } else if (b == 4) {

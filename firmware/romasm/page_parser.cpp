@@ -270,7 +270,8 @@ class Parser {
       if (!VariableOperand(head, "num", n.vars[0]) || !StringOperand(head, "num (format)", n.format)) return;
     } else if (w == "values") {
       n.kind = Node::Kind::Values;
-      while (SameLine(head) && Peek().kind != Token::Kind::String && !(Peek().kind == Token::Kind::Word && Keywords().count(Peek().text))) {
+      while (SameLine(head) && (Peek().kind == Token::Kind::Number ||
+                                (Peek().kind == Token::Kind::Word && !Keywords().count(Peek().text)))) {
         Variable v;
         if (VariableOperand(head, "values", v)) n.vars.push_back(v);
       }

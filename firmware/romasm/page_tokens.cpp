@@ -1,5 +1,6 @@
 #include "firmware/romasm/page_tokens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -72,6 +73,9 @@ void Lex(const SourceText& src, std::vector<Token>& out, std::vector<std::string
     }
   }
 }
+
+// More tokens than any page needs: a bound on what macros can expand to.
+constexpr size_t kMaxExpandedTokens = 200000;
 
 struct Macro {
   std::vector<std::string> params;
@@ -162,8 +166,12 @@ class MacroExpander {
         Error(head, "macro '" + name + "' takes " + std::to_string(m.params.size()) + " arguments on the line of its use");
         continue;
       }
-      if (depth >= 8) {
-        Error(head, "macros used too deeply (a macro using itself?)");
+      if (std::find(active_.begin(), active_.end(), name) != active_.end()) {
+        Error(head, "macro '" + name + "' uses itself");
+        continue;
+      }
+      if (depth >= 16 || out.size() > kMaxExpandedTokens) {
+        Error(head, "macros expand too far");
         continue;
       }
       const std::string note = " (in macro " + name + " used at line " + std::to_string(head.line) + ")";
@@ -180,13 +188,16 @@ class MacroExpander {
         copy.note = note + head.note;
         body.push_back(copy);
       }
+      active_.push_back(name);
       Expand(body, out, depth + 1);
+      active_.pop_back();
     }
   }
 
   const SourceText& src_;
   std::vector<std::string>& errors_;
   std::map<std::string, Macro> macros_;
+  std::vector<std::string> active_;  // macros being expanded, outermost first
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST(PageLanguageErrors, NameFileAndLine) {
       {"page out of range", "page 24", "t.page:1: page: 24 is outside -1..23"},
       {"no page line", "\"A\"", "t.page:1: a page source starts with 'page N'"},
       {"macro arguments", "page 0\nmacro m A B\n\"x\"\nend\nuse m 1", "t.page:5: macro 'm' takes 2 arguments"},
+      {"macro using itself", "page 0\nmacro m\nuse m\nend\nuse m", "t.page:3: macro 'm' uses itself (in macro m used at line 5)"},
+      {"stray slash", "page 0\nvalues qnhw / \"x\"", "t.page:2: unexpected '/'"},
       {"error inside a macro", "page 0\nmacro m V\nnum V \"##\"\nend\nuse m nosuch",
        "t.page:3: unknown variable 'nosuch' (not in the RAM map) (in macro m used at line 5)"},
       {"slot past the slots", "page 0\nslot 9 9", "t.page:2: slot 9 with width 9 runs past the last text slot"},
