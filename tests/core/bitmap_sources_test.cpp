@@ -48,7 +48,10 @@ void WriteLines(const std::string& path, const Lines& lines) {
 }
 
 RunResult RunGenerator(const Lines& pictures, const Lines& glyphs) {
-  const std::string dir = test::ScratchDir("bitmap-sources");
+  // One folder per test, so that tests running side by side do not collide.
+  const std::string dir = test::ScratchDir(
+      std::string("bitmap-sources-") +
+      ::testing::UnitTest::GetInstance()->current_test_info()->name());
   WriteLines(dir + "/pictures.txt", pictures);
   WriteLines(dir + "/glyphs.txt", glyphs);
   const std::string command = std::string(DI1_BUILD_DIR) + "/di1-make-bitmaps --pictures " + dir +
