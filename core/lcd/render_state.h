@@ -18,9 +18,16 @@ constexpr int kFieldAttributeBytes = 161;
 constexpr int kFieldWords = 121;
 constexpr int kTextSlotCodes = 81;      // 10 slots of 8 characters + spare
 
+// A row of blank cells: the screen before the first render shows nothing.
+constexpr std::array<uint8_t, kScreenCells + 1> BlankCells() {
+  std::array<uint8_t, kScreenCells + 1> cells{};
+  for (auto& c : cells) c = ' ';
+  return cells;
+}
+
 struct RenderState {
-  std::array<uint8_t, kScreenCells + 1> screen{};   // character codes
-  std::array<uint8_t, kScreenCells + 1> drawn{};    // code last drawn per cell
+  std::array<uint8_t, kScreenCells + 1> screen = BlankCells();  // character codes
+  std::array<uint8_t, kScreenCells + 1> drawn = BlankCells();   // code last drawn per cell
   std::array<int32_t, kMaxValues> variables{};      // RAM indexes (command 6)
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
   std::array<int32_t, kFieldWords> fieldWords{};    // RAM index, low, high

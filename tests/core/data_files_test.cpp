@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "core/device/data_files.h"
+#include "core/device/scramble_key.h"
+#include "tests/support/test_simulator.h"
+
+namespace di1 {
+namespace {
+
+using test::Recorded;
+
+std::string Shifted(const std::string& plain) {
+  std::string s = plain;
+  for (char& c : s) c = static_cast<char>(static_cast<unsigned char>(c) + kDa2CharShift);
+  return s;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A first data file whose four blocks are filled with one plain byte each,
+// stored scrambled as the firmware stores them.
+std::string FirstFile(uint8_t version, uint8_t aEn, uint8_t bEn, uint8_t aDe, uint8_t bDe) {
+  std::string f(kDa1Size, '\0');
+  f[0] = static_cast<char>(version);
+  auto fill = [&](int32_t offset, int size, uint8_t plain) {
+    BlockScrambler scrambler;
+    for (int i = 0; i < size; ++i) f[offset + i] = static_cast<char>(scrambler.Apply(plain));
+  };
+  fill(kDa1RomAEnglish, kRomASize, aEn);
+  fill(kDa1RomBEnglish, kRomBSize, bEn);
+  fill(kDa1RomAGerman, kRomASize, aDe);
+  fill(kDa1RomBGerman, kRomBSize, bDe);
+  return f;
+}
+
+std::string SecondFile(const std::string& version, const std::vector<std::string>& labelLines) {
+  std::string f = version + "\r\n";
+  for (const auto& l : labelLines) f += Shifted(l) + "\r\n";
+  return f;
+}
+
+struct DataFilesTest : ::testing::Test {
+  Recorded rec;
+  std::unique_ptr<Simulator> sim = test::MakeTestSimulator(rec);
+  std::string dir = test::ScratchDir("datafiles");
+  void SetUp() override { sim->dataDir = dir; }
+  void Write(const std::string& first, const std::string& second) {
+    if (!first.empty()) WriteFile(dir + "/ZEraza.da1", first);
+    if (!second.empty()) WriteFile(dir + "/ZEraza.da2", second);
+  }
+};
+
+TEST_F(DataFilesTest, LanguageChoosesTheBlockVariant) {
+  Write(FirstFile(1, 0x11, 0x22, 0x33, 0x44), SecondFile("01", {"C000QNHW"}));
+  LoadDataFiles(*sim);  // German
+  EXPECT_EQ(sim->mem.romA[0], 0x33);
+  EXPECT_EQ(sim->mem.romA[kRomASize - 1], 0x33);
+  EXPECT_EQ(sim->mem.romB[kRomBSize - 1], 0x44);
+  sim->language = -1;
+  LoadDataFiles(*sim);
+  EXPECT_EQ(sim->mem.romA[0], 0x11);
+  EXPECT_EQ(sim->mem.romB[0], 0x22);
+  EXPECT_TRUE(rec.warnings.empty());
+  EXPECT_TRUE(rec.fatals.empty());
+}
+
+TEST_F(DataFilesTest, BlocksOfZeroAndFFPassUnchangedAndKeepTheKeyAtItsStart) {
+  std::string f = FirstFile(1, 0, 0, 0, 0);
+  // German ROM A: 0, 255, then a plain byte scrambled with key position 0.
+  f[kDa1RomAGerman + 0] = 0;
+  f[kDa1RomAGerman + 1] = static_cast<char>(255);
+  BlockScrambler s;
+  f[kDa1RomAGerman + 2] = static_cast<char>(s.Apply(0x41));
+  Write(f, SecondFile("01", {}));
+  LoadDataFiles(*sim);
+  EXPECT_EQ(sim->mem.romA[0], 0);
+  EXPECT_EQ(sim->mem.romA[1], 255);
+  EXPECT_EQ(sim->mem.romA[2], 0x41);
+}
+
+TEST_F(DataFilesTest, ScramblingIsItsOwnInverseAndNeverMakes0Or255) {
+  for (int plain = 0; plain < 256; ++plain) {
+    for (int pos = 0; pos < kScrambleKeyLength; ++pos) {
+      BlockScrambler a{pos}, b{pos};
+      uint8_t stored = a.Apply(static_cast<uint8_t>(plain));
+      EXPECT_EQ(stored == 0 || stored == 255, plain == 0 || plain == 255);
+      ASSERT_EQ(b.Apply(stored), plain);
+    }
+  }
+}
+
+TEST_F(DataFilesTest, SymbolTableAndReverseTable) {
+  Write(FirstFile(1, 0, 0, 0, 0),
+        SecondFile("01", {"C000ALPHA", "C010BETA", "C010GAMMA", "FFFEZETA"}));
+  LoadDataFiles(*sim);
+  EXPECT_EQ(sim->mem.labelMaxIndex, 3);
+  EXPECT_EQ(sim->mem.labels[0], "ALPHA");
+  EXPECT_EQ(sim->mem.addresses[0], 0);
+  EXPECT_EQ(sim->mem.addresses[3], 0x3FFE);
+  EXPECT_EQ(sim->mem.reverseLabels[0x10], "GAMMA");  // the later label wins
+  EXPECT_EQ(LabelIndex(*sim, "zeta"), 16382);
+}
+
+TEST_F(DataFilesTest, OnlyTheVersionLineGivesAnEmptyTable) {
+  Write(FirstFile(1, 0, 0, 0, 0), SecondFile("01", {}));
+  LoadDataFiles(*sim);
+  EXPECT_EQ(sim->mem.labelMaxIndex, -1);
+}
+
+TEST_F(DataFilesTest, WrongVersionsWarnAndLoadingGoesOn) {
+  Write(FirstFile(2, 0x11, 0, 0x33, 0), SecondFile("02", {"C002QNHW"}));
+  LoadDataFiles(*sim);
+  EXPECT_EQ(rec.warnings, (std::vector<std::string>{"wrong version: ZEraza.da1", "wrong version: ZEraza.da2"}));
+  EXPECT_EQ(sim->mem.romA[0], 0x33);
+  EXPECT_EQ(LabelIndex(*sim, "QNHW"), 2);
+}
+
+TEST_F(DataFilesTest, BrokenOrMissingFilesEndWithAClearMessage) {
+  std::vector<std::string> tooMany;
+  for (int i = 0; i < kMaxLabels + 1; ++i) tooMany.push_back("C000L" + std::to_string(1000 + i));
+  struct Case {
+    const char* what;
+    std::optional<std::string> first, second;
+    std::string message;
+  } cases[] = {
+      {"no first file", std::nullopt, SecondFile("01", {}), "ZEraza.da1 missing!"},
+      {"no second file", FirstFile(1, 0, 0, 0, 0), std::nullopt, "ZEraza.da2 missing!"},
+      {"first file cut short", FirstFile(1, 0, 0, 0, 0).substr(0, 0x30000), SecondFile("01", {}),
+       "ZEraza.da1 too short!"},
+      {"empty first file", std::string(), SecondFile("01", {}), "ZEraza.da1 too short!"},
+      {"short label line", FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"C00"}),
+       "ZEraza.da2 line 2: label line too short!"},
+      {"address below RAM", FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"C000A", "BFFFB"}),
+       "ZEraza.da2 line 3: address outside RAM!"},
+      {"address not hexadecimal", FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"ZZZZA"}),
+       "ZEraza.da2 line 2: address outside RAM!"},
+      {"too many labels", FirstFile(1, 0, 0, 0, 0), SecondFile("01", tooMany),
+       "ZEraza.da2: more than 3001 labels!"},
+  };
+  for (const Case& c : cases) {
+    Recorded r;
+    auto s = test::MakeTestSimulator(r);
+    std::string d = test::ScratchDir("broken");
+    s->dataDir = d;
+    if (c.first) WriteFile(d + "/ZEraza.da1", *c.first);
+    if (c.second) WriteFile(d + "/ZEraza.da2", *c.second);
+    EXPECT_THROW(LoadDataFiles(*s), FatalError) << c.what;
+    ASSERT_EQ(r.fatals.size(), 1u) << c.what;
+    EXPECT_EQ(r.fatals[0], c.message) << c.what;
+  }
+}
+
+TEST(HexValue, ReadsAddressFields) {
+  EXPECT_EQ(HexValue("C000"), 0xC000);
+  EXPECT_EQ(HexValue("fffe"), 0xFFFE);
+  EXPECT_EQ(HexValue(""), 0);
+  EXPECT_EQ(HexValue("0A1b"), 0x0A1B);
+}
+
+}  // namespace
+}  // namespace di1

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include "core/logic/menu_tree.h"
+#include "core/logic/navigation.h"
+#include "tests/core/panel_fixture.h"
+
+namespace di1 {
+namespace {
+
+using test::Panel;
+
+TEST(MenuTree, EveryLineOfTheMainMenuScreens) {
+  struct Case {
+    int32_t screen, line, page, openedFromMenu;
+  } cases[] = {
+      {0, 1, 0, 0},    {0, 2, 4, -1},   {0, 3, 13, -1},  {0, 4, 14, -1},  {0, 6, 21, -1},
+      {0, 7, 23, -1},  {0, 8, 5, -1},   {0, 9, 12, -1},  {1, 1, 22, -1},  {1, 2, 15, -1},
+      {1, 3, 7, -1},   {1, 4, 6, -1},   {1, 5, 8, -1},   {1, 6, 20, -1},  {1, 7, 10, -1},
+      {1, 8, 11, -1},  {1, 9, 2, -1},   {1, 11, 1, -1},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    p->ShowMenu(c.screen, 0, 0, c.line);
+    EnterKey(*p->sim);
+    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << "screen " << c.screen << " line " << c.line;
+    EXPECT_EQ(p->sim->logic.txtnr, c.page) << "screen " << c.screen << " line " << c.line;
+    EXPECT_EQ(p->sim->logic.openedFromMenu, c.openedFromMenu) << "screen " << c.screen << " line " << c.line;
+  }
+}
+
+TEST(MenuTree, SubmenuLinesOpenTheirPages) {
+  struct Case {
+    int32_t menues1, menues2, line, page, setting;
+  } cases[] = {
+      {1, 0, 1, 16, 1}, {1, 0, 2, 17, 1}, {1, 0, 3, 18, 1}, {1, 0, 4, 19, 1},
+      {2, 0, 1, 3, 1},  {2, 0, 7, 3, 7},  {2, 1, 4, 3, 14}, {2, 1, 1, 3, 11},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    p->ShowMenu(0, c.menues1, c.menues2, c.line);
+    EnterKey(*p->sim);
+    const std::string where = "submenu " + std::to_string(c.menues1) + "/" + std::to_string(c.menues2) +
+                              " line " + std::to_string(c.line);
+    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << where;
+    EXPECT_EQ(GetWord(*p->sim, "setpnrw"), c.setting) << where;
+    EXPECT_EQ(p->sim->logic.openedFromMenu, -1) << where;
+  }
+}
+
+TEST(MenuTree, LinesWithoutAnEntryChangeNothing) {
+  struct Case {
+    int32_t menues0, menues1, line;
+  } cases[] = {{0, 0, 0}, {0, 0, 12}, {1, 0, 0}, {0, 1, 5}, {0, 3, 2}, {0, 3, 1}};
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    p->ShowMenu(c.menues0, c.menues1, 0, c.line);
+    EnterKey(*p->sim);
+    EXPECT_EQ(p->sim->logic.txtnr, -1) << c.menues0 << "/" << c.menues1 << " line " << c.line;
+    EXPECT_EQ(p->sim->logic.menues1, c.menues1) << c.menues0 << "/" << c.menues1 << " line " << c.line;
+    EXPECT_EQ(GetWord(*p->sim, "setpnrw"), 1);
+  }
+}
+
+TEST(MenuTree, EnterOpensTheSubmenus) {
+  struct Case {
+    int32_t screen, line, menues1, csrnr;
+  } cases[] = {{0, 5, 1, 1}, {0, 10, 2, 1}, {1, 10, 3, 2}};
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    p->ShowMenu(c.screen, 0, 1, c.line);
+    EnterKey(*p->sim);
+    const Simulator& sim = *p->sim;
+    EXPECT_EQ(sim.logic.txtnr, -1);
+    EXPECT_EQ(sim.logic.menues1, c.menues1) << "line " << c.line;
+    EXPECT_EQ(sim.logic.csrnr, c.csrnr) << "line " << c.line;
+    EXPECT_EQ(sim.mem.ram[LabelIndex(*p->sim, "menuesw1")], c.menues1);
+    if (c.menues1 != 1) EXPECT_EQ(sim.logic.menues2, 0);
+    // Entering a submenu is not a page from the menu, except from screen 2.
+    EXPECT_EQ(sim.logic.openedFromMenu, c.screen == 0 ? 0 : -1);
+  }
+}
+
+TEST(MenuTree, SubmenuThreeIgnoresEnterAndMenuLeavesIt) {
+  auto p = Panel::Running();
+  p->ShowMenu(1, 0, 0, 10);
+  EnterKey(*p->sim);
+  ASSERT_EQ(p->sim->logic.menues1, 3);
+  EnterKey(*p->sim);
+  EXPECT_EQ(p->sim->logic.txtnr, -1);
+  EXPECT_EQ(p->sim->logic.menues1, 3);
+  EXPECT_EQ(p->sim->logic.csrnr, 2);
+  MenuKey(*p->sim);
+  EXPECT_EQ(p->sim->logic.txtnr, -1);
+  EXPECT_EQ(p->sim->logic.menues1, 0);
+  EXPECT_EQ(p->sim->logic.openedFromMenu, 0);
+}
+
+TEST(MenuTree, InfoTypesOpenTheirPages) {
+  struct Case {
+    int32_t first, last, page;
+  } cases[] = {
+      {1, 1, 5},   {2, 2, 15},  {3, 6, 9},    {7, 7, 10},   {8, 8, 6},    {9, 9, 7},
+      {10, 14, 6}, {15, 17, 10}, {18, 22, 22}, {23, 23, 11}, {24, 24, 3}, {25, 26, 14},
+      {27, 27, 17}, {28, 28, 19}, {29, 29, 21}, {30, 30, 13},
+  };
+  for (const Case& c : cases)
+    for (int32_t type = c.first; type <= c.last; ++type) EXPECT_EQ(InfoTypePage(type), c.page) << type;
+  for (int32_t type : {0, -1, 31, 255}) EXPECT_FALSE(InfoTypePage(type).has_value()) << type;
+}
+
+TEST(MenuScreens, ACursorBeyondAScreenSwitchesScreens) {
+  struct Case {
+    int32_t menues0, menues1, menues2, csrnr;
+    int32_t toMenues0, toMenues2, toCsrnr;
+  } cases[] = {
+      {0, 0, 0, 11, 1, 0, 1},  // below screen 1: screen 2, line 1
+      {1, 0, 0, 0, 0, 0, 10},  // above screen 2: screen 1, line 10
+      {0, 0, 0, 10, 0, 0, 10},
+      {1, 0, 0, 11, 1, 0, 11},
+      {0, 2, 0, 11, 0, 1, 1},  // submenu 2 turns its own screens
+      {0, 2, 1, 0, 0, 0, 10},
+      {1, 2, 0, 11, 1, 1, 1},
+      {0, 1, 0, 0, 0, 0, 1},   // submenus 1 and 3 have no line 0
+      {0, 3, 0, 0, 0, 0, 1},
+      {0, 1, 0, 11, 0, 0, 11},
+  };
+  for (const Case& c : cases) {
+    test::Recorded rec;
+    auto sim = test::MakeTestSimulator(rec);
+    test::SetSymbols(*sim, test::MadeUpSymbols());
+    sim->logic.txtnr = -1;
+    sim->logic.menues0 = c.menues0;
+    sim->logic.menues1 = c.menues1;
+    sim->logic.menues2 = c.menues2;
+    sim->logic.csrnr = c.csrnr;
+    MenuScreenSwitching(*sim);
+    const std::string where = std::to_string(c.menues0) + "/" + std::to_string(c.menues1) + "/" +
+                              std::to_string(c.menues2) + " line " + std::to_string(c.csrnr);
+    EXPECT_EQ(sim->logic.menues0, c.toMenues0) << where;
+    EXPECT_EQ(sim->logic.menues2, c.toMenues2) << where;
+    EXPECT_EQ(sim->logic.csrnr, c.toCsrnr) << where;
+    EXPECT_EQ(GetByte(*sim, "menuesw0"), c.toMenues0) << where;
+    EXPECT_EQ(GetByte(*sim, "menuesw1"), c.menues1) << where;
+    EXPECT_EQ(GetByte(*sim, "menuesw2"), c.toMenues2) << where;
+  }
+}
+
+TEST(EnterOnMainPage, LinesOpenTheirPages) {
+  struct Case {
+    int32_t line, page;
+  } cases[] = {
+      // Info lines with the start-up types 25, 3, 5, 27, 28, 29.
+      {0, 14}, {1, 9}, {2, 9}, {7, 17}, {8, 19}, {9, 21},
+      // The fixed lines.
+      {3, 4}, {4, 9}, {5, 13}, {6, 14},
+      {10, 0}, {-1, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    p->sim->logic.csrnr = c.line;
+    p->sim->logic.pageListPos = 2;
+    EnterKey(*p->sim);
+    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << "line " << c.line;
+    EXPECT_EQ(p->sim->logic.openedFromMenu, 0) << "line " << c.line;
+    EXPECT_EQ(p->sim->logic.pageListPos, 0) << "line " << c.line;
+  }
+}
+
+TEST(EnterOnMainPage, InfoLinesFollowTheirTypeWords) {
+  struct Case {
+    int32_t type, page;
+  } cases[] = {{1, 5}, {24, 3}, {30, 13}, {0, 0}, {31, 0}};
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    SetWord(*p->sim, "infnr5w", c.type);
+    p->sim->logic.csrnr = 8;
+    EnterKey(*p->sim);
+    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << "type " << c.type;
+  }
+}
+
+TEST(PageSequence, EnterStepsThroughItAndStopsOnItsLastPage) {
+  auto p = Panel::Running();
+  Simulator& sim = *p->sim;
+  sim.logic.csrnr = 3;
+  EnterKey(sim);  // page 4, opened from the main page
+  ASSERT_EQ(sim.logic.txtnr, 4);
+  for (int32_t expected : {3, 21, 23, 23, 23}) {
+    sim.logic.csrnr = 0;
+    EnterKey(sim);
+    EXPECT_EQ(sim.logic.txtnr, expected);
+    EXPECT_EQ(GetWord(sim, "txtnrw"), expected);
+  }
+  EXPECT_EQ(sim.logic.pageListPos, 3);
+}
+
+TEST(PageSequence, ABrokenSequenceLengthStaysInsideTheList) {
+  auto p = Panel::Running();
+  Simulator& sim = *p->sim;
+  sim.logic.pageListLast = 500;
+  sim.logic.pageListPos = 40;
+  p->ShowPage(5, 0);
+  EnterKey(sim);
+  EXPECT_GE(sim.logic.pageListPos, 0);
+  EXPECT_LT(sim.logic.pageListPos, static_cast<int32_t>(sim.logic.pageList.size()));
+}
+
+TEST(PagesFromTheMenu, EnterReturnsToTheMainPageAndMenuToTheMenu) {
+  struct Case {
+    const char* name;
+    void (*key)(Simulator&);
+    int32_t page;
+  } cases[] = {{"Enter", EnterKey, 0}, {"Menu", MenuKey, -1}};
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    p->ShowMenu(0, 0, 0, 2);
+    EnterKey(*p->sim);
+    ASSERT_EQ(p->sim->logic.txtnr, 4);
+    p->sim->logic.csrnr = 1;
+    c.key(*p->sim);
+    EXPECT_EQ(p->sim->logic.txtnr, c.page) << c.name;
+    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << c.name;
+    EXPECT_EQ(p->sim->logic.openedFromMenu, 0) << c.name;
+  }
+}
+
+TEST(EnterOnPages, SelectedLinesActByPage) {
+  struct Case {
+    int32_t page, line, index1w;
+    int32_t toPage, csrnr, wpgotow, wpdspw, alarmhoew, gotoFromList;
+  } cases[] = {
+      // Airfield list: lines 2..6 go to a target.
+      {16, 2, 0, 0, -1, 1029, 0, 100, 1},
+      {16, 6, 0, 0, -1, 1005, 0, 100, 1},
+      {16, 1, 0, 16, 0, 7, 0, 100, 0},
+      {16, 7, 0, 16, 0, 7, 0, 100, 0},
+      // Airfield details: the list position picks the airfield.
+      {17, 1, 7, 13, -1, 7, 1005, 100, 0},
+      {17, 1, 0, 13, -1, 7, 1029, 100, 0},
+      {17, 2, 2, 0, -1, 1018, 0, 100, 1},
+      {17, 2, -3, 0, -1, 1005, 0, 100, 1},
+      {17, 3, 0, 17, 0, 7, 0, 100, 0},
+      // Waypoint list: lines 3..7.
+      {18, 5, 0, 0, -1, 38, 0, 100, 1},
+      {18, 3, 0, 0, -1, 25, 0, 100, 1},
+      {18, 7, 0, 0, -1, 79, 0, 100, 1},
+      {18, 2, 0, 18, 0, 7, 0, 100, 0},
+      // Waypoint details: line 2 shows, line 3 goes.
+      {19, 2, 3, 13, -1, 7, 40, 100, 0},
+      {19, 2, 4, 13, -1, 7, 79, 100, 0},
+      {19, 3, 1, 0, -1, 83, 0, 100, 1},
+      {19, 1, 1, 19, 0, 7, 0, 100, 0},
+      // Airspace: line 3 sets the altitude alarm.
+      {21, 3, 0, 22, -1, 7, 0, 70, 0},
+      {21, 2, 0, 21, 0, 7, 0, 100, 0},
+      // Any other page: Enter deselects the line.
+      {5, 2, 0, 5, 0, 7, 0, 100, 0},
+      {14, 4, 0, 14, 0, 7, 0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    Simulator& sim = *p->sim;
+    p->ShowPage(c.page, c.line);
+    SetWord(sim, "index1w", c.index1w);
+    EnterKey(sim);
+    const std::string where = "page " + std::to_string(c.page) + " line " + std::to_string(c.line);
+    EXPECT_EQ(GetWord(sim, "txtnrw"), c.toPage) << where;
+    if (c.csrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.csrnr) << where;
+    EXPECT_EQ(GetWord(sim, "wpgotow"), c.wpgotow) << where;
+    EXPECT_EQ(sim.logic.gotoWp, c.wpgotow) << where;
+    EXPECT_EQ(sim.logic.gotoFromList, c.gotoFromList) << where;
+    if (c.wpdspw != 0) {  // the waypoint page shows the chosen waypoint
+      EXPECT_EQ(GetWord(sim, "wpdspw"), c.wpdspw) << where;
+      EXPECT_EQ(sim.logic.shownWp, c.wpdspw) << where;
+      EXPECT_EQ(GetWord(sim, "wpeditw"), 0) << where;
+    }
+    EXPECT_EQ(GetWord(sim, "alarmhoew"), c.alarmhoew) << where;
+  }
+}
+
+TEST(EnterOnPages, SettingsPageTogglesItsFirstLine) {
+  struct Case {
+    int32_t from, to;
+  } cases[] = {{1, 0}, {2, 1}, {5, 1}};
+  for (const Case& c : cases) {
+    auto p = Panel::Running(test::PanelData::ManyLines);
+    p->ShowPage(3, c.from);
+    p->sim->cursor.lastFieldIndex = 5;
+    EnterKey(*p->sim);
+    EXPECT_EQ(p->sim->logic.txtnr, 3);
+    EXPECT_EQ(p->sim->logic.csrnr, c.to) << "from " << c.from;
+  }
+}
+
+TEST(EnterOnPages, WindPageLinesChooseWindAndComponent) {
+  struct Case {
+    int32_t line, windDir, windSpeed, windeaw, csrnr;
+  } cases[] = {
+      {1, 265, 18, 0, 1}, {2, 270, 20, 0, 2}, {5, 0, 0, 11, 5},
+      {6, 0, 0, -12, 6},  {7, 0, 0, 13, 7},   {3, 0, 0, 0, 0}, {4, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running(test::PanelData::ManyLines);
+    Simulator& sim = *p->sim;
+    p->ShowPage(9, c.line);
+    sim.cursor.lastFieldIndex = 7;
+    sim.logic.windDir = 0;
+    sim.logic.windSpeed = 0;
+    sim.logic.windCompGoto = 11;
+    sim.logic.windCompTrack = -12;
+    sim.logic.windCompTask = 13;
+    SetWord(sim, "windeaw", 0);
+    EnterKey(sim);
+    EXPECT_EQ(sim.logic.txtnr, 9);
+    if (c.windDir) EXPECT_EQ(sim.logic.windDir, c.windDir) << "line " << c.line;
+    if (c.windSpeed) EXPECT_EQ(sim.logic.windSpeed, c.windSpeed) << "line " << c.line;
+    EXPECT_EQ(GetWord(sim, "windeaw"), c.windeaw) << "line " << c.line;
+    EXPECT_EQ(sim.logic.csrnr, c.csrnr) << "line " << c.line;
+  }
+}
+
+TEST(MenuKey, LeavesPagesAndMenuScreens) {
+  struct Case {
+    const char* name;
+    int32_t txtnr, menues0, menues1, csrnr, openedFromMenu;
+    int32_t toTxtnr, toMenues0, toMenues1, toCsrnr;  // toCsrnr < 0: not checked
+  } cases[] = {
+      {"main page", 0, 0, 0, 4, 0, -1, 0, 0, -1},
+      {"page from the menu", 7, 0, 0, 2, -1, -1, 0, 0, -1},
+      {"page from the main page", 7, 0, 0, 2, 0, 0, 0, 0, -1},
+      {"screen 1 line 1", -1, 0, 0, 1, 0, 0, 0, 0, -1},
+      {"screen 1 line 0", -1, 0, 0, 0, 0, -1, 0, 0, 1},  // line 0 is not selectable there
+      {"screen 1 line 6", -1, 0, 0, 6, 0, -1, 0, 0, 1},
+      {"screen 2 line 1", -1, 1, 0, 1, 0, -1, 0, 0, 1},
+      {"screen 2 line 8", -1, 1, 0, 8, 0, -1, 0, 0, 1},
+      {"submenu 2", -1, 0, 2, 3, -1, -1, 0, 0, -1},
+      {"submenu 1 from screen 2", -1, 1, 1, 2, 0, -1, 1, 0, -1},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running();
+    Simulator& sim = *p->sim;
+    if (c.txtnr == -1) p->ShowMenu(c.menues0, c.menues1, 0, c.csrnr);
+    if (c.txtnr > 0) p->ShowPage(c.txtnr, c.csrnr);
+    sim.logic.menues0 = c.menues0;
+    sim.logic.menues1 = c.menues1;
+    sim.logic.csrnr = c.csrnr;
+    sim.logic.openedFromMenu = c.openedFromMenu;
+    MenuKey(sim);
+    EXPECT_EQ(sim.logic.txtnr, c.toTxtnr) << c.name;
+    EXPECT_EQ(GetWord(sim, "txtnrw"), c.toTxtnr) << c.name;
+    EXPECT_EQ(sim.logic.menues0, c.toMenues0) << c.name;
+    EXPECT_EQ(sim.logic.menues1, c.toMenues1) << c.name;
+    EXPECT_EQ(GetByte(sim, "menuesw1"), c.toMenues1) << c.name;
+    EXPECT_EQ(sim.logic.openedFromMenu, 0) << c.name;
+    if (c.toCsrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.toCsrnr) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace di1
+
+namespace di1 {
+namespace {
+
+TEST(MenuKey, AlwaysClearsTheStepCounters) {
+  const char* const counters[] = {"index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w",  "flag4w",
+                                  "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
+  struct Case {
+    const char* name;
+    int32_t menues0, line;
+  } cases[] = {{"screen 1 line 0: nothing else changes", 0, 0}, {"screen 2: back to screen 1", 1, 4}};
+  for (const Case& c : cases) {
+    auto p = test::Panel::Running();
+    p->ShowMenu(c.menues0, 0, 0, c.line);
+    for (const char* label : counters) SetWord(*p->sim, label, 3);
+    MenuKey(*p->sim);
+    ASSERT_EQ(p->sim->logic.txtnr, -1) << c.name;  // same page: the renderer clears nothing
+    for (const char* label : counters) EXPECT_EQ(GetWord(*p->sim, label), 0) << c.name << ": " << label;
+  }
+}
+
+}  // namespace
+}  // namespace di1
