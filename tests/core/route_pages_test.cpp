@@ -5,6 +5,7 @@
 
 #include "core/logic/logic_pass.h"
 #include "core/logic/route_math.h"
+#include "core/panel/timer_actions.h"
 #include "tests/support/logic_fixture.h"
 
 namespace di1 {
@@ -176,8 +177,9 @@ TEST(RouteLegPage, ACommandActsOnceWhileItsFlagStaysSet) {
   EXPECT_EQ(sim->logic.legCount, 5);
 
   // The delayed action clears the flag; the next command acts again.
-  SetWord(*sim, "flag1w", 0);
-  Redraw(*sim);
+  ASSERT_EQ(sim->timers.timer1.tag, "flag1w");
+  Timer1_Timer(*sim);
+  EXPECT_EQ(GetWord(*sim, "flag1w"), 0);
   SetWord(*sim, "flag1w", 1);
   Redraw(*sim);
   EXPECT_EQ(test::RouteEntries(*sim, 7), (std::vector<int32_t>{46, 46, 50, 46, 0, 0, 0}));
