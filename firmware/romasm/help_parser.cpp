@@ -11,6 +11,8 @@
 namespace di1::romasm {
 namespace {
 
+constexpr size_t kHelpScreenWidth = 20;
+
 struct BodyLine {
   int line;
   std::string text;
@@ -227,6 +229,58 @@ class HelpParser {
     Chars(bytes, line, root, open);
   }
 
+  // The instrument shows a help text on its 20-column display, so plain text
+  // lines are word-wrapped at 20 characters (a longer word is cut). Lines
+  // with commands stay as written: their width depends on the selection.
+  static std::vector<BodyLine> WrapToScreenWidth(const std::vector<BodyLine>& lines) {
+    std::vector<BodyLine> out;
+    for (const BodyLine& l : lines) {
+      if (l.text.find('{') != std::string::npos || DisplayWidth(l.text) <= kHelpScreenWidth) {
+        out.push_back(l);
+        continue;
+      }
+      std::string row;
+      for (const std::string& word : SplitWords(l.text)) {
+        std::string rest = word;
+        while (!rest.empty()) {
+          const size_t used = row.empty() ? 0 : DisplayWidth(row) + 1;
+          if (used + DisplayWidth(rest) <= kHelpScreenWidth) {
+            row += (row.empty() ? "" : " ") + rest;
+            rest.clear();
+          } else if (!row.empty()) {
+            out.push_back({l.line, row});
+            row.clear();
+          } else {  // a word longer than the screen: cut it
+            const size_t cut = ByteOffsetOfChar(rest, kHelpScreenWidth);
+            out.push_back({l.line, rest.substr(0, cut)});
+            rest.erase(0, cut);
+          }
+        }
+      }
+      if (!row.empty()) out.push_back({l.line, row});
+    }
+    return out;
+  }
+
+  // Characters (not bytes) of a UTF-8 text.
+  static size_t DisplayWidth(const std::string& utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8)
+      if ((c & 0xC0) != 0x80) ++n;
+    return n;
+  }
+
+  static size_t ByteOffsetOfChar(const std::string& utf8, size_t chars) {
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+        if (n == chars) return i;
+        ++n;
+      }
+    }
+    return utf8.size();
+  }
+
   static bool HasText(const std::string& s) {
     size_t p = 0;
     while (p < s.size()) {
@@ -250,6 +304,7 @@ class HelpParser {
     for (BodyLine& l : lines) {
       while (!l.text.empty() && std::isspace(static_cast<unsigned char>(l.text.back()))) l.text.pop_back();
     }
+    lines = WrapToScreenWidth(lines);
     while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
     size_t first = 0;
     while (first < lines.size() && lines[first].text.empty()) ++first;

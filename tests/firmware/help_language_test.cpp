@@ -45,6 +45,14 @@ TEST(HelpLanguage, LineBreaksFollowTheSourceLines) {
       {"command-only lines add no break", "A\n{select sel}\n{case 0}\nB\n{else}\nC\n{end}\nD", "A\nB\nD"},
       {"trailing blanks are dropped", "A   \nB", "A\nB"},
       {"escapes", "{#}1 {lbrace}x{rbrace}", "#1 {x}"},
+      {"long lines wrap at 20 columns", "Der Knopf stellt den MacCready-Wert ein",
+       "Der Knopf stellt den\nMacCready-Wert ein"},
+      {"umlauts count as one column", "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4 \xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6\xC3\xB6 \xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC",
+       "\xE4\xE4\xE4\xE4\xE4\xE4\xE4 \xF6\xF6\xF6\xF6\xF6\xF6\xF6\n\xFC\xFC\xFC\xFC\xFC\xFC\xFC"},
+      {"a word longer than the screen is cut", "ABCDEFGHIJKLMNOPQRSTUVWXY Z",
+       "ABCDEFGHIJKLMNOPQRST\nUVWXY Z"},
+      {"lines with commands stay as written", "{#}123456789 123456789 123",
+       "#123456789 123456789 123"},
   };
   for (const Case& c : cases) EXPECT_EQ(HelpText(Both(c.body)), c.text) << c.what;
 }
