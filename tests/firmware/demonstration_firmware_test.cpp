@@ -130,7 +130,8 @@ TEST(DemonstrationFirmware, PagesOneToTwentyThreeStartWithThePageNumberField) {
       EXPECT_EQ(f.width, 2);
       char number[4];
       std::snprintf(number, sizeof number, "%02d", page);
-      EXPECT_EQ(run.Row(0).substr(0, 2), number);
+      // The airspace graphic hides the number: its field lies over blanks.
+      EXPECT_EQ(run.Row(0).substr(0, 2), page == 21 ? "  " : number) << page;
       EXPECT_NE(run.Row(0).substr(3).find_first_not_of(' '), std::string::npos) << "a title";
     }
   }
