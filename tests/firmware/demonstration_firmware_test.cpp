@@ -137,6 +137,57 @@ TEST(DemonstrationFirmware, PagesOneToTwentyThreeStartWithThePageNumberField) {
   }
 }
 
+// The logic reads some lines by their cursor number (the wind page's seven
+// lines, the settings page's line 3 of the pilot names) and consumes the step
+// counters it finds there; a field out of order or with one-sided limits
+// would turn the knob into the wrong change.
+TEST(DemonstrationFirmware, LinesTheLogicReadsByNumberSitInCursorOrder) {
+  struct Line {
+    int page;
+    std::vector<std::pair<std::string, int>> state;
+    int line;
+    const char* var;
+    int low, high;
+  } lines[] = {
+      {9, {}, 1, "swzlr1w", -10, 10},  {9, {}, 2, "swzlr1w", -10, 10},
+      {9, {}, 3, "swzlr1w", -10, 10},  {9, {}, 4, "swzlr1w", -10, 10},
+      {9, {}, 5, "swzlr1w", -10, 10},  {9, {}, 6, "swzlr1w", -10, 10},
+      {9, {}, 7, "swzlr1w", -10, 10},
+      {4, {}, 1, "qnhw", -53, 47},  // 960 hPa must be reachable: it resets the offset
+      {4, {}, 2, "hmsrnpw", -3000, 3000},
+      {4, {}, 3, "hmgpnpw", -3000, 3000},
+      {4, {}, 4, "swzlr1w", -10, 10},
+      {3, {{"setpnrw", 17}}, 3, "swzlr1w", -10, 10},
+      {3, {{"setpnrw", 17}}, 2, "index1w", 1, 9},
+      {3, {{"setpnrw", 20}}, 1, "index1w", 0, 4},
+      {3, {{"setpnrw", 20}}, 3, "flag2w", 0, 0},
+      {3, {{"setpnrw", 13}, {"poltypw", 4}}, 2, "polglzxw", 20, 70},
+      {3, {{"setpnrw", 13}, {"poltypw", 4}}, 4, "pol2mxw", 100, 250},
+      {11, {}, 1, "funktestw", 0, 3},
+  };
+  for (Language lang : {Language::German, Language::English}) {
+    for (const Line& l : lines) {
+      auto state = l.state;
+      state.push_back({"txtnrw", l.page});
+      const test::ScriptRun run = RunPage(lang, l.page, state);
+      ASSERT_GT(static_cast<int>(run.fields.size()), l.line) << "page " << l.page << " line " << l.line;
+      const test::ScriptField& f = run.fields[l.line];
+      EXPECT_EQ(f.ramIndex, Index(l.var)) << "page " << l.page << " line " << l.line;
+      EXPECT_EQ(f.low, l.low) << "page " << l.page << " line " << l.line;
+      EXPECT_EQ(f.high, l.high) << "page " << l.page << " line " << l.line;
+    }
+  }
+}
+
+// Only the user polar may be edited line by line; the built-in polars show
+// their values without fields.
+TEST(DemonstrationFirmware, PolarValuesAreFieldsOnlyForTheUserPolar) {
+  for (Language lang : {Language::German, Language::English}) {
+    EXPECT_EQ(RunPage(lang, 3, {{"setpnrw", 13}, {"poltypw", 0}}).fields.size(), 2u);
+    EXPECT_EQ(RunPage(lang, 3, {{"setpnrw", 13}, {"poltypw", 4}}).fields.size(), 5u);
+  }
+}
+
 TEST(DemonstrationFirmware, EveryDeclaredFieldHasAHelpTextInBothLanguages) {
   std::vector<std::vector<std::pair<std::string, int>>> states = {{}};
   for (int level = 0; level <= 3; ++level)
