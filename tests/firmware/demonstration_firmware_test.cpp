@@ -20,18 +20,9 @@ struct Firmware {
 
 const Firmware& Demo() {
   static const Firmware fw = [] {
-    namespace fs = std::filesystem;
-    const std::string root = DI1_SOURCE_DIR "/firmware";
-    romasm::FirmwareSources src;
-    src.ramMap = romasm::ReadSource(root + "/ram_map.txt").value;
-    for (const char* dir : {"/pages", "/help"})
-      for (const auto& e : fs::directory_iterator(root + dir)) {
-        auto s = romasm::ReadSource(e.path().string());
-        (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s.value);
-      }
     romasm::BuildOptions complete;
     complete.complete = true;
-    auto built = romasm::BuildFirmware(src, complete);
+    auto built = romasm::BuildFirmware(test::DemonstrationSources(), complete);
     return Firmware{built.value, built.errors};
   }();
   return fw;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <filesystem>
 // Small firmware sources for the assembler tests.
 
 #include <string>
@@ -25,6 +27,20 @@ inline romasm::FirmwareSources Sources(const std::vector<std::string>& pages,
   for (size_t i = 0; i < pages.size(); ++i) s.pages.push_back({"p" + std::to_string(i) + ".page", pages[i]});
   for (size_t i = 0; i < helps.size(); ++i) s.helps.push_back({"h" + std::to_string(i) + ".help", helps[i]});
   return s;
+}
+
+// The demonstration firmware's sources, read from firmware/ as the build reads them.
+inline romasm::FirmwareSources DemonstrationSources() {
+  namespace fs = std::filesystem;
+  const std::string root = DI1_SOURCE_DIR "/firmware";
+  romasm::FirmwareSources src;
+  src.ramMap = romasm::ReadSource(root + "/ram_map.txt").value;
+  for (const char* dir : {"/pages", "/help"})
+    for (const auto& e : fs::directory_iterator(root + dir)) {
+      auto s = romasm::ReadSource(e.path().string());
+      (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s.value);
+    }
+  return src;
 }
 
 // A zeroed RAM image with some bytes set: {ram map name, value} (words are

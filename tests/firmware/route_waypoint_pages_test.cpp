@@ -17,18 +17,9 @@ using romasm::Language;
 
 const romasm::BuiltFirmware& Demo() {
   static const romasm::BuiltFirmware fw = [] {
-    namespace fs = std::filesystem;
-    const std::string root = DI1_SOURCE_DIR "/firmware";
-    romasm::FirmwareSources src;
-    src.ramMap = romasm::ReadSource(root + "/ram_map.txt").value;
-    for (const char* dir : {"/pages", "/help"})
-      for (const auto& e : fs::directory_iterator(root + dir)) {
-        auto s = romasm::ReadSource(e.path().string());
-        (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s.value);
-      }
     romasm::BuildOptions complete;
     complete.complete = true;
-    return romasm::BuildFirmware(src, complete).value;
+    return romasm::BuildFirmware(test::DemonstrationSources(), complete).value;
   }();
   return fw;
 }
