@@ -61,11 +61,11 @@ void TimerBridgeTest::restartsOnANewGeneration() {
   TimerSlot& slot = app->sim().timers.timer3;
   slot = {true, 10000, "Kreisflug", 1};
   app->bridge().sync();
-  QTest::qWait(60);
-  QVERIFY(app->timers().timer(3).remainingTime() < 9960);
+  QTest::qWait(300);
+  QVERIFY(app->timers().timer(3).remainingTime() < 9800);
   ++slot.generation;  // enabled again while it ran: the interval starts afresh
   app->bridge().sync();
-  QVERIFY(app->timers().timer(3).remainingTime() > 9960);
+  QVERIFY(app->timers().timer(3).remainingTime() > 9800);
 }
 
 void TimerBridgeTest::keepsRunningWhenNothingChanged() {
@@ -73,9 +73,9 @@ void TimerBridgeTest::keepsRunningWhenNothingChanged() {
   auto app = MakeApp(messages);
   app->sim().timers.timer2 = {true, 10000, "", 4};
   app->bridge().sync();
-  QTest::qWait(60);
+  QTest::qWait(300);
   app->bridge().sync();  // an event that left the heading timer alone
-  QVERIFY(app->timers().timer(2).remainingTime() < 9960);
+  QVERIFY(app->timers().timer(2).remainingTime() < 9800);
 }
 
 void TimerBridgeTest::delayedActionsAndTheirTicks() {
