@@ -155,9 +155,14 @@ void MenuScreenSwitching(Simulator& sim) {
       lg.csrnr = 10;
     }
   };
-  if (lg.menues1 == 0) switchScreens(lg.menues0);
-  if (lg.menues1 == kSubmenuOfSettings) switchScreens(lg.menues2);
-  if ((lg.menues1 == kSubmenuOfLists || lg.menues1 == kSubmenuWithoutEnter) && lg.csrnr == 0) lg.csrnr = 1;
+  // Only a cursor moved on the menu page itself means a screen change. In the
+  // pass that returns to the menu the cursor still holds the line of the
+  // page just left; the renderer then restores the menu's own line.
+  if (sim.render.previousPage == kMenuPage) {
+    if (lg.menues1 == 0) switchScreens(lg.menues0);
+    if (lg.menues1 == kSubmenuOfSettings) switchScreens(lg.menues2);
+    if ((lg.menues1 == kSubmenuOfLists || lg.menues1 == kSubmenuWithoutEnter) && lg.csrnr == 0) lg.csrnr = 1;
+  }
   WriteMenuState(sim);
 }
 

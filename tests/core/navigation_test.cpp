@@ -129,6 +129,7 @@ TEST(MenuScreens, ACursorBeyondAScreenSwitchesScreens) {
     auto sim = test::MakeTestSimulator(rec);
     test::SetSymbols(*sim, test::MadeUpSymbols());
     sim->logic.txtnr = -1;
+    sim->render.previousPage = -1;  // the menu page is on show
     sim->logic.menues0 = c.menues0;
     sim->logic.menues1 = c.menues1;
     sim->logic.menues2 = c.menues2;
@@ -203,6 +204,32 @@ TEST(PageSequence, ABrokenSequenceLengthStaysInsideTheList) {
   EnterKey(sim);
   EXPECT_GE(sim.logic.pageListPos, 0);
   EXPECT_LT(sim.logic.pageListPos, static_cast<int32_t>(sim.logic.pageList.size()));
+}
+
+TEST(MenuScreens, ReturningToTheMenuKeepsTheScreenTheLineWasOn) {
+  // The page's own cursor (line 0 on a page, or 11) must not be taken for a
+  // move off the menu screen the page was opened from.
+  struct Case {
+    const char* what;
+    int32_t menues0, menues1, menues2, line, pageCursor;
+  } cases[] = {
+      {"second settings screen, line 3", 0, 2, 1, 3, 0},
+      {"second main-menu screen, line 4", 1, 0, 0, 4, 0},
+      {"first main-menu screen, line 2", 0, 0, 0, 2, 11},
+  };
+  for (const Case& c : cases) {
+    auto p = Panel::Running(test::PanelData::ManyLines);
+    p->ShowMenu(c.menues0, c.menues1, c.menues2, c.line);
+    Redraw(*p->sim);  // the menu remembers the line, as after a cursor move
+    EnterKey(*p->sim);
+    ASSERT_GE(p->sim->logic.txtnr, 1) << c.what;
+    p->sim->logic.csrnr = c.pageCursor;
+    MenuKey(*p->sim);
+    EXPECT_EQ(p->sim->logic.txtnr, -1) << c.what;
+    EXPECT_EQ(p->sim->logic.menues0, c.menues0) << c.what;
+    EXPECT_EQ(p->sim->logic.menues2, c.menues2) << c.what;
+    EXPECT_EQ(p->sim->logic.csrnr, c.line) << c.what;
+  }
 }
 
 TEST(PagesFromTheMenu, EnterReturnsToTheMainPageAndMenuToTheMenu) {
