@@ -29,7 +29,7 @@ class HelpParser {
     HelpText* current = nullptr;
     std::vector<BodyLine> body;
     auto finish = [&]() {
-      if (current) current->body = ParseBody(body);
+      if (current) current->body = ParseBody(body, current->name.empty());
       body.clear();
     };
     const std::vector<std::string> lines = SplitLines(src_.text);
@@ -229,6 +229,32 @@ class HelpParser {
     Chars(bytes, line, root, open);
   }
 
+  // A plain line wider than the screen that stops mid-sentence (no . ! ? :
+  // at its end) goes on in the next plain line, so the wrap at 20 columns
+  // sees whole sentences. Short lines, a help text's first line (its
+  // heading), lines with commands, and a next line starting with a key
+  // "<...>" or empty keep their line breaks.
+  static std::vector<BodyLine> JoinBrokenSentences(const std::vector<BodyLine>& lines,
+                                                   bool startsWithHeading) {
+    std::vector<BodyLine> out;
+    bool continues = false;
+    bool headingSeen = !startsWithHeading;
+    for (const BodyLine& l : lines) {
+      const bool plain = !l.text.empty() && l.text.find('{') == std::string::npos;
+      if (plain && continues && l.text[0] != '<')
+        out.back().text += " " + l.text;
+      else
+        out.push_back(l);
+      const std::string& joined = out.back().text;
+      const char last = joined.empty() ? '.' : joined.back();
+      const bool isHeading = !headingSeen && plain;
+      if (!l.text.empty()) headingSeen = true;
+      continues = plain && !isHeading && DisplayWidth(joined) > kHelpScreenWidth &&
+                  last != '.' && last != '!' && last != '?' && last != ':';
+    }
+    return out;
+  }
+
   // The instrument shows a help text on its 20-column display, so plain text
   // lines are word-wrapped at 20 characters (a longer word is cut). Lines
   // with commands stay as written: their width depends on the selection.
@@ -300,11 +326,11 @@ class HelpParser {
     return false;
   }
 
-  HelpBody ParseBody(std::vector<BodyLine> lines) {
+  HelpBody ParseBody(std::vector<BodyLine> lines, bool startsWithHeading) {
     for (BodyLine& l : lines) {
       while (!l.text.empty() && std::isspace(static_cast<unsigned char>(l.text.back()))) l.text.pop_back();
     }
-    lines = WrapToScreenWidth(lines);
+    lines = WrapToScreenWidth(JoinBrokenSentences(lines, startsWithHeading));
     while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
     size_t first = 0;
     while (first < lines.size() && lines[first].text.empty()) ++first;
