@@ -11,32 +11,32 @@ namespace {
 
 // The quotient is held in single precision, then rounded ties-to-even.
 int32_t SingleQuotient(double value, double divisor) {
-  return RoundEvenSafe(static_cast<float>(value / divisor));
+  return RoundEven(static_cast<float>(value / divisor));
 }
 
 }  // namespace
 
 int32_t ToVarioUnit(Simulator& sim, double value) {
-  if (GetByte(sim, "msktset") == 1) return RoundEvenSafe(value * 2.0);
-  return RoundEvenSafe(value);
+  if (GetByte(sim, "msktset") == 1) return RoundEven(value * 2.0);
+  return RoundEven(value);
 }
 
 int32_t ToSpeedUnit(Simulator& sim, double value) {
   if (GetByte(sim, "kmhktset") == 1) return SingleQuotient(value, 1.852);
-  return RoundEvenSafe(value);
+  return RoundEven(value);
 }
 
 int32_t ToDistUnit(Simulator& sim, double value) {
   switch (GetByte(sim, "kmmiset")) {
     case 1: return SingleQuotient(value, 1.6093);
     case 2: return SingleQuotient(value, 1.852);
-    default: return RoundEvenSafe(value);
+    default: return RoundEven(value);
   }
 }
 
 int32_t ToAltUnit(Simulator& sim, double value) {
   if (GetByte(sim, "meftset") == 1) return Limit(SingleQuotient(value, 0.3048), -31999, 31999);
-  return RoundEvenSafe(value);
+  return RoundEven(value);
 }
 
 int32_t RelativeToHeading(const Simulator& sim, int32_t direction) {

@@ -15,8 +15,8 @@ void ComputeAltitudes(Simulator& sim) {
   const double baseBaro = lesson7 ? 560 : 2476;
   const double baseGps = lesson7 ? 575 : 2487;
   const double qnhHeight = GetWord(sim, "qnhw") * 8.321;
-  s.altBaro = RoundEvenSafe(qnhHeight + baseBaro + GetWord(sim, "hmsrnpw"));
-  s.altGps = RoundEvenSafe(qnhHeight + baseGps + GetWord(sim, "hmgpnpw"));
+  s.altBaro = RoundEven(qnhHeight + baseBaro + GetWord(sim, "hmsrnpw"));
+  s.altGps = RoundEven(qnhHeight + baseGps + GetWord(sim, "hmgpnpw"));
   s.altShown = GetWord(sim, "hmtypw") == 0 ? s.altBaro : s.altGps;
 }
 
@@ -27,7 +27,7 @@ void ComputeWind(Simulator& sim) {
   if (s.windType == 1) {
     s.trueWindDir = 270;
     s.trueWindSpeed = 20;
-    s.windCompTrack = FloorHalfSafe(-CosineOfDegrees(270 - s.heading) * 20.0);
+    s.windCompTrack = FloorHalf(-CosineOfDegrees(270 - s.heading) * 20.0);
   } else if (s.windType == 2) {
     s.trueWindDir = 265;
     s.trueWindSpeed = 18;
@@ -50,13 +50,13 @@ void ComputeWindComponents(Simulator& sim, int32_t rem) {
   if (s.legCount >= 4 && rem >= 1) {
     LegDistance(sim, kOwnPositionWp, RouteEntry(sim, s.legNo));
     float alongWind = -CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed;
-    s.windCompTask = RoundEvenSafe(static_cast<double>(alongWind) * sim.routes.legDist / rem);
+    s.windCompTask = RoundEven(static_cast<double>(alongWind) * sim.routes.legDist / rem);
   }
   int32_t target = GetWord(sim, "gotomodset") == 0 ? RouteEntry(sim, s.legNo)
                                                     : GetWord(sim, "wpgotow");
   LegDistance(sim, kOwnPositionWp, target);
   s.windCompGoto =
-      FloorHalfSafe(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
+      FloorHalf(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
 }
 
 void RunPageSection(Simulator& sim, const PassValues& pass) {

@@ -5,28 +5,8 @@
 #include "core/simulator.h"
 
 namespace di1 {
-namespace {
-
-// Keeps x inside what a 32-bit integer holds; NaN becomes 0.
-double Saturate(double x) {
-  if (std::isnan(x)) return 0.0;
-  if (x > 2147483647.0) return 2147483647.0;
-  if (x < -2147483648.0) return -2147483648.0;
-  return x;
-}
-
-}  // namespace
-
 float CosineOfDegrees(double degrees) {
   return static_cast<float>(std::cos(DegreesToRadians(degrees)));
-}
-
-int32_t RoundEvenSafe(double x) {
-  return static_cast<int32_t>(std::nearbyint(Saturate(x)));
-}
-
-int32_t FloorHalfSafe(double x) {
-  return static_cast<int32_t>(Saturate(std::floor(x + 0.5)));
 }
 
 void PutWord(Simulator& sim, std::string_view label, int32_t value) {

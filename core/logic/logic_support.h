@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/numbers.h"
+
 namespace di1 {
 
 struct Simulator;
@@ -21,11 +23,6 @@ inline double DegreesToRadians(double degrees) {
 
 // Cosine of an angle in degrees, held in single precision.
 float CosineOfDegrees(double degrees);
-
-// Nearest integer, ties to even; saturates at the 32-bit range, NaN gives 0.
-int32_t RoundEvenSafe(double x);
-// floor(x + 0.5); saturates at the 32-bit range, NaN gives 0.
-int32_t FloorHalfSafe(double x);
 
 // Limits v to lo..hi, the upper limit checked first (so hi wins when lo > hi).
 inline int32_t Limit(int32_t v, int32_t lo, int32_t hi) {

@@ -34,7 +34,7 @@ int32_t BearingOf(float dlat, float dx) {
     a = 90;
   } else {
     double ratio = std::fabs(static_cast<double>(dx) / static_cast<double>(dlat));
-    a = FloorHalfSafe(std::atan(ratio) * 180.0 / static_cast<double>(kLogicPi));
+    a = FloorHalf(std::atan(ratio) * 180.0 / static_cast<double>(kLogicPi));
   }
   if (dlat >= 0 && dx < 0) a = -a;
   else if (dlat < 0 && dx >= 0) a = 180 - a;
@@ -80,7 +80,7 @@ void LegDistance(Simulator& sim, int32_t from, int32_t to) {
                                 std::cos(DegreesToRadians(meanLat)));
   double chord = std::sqrt(static_cast<double>(dlat) * dlat + static_cast<double>(dx) * dx);
   float km = static_cast<float>(chord / 3600.0 * 40030.0 / 360.0);
-  int32_t dist = FloorHalfSafe(10.0 * static_cast<double>(km));
+  int32_t dist = FloorHalf(10.0 * static_cast<double>(km));
   int32_t limit = DistanceLimit(sim);
   if (dist > limit) dist = limit;
   sim.routes.legDist = dist;

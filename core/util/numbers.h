@@ -7,14 +7,28 @@
 
 namespace di1 {
 
-// Nearest integer, ties to the even integer (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+namespace detail {
+// Keeps x inside what a 32-bit integer holds; NaN becomes 0.
+inline double Saturate(double x) {
+  if (std::isnan(x)) return 0.0;
+  if (x > 2147483647.0) return 2147483647.0;
+  if (x < -2147483648.0) return -2147483648.0;
+  return x;
+}
+}  // namespace detail
+
+// Nearest integer, ties to the even integer (2.5 -> 2, 3.5 -> 4, -2.5 -> -2);
+// saturates at the 32-bit range, NaN gives 0.
 inline int32_t RoundEven(double x) {
-  double r = std::nearbyint(x);  // default rounding mode: to nearest, ties even
-  return static_cast<int32_t>(r);
+  // The default rounding mode: to nearest, ties to even.
+  return static_cast<int32_t>(std::nearbyint(detail::Saturate(x)));
 }
 
-// floor(x + 0.5): the rounding used where a value is "floored".
-inline int32_t FloorHalf(double x) { return static_cast<int32_t>(std::floor(x + 0.5)); }
+// floor(x + 0.5): the rounding used where a value is "floored"; saturates at
+// the 32-bit range, NaN gives 0.
+inline int32_t FloorHalf(double x) {
+  return static_cast<int32_t>(detail::Saturate(std::floor(x + 0.5)));
+}
 
 // Number-to-text as the instrument's messages write numbers: a blank in front
 // of non-negative values ("5" -> " 5", -5 -> "-5").

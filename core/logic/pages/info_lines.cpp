@@ -30,7 +30,7 @@ int32_t Rel(const Simulator& sim, int32_t direction) {
 // The heading-error bar: an arrow that moves out from the centre by one
 // cell per 5 degrees of error, pointing the way to turn.
 void HeadingErrorBar(Simulator& sim, int32_t rel) {
-  int32_t r = Limit(RoundEvenSafe(rel / 5.0), -7, 7);
+  int32_t r = Limit(RoundEven(rel / 5.0), -7, 7);
   std::string pattern(8, ' ');
   int32_t code = 1;
   if (r < 0) {
@@ -48,7 +48,7 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
   LogicState& s = sim.logic;
   switch (type) {
     case 1: v = {12, 31, 52, 1, 14}; break;
-    case 2: v[0] = ToDistUnit(sim, FloorHalfSafe(ctx.pass.rem / 10.0)); break;
+    case 2: v[0] = ToDistUnit(sim, FloorHalf(ctx.pass.rem / 10.0)); break;
     case 3:
     case 4:
       v[0] = s.trueWindDir;
@@ -81,10 +81,10 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
     case 17: v[0] = 121; break;
     case 18: v[0] = s.altShown; break;
     case 19: v[0] = s.altShown - ctx.pass.fieldElevation; break;
-    case 20: v[0] = RoundEvenSafe(s.altShown / 0.3048); break;
-    case 21: v[0] = RoundEvenSafe((s.altShown - ctx.pass.fieldElevation) / 0.3048); break;
+    case 20: v[0] = RoundEven(s.altShown / 0.3048); break;
+    case 21: v[0] = RoundEven((s.altShown - ctx.pass.fieldElevation) / 0.3048); break;
     case 22:
-      v[0] = RoundEvenSafe(s.altShown / 0.3048 - GetWord(sim, "qnhw") * 8.321 / 0.3048);
+      v[0] = RoundEven(s.altShown / 0.3048 - GetWord(sim, "qnhw") * 8.321 / 0.3048);
       break;
     case 23: v[0] = 0; break;
     case 24: v[0] = v[1] = v[2] = 0; break;
@@ -115,7 +115,7 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
       break;
     case 31:
       LegDistance(sim, s.gotoWp, kOwnPositionWp);
-      v[0] = RoundEvenSafe(sim.routes.legDist / 1.852);
+      v[0] = RoundEven(sim.routes.legDist / 1.852);
       v[1] = Rel(sim, sim.routes.legBearing);
       break;
     default: v = {0, 0, 0, 0, 0}; break;  // no such type

@@ -92,19 +92,19 @@ void AirspacePage(Simulator& sim) {
   LegDistance(sim, kOwnPositionWp, s.shownWp);
   PutWord(sim, "lcd4", ToDistUnit(sim, sim.routes.legDist));
   PutWord(sim, "lcd5", Rel(sim, sim.routes.legBearing));
-  PutWord(sim, "lcd6", RoundEvenSafe(FeetOf(s.altShown)));
+  PutWord(sim, "lcd6", RoundEven(FeetOf(s.altShown)));
   PutWord(sim, "lcd7", s.altShown);
-  PutWord(sim, "lcd8", RoundEvenSafe(FeetOf(s.altShown) - GetWord(sim, "qnhw") * 8.321 / 0.3048));
+  PutWord(sim, "lcd8", RoundEven(FeetOf(s.altShown) - GetWord(sim, "qnhw") * 8.321 / 0.3048));
 }
 
 void AltitudeAlarmPage(Simulator& sim) {
   const int32_t q = GetWord(sim, "qnhw");
   PutWord(sim, "lcd1", q + 1013);
   // Alarm altitude in feet; alarmhoew counts hundreds of feet.
-  const int32_t h = RoundEvenSafe(q * 8.321 / 0.3048 + GetWord(sim, "alarmhoew") * 100.0);
+  const int32_t h = RoundEven(q * 8.321 / 0.3048 + GetWord(sim, "alarmhoew") * 100.0);
   PutWord(sim, "lcd2", h);
-  PutWord(sim, "lcd3", RoundEvenSafe(h * 0.3048));
-  const int32_t above = RoundEvenSafe(h * 0.3048 - sim.logic.altShown);
+  PutWord(sim, "lcd3", RoundEven(h * 0.3048));
+  const int32_t above = RoundEven(h * 0.3048 - sim.logic.altShown);
   PutWord(sim, "lcd4", Limit(ToAltUnit(sim, above), -999, 999));
 }
 

@@ -102,8 +102,8 @@ GlideMargins GlidePath(Simulator& sim, int32_t dist, int32_t elev) {
   const float loss2 = dist == 0 ? 0.0f : distance100 / eff2;
   const float margin2 = static_cast<float>(s.altShown) - loss2 - static_cast<float>(elev);
   GlideMargins g;
-  g.withMc = Limit(ToAltUnit(sim, RoundEvenSafe(margin)), -9999, 9999);
-  g.withoutMc = Limit(ToAltUnit(sim, RoundEvenSafe(margin2)), -9999, 9999);
+  g.withMc = Limit(ToAltUnit(sim, RoundEven(margin)), -9999, 9999);
+  g.withoutMc = Limit(ToAltUnit(sim, RoundEven(margin2)), -9999, 9999);
   return g;
 }
 
@@ -120,7 +120,7 @@ void MainPageSection(Simulator& sim, const PassValues& pass) {
     SetWord(sim, "flag3w", xte < 0 ? 1 : 0);
     PutWord(sim, "lcd8", Limit(ToDistUnit(sim, xte), -999, 999));
   } else {
-    PutWord(sim, "lcd8", ToDistUnit(sim, FloorHalfSafe(pass.rem / 10.0)));
+    PutWord(sim, "lcd8", ToDistUnit(sim, FloorHalf(pass.rem / 10.0)));
   }
 
   PutWord(sim, "lcd7", s.heading);

@@ -139,7 +139,7 @@ void RouteLegPage(Simulator& sim) {
   PutWord(sim, "lcd1", ToDistUnit(sim, sim.routes.legDist));
   PutWord(sim, "lcd2", sim.routes.legBearing);
 
-  int32_t share = task > 0 ? RoundEvenSafe(sim.routes.legDist * 1000.0 / task) : 0;
+  int32_t share = task > 0 ? RoundEven(sim.routes.legDist * 1000.0 / task) : 0;
   if (s.legNo > s.legCount - 2 || s.legNo < 1) share = 0;
   PutWord(sim, "lcd3", share);
 

@@ -89,7 +89,7 @@ void TaskSummaryPage(Simulator& sim, const PassValues& pass) {
   PutWord(sim, "lcd2", ToDistUnit(sim, flown));
   SetWord(sim, "lcd3", 1);  // elapsed task time 1:14
   SetWord(sim, "lcd4", 14);
-  PutWord(sim, "lcd5", ToSpeedUnit(sim, RoundEvenSafe(flown / (14.0 / 60.0 + 1.0))));
+  PutWord(sim, "lcd5", ToSpeedUnit(sim, RoundEven(flown / (14.0 / 60.0 + 1.0))));
   PutWord(sim, "lcd6", ToDistUnit(sim, pass.rem));
   SetWord(sim, "lcd7", 18);
   SetWord(sim, "lcd8", 35);

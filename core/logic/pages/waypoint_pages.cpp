@@ -92,8 +92,8 @@ void ShowPosition(Simulator& sim, int32_t w) {
     PutWord(sim, "lcd3", f.latSeconds);
     PutWord(sim, "lcd6", f.lonSeconds);
   } else {  // thousandths of a minute
-    PutWord(sim, "lcd3", RoundEvenSafe(f.latSeconds / 60.0 * 1000.0));
-    PutWord(sim, "lcd6", RoundEvenSafe(f.lonSeconds / 60.0 * 1000.0));
+    PutWord(sim, "lcd3", RoundEven(f.latSeconds / 60.0 * 1000.0));
+    PutWord(sim, "lcd6", RoundEven(f.lonSeconds / 60.0 * 1000.0));
   }
 }
 
