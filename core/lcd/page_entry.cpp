@@ -1,16 +1,11 @@
 #include "core/lcd/page_entry.h"
 
 #include "core/lcd/cell_geometry.h"
+#include "core/logic/logic_pass.h"
 #include "core/simulator.h"
 
 namespace di1 {
 namespace {
-
-// Device words that belong to one visit of a page; a new page starts them at
-// 0, in this order.
-constexpr const char* kPageLocalWords[] = {
-    "index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w", "flag4w",
-    "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
 
 int32_t& MenuCursorSlot(Simulator& sim) {
   return sim.logic.menues1 == 0 ? sim.render.savedMenuCursor : sim.render.savedSubmenuCursor;
@@ -56,7 +51,9 @@ void EnterPage(Simulator& sim, int32_t page) {
 
   r.rowLayout = RowLayoutOfPage(page);
 
-  for (const char* label : kPageLocalWords) SetWord(sim, label, 0);
+  // The page-local words (step counters, flags, indexes) start at 0 on
+  // every visit of a page.
+  ClearStepCounters(sim);
 }
 
 }  // namespace di1
