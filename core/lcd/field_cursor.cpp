@@ -54,7 +54,6 @@ void UpdateFieldCursor(Simulator& sim) {
   c.editIndex = r.fieldWords[3 * field];
   c.editLow = r.fieldWords[3 * field + 1];
   c.editHigh = r.fieldWords[3 * field + 2];
-  c.fieldDeclared = r.fieldAttributes[4 * field] != kUndeclared;
 
   c.statusText = StatusText(sim);
 

@@ -50,11 +50,12 @@ struct FieldCursorState {
   int32_t editIndex = 0;
   int32_t editLow = 0;
   int32_t editHigh = 0;
-  // False when the selected field is not declared (a page without fields):
-  // the edit target then still holds what an earlier page declared there.
-  bool fieldDeclared = false;
   // Selected field attributes: row, column, width, help number.
   int32_t row = 0, column = 0, width = 0, helpNumber = 0;
+  // False when the selected field is not declared (a page without fields:
+  // its attribute bytes are 255); the edit target then still holds what an
+  // earlier page declared there.
+  bool FieldDeclared() const { return row != 255; }
   // Highlight now on the display: left end in pixels and width in cells.
   int32_t highlightX = 0, highlightY = 0, highlightWidth = 0;
   std::string statusText;  // the status label's text (lines end in "\n")

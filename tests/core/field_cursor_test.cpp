@@ -84,7 +84,7 @@ TEST(FieldCursorTarget, EditTargetAndAttributesComeFromTheSelectedField) {
     EXPECT_EQ(c.column, f.column);
     EXPECT_EQ(c.width, f.width);
     EXPECT_EQ(c.helpNumber, f.help);
-    EXPECT_TRUE(c.fieldDeclared);
+    EXPECT_TRUE(c.FieldDeclared());
   }
 }
 
@@ -93,7 +93,7 @@ TEST(FieldCursorTarget, APageWithoutFieldsKeepsTheOldWordsButSaysSo) {
   ShowFields(fx, 5, kFourFields, 0);
   ShowFields(fx, 6, {}, 0);
   const FieldCursorState& c = fx.sim->cursor;
-  EXPECT_FALSE(c.fieldDeclared);
+  EXPECT_FALSE(c.FieldDeclared());
   EXPECT_EQ(c.editIndex, test::kValueA);
   EXPECT_EQ(c.row, 255);
   EXPECT_EQ(c.width, 255);
