@@ -32,6 +32,19 @@ int Select(Bank& bank, int& a, const std::vector<uint8_t>& ram) {
   return bank.Word(a + 4 + 2 * s);
 }
 
+// Codes 1..5, which page scripts and help streams share: jump, select,
+// select and call, return, call (one return point). False for other codes.
+bool FollowControlFlow(Bank& bank, int code, int& a, int& ret, const std::vector<uint8_t>& ram) {
+  switch (code) {
+    case 1: a = bank.Word(a + 1); return true;
+    case 2: ++a; a = Select(bank, a, ram); return true;
+    case 3: ret = bank.Word(a + 1); a += 3; a = Select(bank, a, ram); return true;
+    case 4: a = ret; return true;
+    case 5: ret = bank.Word(a + 1); a = bank.Word(a + 3); return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::vector<uint8_t>& ram,
@@ -51,20 +64,8 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
     if (b >= 32) {
       put(b);
       ++a;
-    } else if (b == 1) {
-      a = bank.Word(a + 1);
-    } else if (b == 2) {
-      ++a;
-      a = Select(bank, a, ram);
-    } else if (b == 3) {
-      ret = bank.Word(a + 1);
-      a += 3;
-      a = Select(bank, a, ram);
-    } else if (b == 4) {
-      a = ret;
-    } else if (b == 5) {
-      ret = bank.Word(a + 1);
-      a = bank.Word(a + 3);
+    } else if (FollowControlFlow(bank, b, a, ret, ram)) {
+      // jumped, selected, called or returned
     } else if (b == 6) {
       const int n = bank.Byte(a + 1);
       for (int k = 0; k < n; ++k) values.push_back(bank.Word(a + 2 + 2 * k) - 0xC000);
@@ -131,20 +132,8 @@ std::string RunHelpStream(const std::vector<uint8_t>& romB, int page, int help, 
     } else if (b == 13) {
       if (++breaks < 3) text += "\n";
       ++a;
-    } else if (b == 1) {
-      a = bank.Word(a + 1);
-    } else if (b == 2) {
-      ++a;
-      a = Select(bank, a, ram);
-    } else if (b == 3) {
-      ret = bank.Word(a + 1);
-      a += 3;
-      a = Select(bank, a, ram);
-    } else if (b == 4) {
-      a = ret;
-    } else if (b == 5) {
-      ret = bank.Word(a + 1);
-      a = bank.Word(a + 3);
+    } else if (FollowControlFlow(bank, b, a, ret, ram)) {
+      // jumped, selected, called or returned
     } else {
       break;
     }
