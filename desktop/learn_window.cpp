@@ -7,13 +7,11 @@
 #include <QPushButton>
 
 #include "desktop/lesson_book.h"
+#include "desktop/twips.h"
 
 namespace di1::desktop {
 
 namespace {
-
-// The layout is drawn in twips; 15 twips make one pixel.
-constexpr int Px(int twips) { return twips / 15; }
 
 constexpr int kClientWidth = 4215;
 constexpr int kClientHeight = 7905;
@@ -44,26 +42,26 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
       focusTarget_(focusTarget) {
   setObjectName(QStringLiteral("KvLernF1"));
   setWindowTitle(QStringLiteral("Lernen"));
-  setFixedSize(Px(kClientWidth), Px(kClientHeight));
+  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
 
   command1_ = new QPushButton(QStringLiteral("-"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setFont(StepButtonFont());
-  command1_->setGeometry(Px(240), Px(240), Px(375), Px(270));
+  command1_->setGeometry(TwipsRect(240, 240, 375, 270));
 
   label1_ = WhiteLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setAlignment(Qt::AlignCenter);
-  label1_->setGeometry(Px(240), Px(480), Px(375), Px(255));
+  label1_->setGeometry(TwipsRect(240, 480, 375, 255));
 
   command2_ = new QPushButton(QStringLiteral("+"), this);
   command2_->setObjectName(QStringLiteral("Command2"));
   command2_->setFont(StepButtonFont());
-  command2_->setGeometry(Px(240), Px(720), Px(375), Px(270));
+  command2_->setGeometry(TwipsRect(240, 720, 375, 270));
 
   label2_ = WhiteLabel(this);
   label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setGeometry(Px(720), Px(480), Px(3255), Px(255));
+  label2_->setGeometry(TwipsRect(720, 480, 3255, 255));
 
   text1_ = new QPlainTextEdit(this);
   text1_->setObjectName(QStringLiteral("Text1"));
@@ -71,7 +69,7 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
   text1_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text1_->setGeometry(Px(240), Px(1200), Px(3735), Px(6495));
+  text1_->setGeometry(TwipsRect(240, 1200, 3735, 6495));
 
   connect(command1_, &QPushButton::clicked, this, &LearnWindow::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &LearnWindow::Command2_Click);
