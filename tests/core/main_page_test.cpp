@@ -136,6 +136,35 @@ TEST(MainPageGlidePath, MarginIsLimitedAfterConversion) {
   }
 }
 
+TEST(MainPageGlidePath, NoUsableGlideRatioMeansUnreachable) {
+  // Glide ratio 20: from MacCready 4.0 on nothing of it is left.
+  struct Case {
+    const char* what;
+    int mc, glideRatio;
+    bool atTarget;
+    int32_t margin, marginWithoutMc;
+  } cases[] = {
+      {"usable ratio 0.5", 39, 20, false, -9999, 376},  // 2476 - 1500 - 600
+      {"usable ratio 0", 40, 20, false, -9999, 376},
+      {"usable ratio below 0", 41, 20, false, -9999, 376},
+      {"far below 0", 90, 20, false, -9999, 376},
+      {"no glide ratio at all", 20, 0, false, -9999, -9999},
+      {"at the target nothing is lost", 41, 20, true, 2476, 2476},
+  };
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = MainPage(rec);
+    SetWaypointRecord(sim->waypoints, 50, MeridianRecord("TARGET", 47, 16, 11, 600));
+    if (c.atTarget) test::SetRoute(*sim, {46, 46, 999, 100, 46, 46});
+    SetWord(*sim, "mcw", c.mc);
+    SetWord(*sim, "glzw", c.glideRatio);
+    SetWord(*sim, "infnr2w", 14);
+    LogicPass(*sim);
+    EXPECT_EQ(GetWord(*sim, "lcd2"), c.margin) << c.what;
+    EXPECT_EQ(GetWord(*sim, "lcd20"), c.marginWithoutMc) << c.what;
+  }
+}
+
 TEST(MainPageGlidePath, RemainingTaskModeUsesTheTaskAndTheFinish) {
   struct Case {
     const char* what;

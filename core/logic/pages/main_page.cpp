@@ -87,23 +87,30 @@ struct GlideMargins {
   int32_t withoutMc = 0;  // info type 14
 };
 
-// Height above (+) or below (-) the glide path at the target, in single
-// precision as the instrument computes it, with and without MacCready.
+constexpr int32_t kMarginLimit = 9999;
+
+// Height above (+) or below (-) the glide path at a target `dist` away, in
+// the user's altitude unit, at the usable glide ratio `eff`. With nothing of
+// the glide ratio left (zero or below) a target that is away is out of reach.
+int32_t GlideMargin(Simulator& sim, int32_t dist, int32_t elev, float eff) {
+  if (dist != 0 && eff <= 0.0f) return -kMarginLimit;
+  const float loss = dist == 0 ? 0.0f : static_cast<float>(dist) * 100.0f / eff;
+  const float margin = static_cast<float>(sim.logic.altShown) - loss - static_cast<float>(elev);
+  return Limit(ToAltUnit(sim, RoundEven(margin)), -kMarginLimit, kMarginLimit);
+}
+
+// The glide path in single precision as the instrument computes it, with
+// and without MacCready.
 GlideMargins GlidePath(Simulator& sim, int32_t dist, int32_t elev) {
   const LogicState& s = sim.logic;
   const float mc = static_cast<float>(GetWord(sim, "mcw"));
   const float speed = mc * 2.0f + 100.0f;
   const float ratio = (speed + static_cast<float>(s.windComp)) / speed;
   const float eff = (static_cast<float>(s.glideRatio) - mc / 2.0f) * ratio;
-  const float distance100 = static_cast<float>(dist) * 100.0f;
-  const float loss = dist == 0 ? 0.0f : distance100 / eff;
-  const float margin = static_cast<float>(s.altShown) - loss - static_cast<float>(elev);
   const float eff2 = ratio * static_cast<float>(s.glideRatio);
-  const float loss2 = dist == 0 ? 0.0f : distance100 / eff2;
-  const float margin2 = static_cast<float>(s.altShown) - loss2 - static_cast<float>(elev);
   GlideMargins g;
-  g.withMc = Limit(ToAltUnit(sim, RoundEven(margin)), -9999, 9999);
-  g.withoutMc = Limit(ToAltUnit(sim, RoundEven(margin2)), -9999, 9999);
+  g.withMc = GlideMargin(sim, dist, elev, eff);
+  g.withoutMc = GlideMargin(sim, dist, elev, eff2);
   return g;
 }
 
