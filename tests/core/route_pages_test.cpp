@@ -198,21 +198,35 @@ TEST(RouteLegPage, AFlagLeftSetByAnotherPageIsNoCommand) {
   EXPECT_EQ(test::RouteEntries(*sim, 7), (std::vector<int32_t>{46, 46, 50, 100, 46, 46, 0}));
 }
 
-TEST(RouteLegPage, InsertIntoAFullRouteKeepsTwentyOneEntries) {
-  Recorded rec;
-  auto sim = OnPage(rec, 14, 5);
-  std::vector<int32_t> full(21, 46);
-  full[20] = 100;  // pushed out by the insertion
-  test::SetRoute(*sim, full);
-  LogicPass(*sim);
-  ASSERT_EQ(sim->logic.legCount, 21);
-  SetWord(*sim, "index1w", 2);
-  SetWord(*sim, "flag1w", 1);
-  LogicPass(*sim);
-  EXPECT_EQ(sim->logic.legCount, 21);
-  EXPECT_EQ(RouteEntry(*sim, 5), 1);
-  EXPECT_EQ(RouteEntry(*sim, 20), 46);
-  EXPECT_EQ(RouteEntry(*sim, 21), 0);
+TEST(RouteLegPage, InsertIsRefusedOnlyWhenTheRouteIsFull) {
+  struct Case {
+    const char* what;
+    int entries;       // 46 each, the last one 100 (the landing place)
+    int32_t entry5;    // where the placeholder goes
+    int32_t entry20;   // the last entry a route holds
+    int32_t legCount;
+  } cases[] = {
+      {"room for one more", 20, 1, 100, 21},
+      {"full: nothing changes", 21, 46, 100, 21},
+  };
+  for (const Case& c : cases) {
+    Recorded rec;
+    auto sim = OnPage(rec, 14, 5);
+    std::vector<int32_t> route(c.entries, 46);
+    route.back() = 100;
+    test::SetRoute(*sim, route);
+    LogicPass(*sim);
+    ASSERT_EQ(sim->logic.legCount, c.entries) << c.what;
+    const std::vector<int32_t> before = test::RouteEntries(*sim);
+    SetWord(*sim, "index1w", 2);
+    SetWord(*sim, "flag1w", 1);
+    LogicPass(*sim);
+    EXPECT_EQ(sim->logic.legCount, c.legCount) << c.what;
+    EXPECT_EQ(RouteEntry(*sim, 5), c.entry5) << c.what;
+    EXPECT_EQ(RouteEntry(*sim, 20), c.entry20) << c.what;
+    EXPECT_EQ(RouteEntry(*sim, 21), 0) << c.what;
+    if (c.entries == 21) EXPECT_EQ(test::RouteEntries(*sim), before);
+  }
 }
 
 TEST(RouteLegPage, LongTasksSetTheOverflowFlag) {

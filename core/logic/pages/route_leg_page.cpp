@@ -37,13 +37,14 @@ void EditRoute(Simulator& sim, int32_t command) {
       break;
     case 2:  // insert waypoint 1 as a placeholder before entry legNo
       if (leg < 0 || leg > kLastCountedEntry) return;
+      if (s.legCount > kLastCountedEntry) return;  // full: no entry may be lost
       for (int i = kLastCountedEntry; i >= leg + 1; --i) SetRouteEntry(sim, i, RouteEntry(sim, i - 1));
       SetRouteEntry(sim, leg, 1);
       break;
     default: return;
   }
-  // Counted afresh rather than stepped: a full route stays at 21 entries
-  // when an insertion pushes its last entry out.
+  // Counted afresh rather than stepped: deleting the empty entry after the
+  // last one shortens nothing.
   s.legCount = CountRouteEntries(sim);
 }
 
