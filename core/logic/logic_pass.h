@@ -27,7 +27,8 @@ void PutTextSlot(Simulator& sim, std::string_view text, int slot);
 // Writes the first n characters of waypoint wp's record (wp clamped to 0..1200).
 void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot);
 // The page-local words index1w..index3w, flag1w..flag4w and swzlr1w..swzlr6w
-// to 0, in that order (the Menu key, page 13, and every new page).
+// to 0, in that order (the Menu key, page 13, every new page, and the panel
+// initialisation).
 void ClearStepCounters(Simulator& sim);
 
 }  // namespace di1

@@ -55,6 +55,8 @@ struct LogicState {
   int32_t lastRouteEditFlag = 0;       // flag1w as the route page last saw it
   // Text slots: 10 slots of 8 character codes, slot k at 8k..8k+7, plus a spare.
   std::array<uint8_t, kTextSlotCodes> textSlots{};
+
+  bool operator==(const LogicState&) const = default;
 };
 
 }  // namespace di1

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/logic/logic_pass.h"
 #include "core/simulator.h"
 
 // The demonstration state a user meets after start-up or a language switch.
@@ -68,6 +69,19 @@ void WritePilotName(Simulator& sim) {
 
 void WriteInitialSettings(Simulator& sim) {
   LogicState& lg = sim.logic;
+
+  // Everything starts afresh but the flight situation the option buttons
+  // set and the lesson the learn window shows.
+  const LogicState kept = lg;
+  lg = LogicState{};
+  lg.varioMode = kept.varioMode;
+  lg.straightFlight = kept.straightFlight;
+  lg.lessonNo = kept.lessonNo;
+  sim.routes = RouteTable{};
+  ClearStepCounters(sim);
+  SetByte(sim, "menuesw0", lg.menues0);
+  SetByte(sim, "menuesw1", lg.menues1);
+  SetByte(sim, "menuesw2", lg.menues2);
 
   for (int i = 0; i < 80; ++i) lg.textSlots[i] = 'X';
   lg.openedFromMenu = 0;

@@ -18,6 +18,9 @@ constexpr int kRedrawDelayMs = 500;   // after a language switch or the info win
 void SwitchLanguage(Simulator& sim, int16_t language) {
   sim.language = language;
   InitPanel(sim);
+  // A wind measurement under way is dropped with the rest of the old state:
+  // only the next direction choice measures again.
+  sim.timers.timer3.enabled = false;
   ClearDisplay(sim.display);
   StartDelayedAction(sim, "Start", kRedrawDelayMs);
 }

@@ -2,9 +2,12 @@
 
 #include "core/lcd/display.h"
 #include "core/logic/route_math.h"
+#include "core/panel/panel_input.h"
+#include "core/panel/timer_actions.h"
 #include "core/shell/initial_settings.h"
 #include "core/shell/startup.h"
 #include "tests/core/panel_fixture.h"
+#include "tests/support/logic_fixture.h"
 
 namespace di1 {
 namespace {
@@ -129,6 +132,7 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     sim.logic.txtnr = 4;
     SetRouteEntry(sim, 2, 77);
     sim.logic.gotoWp = 99;
+    sim.logic.lessonNo = 7;  // the learn window stays on its lesson
     const uint64_t clears = sim.display.clearCount;
     const uint32_t windTimerRuns = sim.timers.timer3.generation;
 
@@ -140,6 +144,7 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     EXPECT_EQ(sim.logic.txtnr, 0);
     EXPECT_EQ(RouteEntry(sim, 2), 50);
     EXPECT_EQ(sim.logic.gotoWp, 7);
+    EXPECT_EQ(sim.logic.lessonNo, 7);
     EXPECT_EQ(sim.logic.heading, 0);
     EXPECT_EQ(sim.logic.windType, 0);
     EXPECT_EQ(GetWord(sim, "windtypw"), 0);
@@ -150,6 +155,147 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     EXPECT_EQ(sim.timers.timer3.generation, windTimerRuns);
     p->Wait(3000);
     EXPECT_EQ(sim.logic.windType, 0);
+  }
+}
+
+// The RAM bytes a language switch writes: every byte that loses one of two
+// different fill patterns.
+std::vector<bool> BytesTheSwitchWrites() {
+  std::vector<bool> written(kRamSize, false);
+  for (uint8_t fill : {uint8_t{0xA5}, uint8_t{0x5A}}) {
+    Panel p;
+    p.sim->mem.ram.fill(fill);
+    mnuEnglisch_Click(*p.sim);
+    for (int i = 0; i < kRamSize; ++i)
+      if (p.sim->mem.ram[i] != fill) written[i] = true;
+  }
+  return written;
+}
+
+// The screen buffer as 12 lines of text.
+std::string ScreenText(const Simulator& sim) {
+  std::string text;
+  for (int row = 0; row < kScreenRows; ++row) {
+    const auto* cells = sim.render.screen.data() + row * kScreenColumns;
+    text.append(cells, cells + kScreenColumns).push_back('\n');
+  }
+  return text;
+}
+
+// Speed command and straight flight (the heading stands still), with the
+// straight-flight wind measured.
+void FlyStraightOnSpeedCommand(Panel& p) {
+  Option4_Click(*p.sim);
+  Option6_Click(*p.sim);
+  p.Wait(2000);
+}
+
+TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
+  auto fresh = Panel::Running();
+  auto edited = Panel::Running();
+  FlyStraightOnSpeedCommand(*fresh);
+  FlyStraightOnSpeedCommand(*edited);
+  Simulator& sim = *edited->sim;
+
+  edited->ShowPage(14, 0);  // insert a seventh route entry
+  SetWord(sim, "index1w", 2);
+  SetWord(sim, "flag1w", 1);
+  Redraw(sim);
+  ASSERT_EQ(sim.logic.legCount, 7);
+
+  edited->ShowPage(18, 3);  // a goto target from the nearest-waypoint list
+  TasterEnter_Click(sim);
+  ASSERT_EQ(sim.logic.gotoFromList, 1);
+  SetWord(sim, "flag1w", 1);  // the buoy marker on the main page
+  Redraw(sim);
+  ASSERT_EQ(sim.logic.buoyMode, 1);
+
+  edited->ShowMenu(0, 2, 1, 3);  // a setting of the settings submenu...
+  TasterEnter_Click(sim);
+  TasterMenu_Click(sim);  // ...and back to the submenu
+  ASSERT_EQ(sim.logic.menues1, 2);
+
+  edited->ShowPage(3, 0);  // on through the page sequence
+  TasterEnter_Click(sim);
+  TasterEnter_Click(sim);
+  ASSERT_EQ(sim.logic.pageListPos, 2);
+
+  SetWord(sim, "mcw", 25);
+  SetWord(sim, "zeitkvw", 45);
+  sim.logic.windDir = 120;  // the wind set by hand
+  sim.logic.windSpeed = 33;
+  sim.logic.windFlags = 3;
+  edited->ShowPage(9, 1);  // the wind page sets its flag in every pass
+  ASSERT_EQ(GetWord(sim, "flag1w"), 1);
+
+  const auto ramBefore = sim.mem.ram;
+  mnuEnglisch_Click(sim);
+  mnuEnglisch_Click(*fresh->sim);
+  Simulator& ref = *fresh->sim;
+
+  EXPECT_TRUE(sim.logic == ref.logic);
+  EXPECT_EQ(test::RouteEntries(sim), test::RouteEntries(ref));
+  EXPECT_TRUE(sim.routes.entries == ref.routes.entries);
+  EXPECT_EQ(sim.routes.legDist, ref.routes.legDist);
+  EXPECT_EQ(sim.routes.legBearing, ref.routes.legBearing);
+  EXPECT_EQ(sim.render.savedMenuCursor, ref.render.savedMenuCursor);
+  EXPECT_EQ(sim.render.savedSubmenuCursor, ref.render.savedSubmenuCursor);
+  EXPECT_EQ(sim.render.savedMainCursor, ref.render.savedMainCursor);
+  EXPECT_EQ(sim.render.previousPage, ref.render.previousPage);
+  // What the switch writes is a fresh start's; every other byte is kept.
+  const std::vector<bool> written = BytesTheSwitchWrites();
+  int wrong = 0;
+  for (int i = 0; i < kRamSize && wrong < 10; ++i) {
+    const uint8_t expected = written[i] ? ref.mem.ram[i] : ramBefore[i];
+    if (sim.mem.ram[i] != expected) {
+      ++wrong;
+      ADD_FAILURE() << "RAM index " << i << (written[i] ? " (written)" : " (kept)") << ": "
+                    << int{sim.mem.ram[i]} << " instead of " << int{expected};
+    }
+  }
+  // The flight situation stays.
+  EXPECT_EQ(sim.logic.varioMode, 1);
+  EXPECT_EQ(sim.logic.straightFlight, 1);
+  EXPECT_EQ(GetWord(sim, "sfmodew"), 1);
+  EXPECT_EQ(GetWord(sim, "gpgerade5w"), 1);
+  EXPECT_FALSE(sim.timers.timer2.enabled);
+
+  // Half a second later both show the same page, and the menu key opens
+  // the main menu on both.
+  edited->Wait(500);
+  fresh->Wait(500);
+  EXPECT_TRUE(sim.logic == ref.logic);
+  EXPECT_EQ(ScreenText(sim), ScreenText(ref));
+  EXPECT_TRUE(sim.display.bits == ref.display.bits);
+  EXPECT_EQ(sim.cursor.statusText, ref.cursor.statusText);
+  EXPECT_EQ(sim.help.text, ref.help.text);
+  TasterMenu_Click(sim);
+  TasterMenu_Click(ref);
+  EXPECT_EQ(sim.logic.menues1, 0);
+  EXPECT_TRUE(sim.logic == ref.logic);
+  EXPECT_EQ(ScreenText(sim), ScreenText(ref));
+}
+
+TEST(LanguageSwitch, AWindMeasurementUnderWayIsDropped) {
+  struct Case {
+    const char* name;
+    void (*click)(Simulator&);
+    int32_t windTypeWhenChosenAgain;
+  } cases[] = {{"circling", Option5_Click, 2}, {"straight", Option6_Click, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto p = Panel::Running();
+    Simulator& sim = *p->sim;
+    p->Wait(2000);
+    c.click(sim);
+    p->Wait(1000);  // the measurement is half done
+    mnuEnglisch_Click(sim);
+    p->Wait(5000);
+    EXPECT_EQ(sim.logic.windType, 0);
+    EXPECT_EQ(GetWord(sim, "windtypw"), 0);
+    c.click(sim);  // choosing a direction measures again
+    p->Wait(2000);
+    EXPECT_EQ(sim.logic.windType, c.windTypeWhenChosenAgain);
   }
 }
 
