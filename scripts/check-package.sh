@@ -34,6 +34,8 @@ appstreamcli validate --no-net "$usr/share/metainfo/org.di1sim.DI1Simulator.meta
 mkdir "$root/empty"
 screen="$(cd "$root/empty" && printf 'wait 1100\nscreen\n' | "$usr/bin/di1-cli")" || fail "di1-cli exit $?"
 [ "$(grep -c . <<<"$screen")" -eq 12 ] || fail "di1-cli printed no start screen: $screen"
-"$usr/bin/di1-cli" --version | grep -q '^di1-cli ' || fail "di1-cli --version"
+for program in di1-cli di1sim; do
+  "$usr/bin/$program" --version | grep -q "^$program " || fail "$program --version"
+done
 echo "package checked: $(basename "$deb")"
 echo "$screen"
