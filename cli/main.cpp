@@ -3,6 +3,8 @@
 //
 //   di1-cli [--data-dir DIR] [--echo] [SCRIPT]
 //
+// Without --data-dir the data files come from the working directory, or,
+// when it holds none, from the installed data folder beside the program.
 // --echo writes each command as "> command" before its output, so that a
 // recorded output reads as a session.
 
@@ -11,6 +13,8 @@
 #include <sstream>
 
 #include "cli/runner.h"
+#include "core/device/data_location.h"
+#include "core/package_info.h"
 #include "core/shell/startup.h"
 
 namespace {
@@ -23,15 +27,30 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
+constexpr const char* kUsage = "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n";
+
 int Usage() {
-  std::cerr << "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+int Help() {
+  std::cout << kUsage
+            << "Runs the DI1 simulator without a window; commands come one a line from\n"
+               "SCRIPT or standard input ('#' starts a comment).\n"
+               "\n"
+               "  --data-dir DIR  read ZEraza.da1 and ZEraza.da2 from DIR (default: the\n"
+               "                  working directory, else the installed data folder)\n"
+               "  --echo          write each command as \"> command\" before its output\n"
+               "  --help          print this help and exit\n"
+               "  --version       print the version and exit\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir = ".";
+  std::string dataDir;
   std::string scriptPath;
   bool echo = false;
   for (int i = 1; i < argc; ++i) {
@@ -41,13 +60,17 @@ int main(int argc, char** argv) {
     } else if (arg == "--echo") {
       echo = true;
     } else if (arg == "--help" || arg == "-h") {
-      return Usage();
+      return Help();
+    } else if (arg == "--version") {
+      std::cout << "di1-cli " << di1::kPackageVersion << "\n";
+      return 0;
     } else if (scriptPath.empty() && !arg.empty() && arg[0] != '-') {
       scriptPath = arg;
     } else {
       return Usage();
     }
   }
+  if (dataDir.empty()) dataDir = di1::FindDataDir(".", di1::ProgramDir(argv[0])).string();
 
   std::ifstream scriptFile;
   if (!scriptPath.empty()) {
