@@ -1,7 +1,10 @@
 // di1-cli: runs the simulated instrument without a window. Commands come one
 // a line from a script file or standard input; '#' starts a comment.
 //
-//   di1-cli [--data-dir DIR] [SCRIPT]
+//   di1-cli [--data-dir DIR] [--echo] [SCRIPT]
+//
+// --echo writes each command as "> command" before its output, so that a
+// recorded output reads as a session.
 
 #include <fstream>
 #include <iostream>
@@ -21,7 +24,7 @@ std::vector<std::string> SplitWords(const std::string& line) {
 }
 
 int Usage() {
-  std::cerr << "usage: di1-cli [--data-dir DIR] [SCRIPT]\n";
+  std::cerr << "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n";
   return 2;
 }
 
@@ -30,10 +33,13 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string dataDir = ".";
   std::string scriptPath;
+  bool echo = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
+    } else if (arg == "--echo") {
+      echo = true;
     } else if (arg == "--help" || arg == "-h") {
       return Usage();
     } else if (scriptPath.empty() && !arg.empty() && arg[0] != '-') {
@@ -54,8 +60,10 @@ int main(int argc, char** argv) {
   std::istream& script = scriptPath.empty() ? std::cin : scriptFile;
 
   di1::Host host;
-  host.fatal = [](const std::string& text) { std::cerr << text << "\n"; };
-  host.warn = [](const std::string& text) { std::cerr << text << "\n"; };
+  // Standard output is flushed first so that a message stays in place among
+  // the echoed commands when both streams go to one file.
+  host.fatal = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
+  host.warn = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
 
   di1::cli::CommandTable table;
   di1::cli::RegisterDeviceCommands(table);
@@ -78,6 +86,11 @@ int main(int argc, char** argv) {
       if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
       std::vector<std::string> words = SplitWords(line);
       if (words.empty()) continue;
+      if (echo) {
+        std::cout << ">";
+        for (const std::string& w : words) std::cout << ' ' << w;
+        std::cout << '\n';
+      }
       auto it = table.find(words[0]);
       const int args = static_cast<int>(words.size()) - 1;
       try {
