@@ -1,13 +1,20 @@
 // di1-cli: runs the simulated instrument without a window. Commands come one
 // a line from a script file or standard input; '#' starts a comment.
 //
-//   di1-cli [--data-dir DIR] [SCRIPT]
+//   di1-cli [--data-dir DIR] [--echo] [SCRIPT]
+//
+// Without --data-dir the data files come from the working directory, or,
+// when it holds none, from the installed data folder beside the program.
+// --echo writes each command as "> command" before its output, so that a
+// recorded output reads as a session.
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "cli/runner.h"
+#include "core/device/data_location.h"
+#include "core/package_info.h"
 #include "core/shell/startup.h"
 
 namespace {
@@ -20,28 +27,50 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
+constexpr const char* kUsage = "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n";
+
 int Usage() {
-  std::cerr << "usage: di1-cli [--data-dir DIR] [SCRIPT]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+int Help() {
+  std::cout << kUsage
+            << "Runs the DI1 simulator without a window; commands come one a line from\n"
+               "SCRIPT or standard input ('#' starts a comment).\n"
+               "\n"
+               "  --data-dir DIR  read ZEraza.da1 and ZEraza.da2 from DIR (default: the\n"
+               "                  working directory, else the installed data folder)\n"
+               "  --echo          write each command as \"> command\" before its output\n"
+               "  --help          print this help and exit\n"
+               "  --version       print the version and exit\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir = ".";
+  std::string dataDir;
   std::string scriptPath;
+  bool echo = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
+    } else if (arg == "--echo") {
+      echo = true;
     } else if (arg == "--help" || arg == "-h") {
-      return Usage();
+      return Help();
+    } else if (arg == "--version") {
+      std::cout << "di1-cli " << di1::kPackageVersion << "\n";
+      return 0;
     } else if (scriptPath.empty() && !arg.empty() && arg[0] != '-') {
       scriptPath = arg;
     } else {
       return Usage();
     }
   }
+  if (dataDir.empty()) dataDir = di1::FindDataDir(".", di1::ProgramDir(argv[0])).string();
 
   std::ifstream scriptFile;
   if (!scriptPath.empty()) {
@@ -54,8 +83,10 @@ int main(int argc, char** argv) {
   std::istream& script = scriptPath.empty() ? std::cin : scriptFile;
 
   di1::Host host;
-  host.fatal = [](const std::string& text) { std::cerr << text << "\n"; };
-  host.warn = [](const std::string& text) { std::cerr << text << "\n"; };
+  // Standard output is flushed first so that a message stays in place among
+  // the echoed commands when both streams go to one file.
+  host.fatal = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
+  host.warn = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
 
   di1::cli::CommandTable table;
   di1::cli::RegisterDeviceCommands(table);
@@ -78,6 +109,11 @@ int main(int argc, char** argv) {
       if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
       std::vector<std::string> words = SplitWords(line);
       if (words.empty()) continue;
+      if (echo) {
+        std::cout << ">";
+        for (const std::string& w : words) std::cout << ' ' << w;
+        std::cout << '\n';
+      }
       auto it = table.find(words[0]);
       const int args = static_cast<int>(words.size()) - 1;
       try {

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth)
+          libbenchmark-dev xvfb xauth
+          dpkg-dev file desktop-file-utils appstream)  # the Debian package and its checks
 
 missing=()
 for p in "${packages[@]}"; do

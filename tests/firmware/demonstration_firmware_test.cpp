@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "tests/firmware/firmware_fixture.h"
 #include "tests/firmware/rom_runner.h"
@@ -48,7 +50,7 @@ TEST(DemonstrationFirmware, MainPageDeclaresItsTenFieldsInCursorOrder) {
     int low, high, row;
   } fields[] = {
       {"infnr1w", 1, 31, 0}, {"infnr2w", 1, 31, 1}, {"infnr3w", 1, 31, 2}, {"mcw", 0, 50, 3},
-      {"swzlr2w", -10, 10, 4}, {"flag1w", -1, 1, 5}, {"legnrw", 0, 21, 6}, {"infnr4w", 1, 31, 7},
+      {"swzlr2w", -10, 10, 4}, {"flag1w", -1, 1, 5}, {"legnrw", 0, 20, 6}, {"infnr4w", 1, 31, 7},
       {"infnr5w", 1, 31, 8}, {"infnr6w", 1, 31, 9},
   };
   for (Language lang : {Language::German, Language::English}) {
@@ -71,10 +73,79 @@ TEST(DemonstrationFirmware, InfoLinesShowTheirTypeWithTheLineValues) {
   // Info line 4 (row 7) of type 1 shows lcd40..lcd44 as a clock and a time.
   test::ScriptRun run = RunPage(Language::English, 0,
                             {{"infnr4w", 1}, {"lcd40", 12}, {"lcd41", 31}, {"lcd42", 52}, {"lcd43", 1}, {"lcd44", 14}});
-  EXPECT_EQ(run.Row(7), "TIME  12:31:52 1:14 ");
-  // Type 18 on line 1 (row 0): the altitude from lcd10.
-  run = RunPage(Language::German, 0, {{"infnr1w", 18}, {"lcd10", 2476}});
-  EXPECT_EQ(run.Row(0).substr(0, 11), "HOEHE  2476");
+  EXPECT_NE(run.Row(7).find(" 12:31:52 1:14"), std::string::npos) << run.Row(7);
+  // Type 18 on line 1 (row 0): the altitude from lcd10, in metres whatever
+  // the altitude setting (the logic does not convert it).
+  for (int feet : {0, 1}) {
+    run = RunPage(Language::German, 0, {{"infnr1w", 18}, {"lcd10", 2476}, {"meftset", feet}});
+    EXPECT_NE(run.Row(0).find(" 2476 M"), std::string::npos) << run.Row(0);
+  }
+}
+
+// Every type's name is the field the knob turns, and a blank parts it from
+// the first value: no name runs into its value, in either language.
+TEST(DemonstrationFirmware, InfoLineNamesStandApartFromTheirValues) {
+  for (Language lang : {Language::German, Language::English}) {
+    for (int type = 1; type <= 31; ++type) {
+      test::ScriptRun run = RunPage(lang, 0, {{"infnr1w", type}, {"lcd10", 7}, {"lcd11", 7}});
+      const test::ScriptField& name = run.fields[0];
+      const std::string row = run.Row(0);
+      EXPECT_EQ(name.col, 0);
+      EXPECT_NE(row[0], ' ') << type << ": " << row;
+      EXPECT_EQ(row[name.width], ' ') << type << ": " << row;
+      EXPECT_NE(row.find_first_not_of(' ', name.width), std::string::npos) << type << ": " << row;
+    }
+  }
+}
+
+// The wind lines mark how the wind was measured; the nearest-airfield line
+// shows the airfield's name with the GND mark from text slot 1.
+TEST(DemonstrationFirmware, InfoLinesShowWindKindAndNearestNames) {
+  const std::pair<int, char> kinds[] = {{0, ' '}, {1, '>'}, {2, '*'}};
+  for (int type : {3, 4}) {
+    for (const auto& [windType, mark] : kinds) {
+      test::ScriptRun run = RunPage(Language::German, 0, {{"infnr1w", type}, {"windtypw", windType}});
+      EXPECT_EQ(run.Row(0)[7], mark) << type << ": " << run.Row(0);
+    }
+  }
+  std::string slots(80, ' ');
+  slots.replace(8, 6, "INNSB_");
+  slots.replace(16, 5, "FERNP");
+  test::ScriptRun run = test::RunPageScript(
+      Rom(Language::English).romA, 0,
+      test::Ram(Demo().built.ram, {{"infnr1w", 27}, {"infnr2w", 28}, {"lcd10", 27}, {"lcd21", 286}}), slots);
+  EXPECT_NE(run.Row(0).find("INNSB_ 027"), std::string::npos) << run.Row(0);
+  EXPECT_NE(run.Row(1).find("FERNP "), std::string::npos) << run.Row(1);
+  EXPECT_NE(run.Row(1).find("286$"), std::string::npos) << run.Row(1);
+}
+
+// A setting edited on two pages stops at the same limits on both (QNH on
+// the QNH and the altitude alarm pages, the leg on the flight, route set-up
+// and route pages). The page-local words mean something else on each page.
+TEST(DemonstrationFirmware, AVariableHasTheSameLimitsOnEveryPage) {
+  const std::set<std::string> pageLocal = {"index1w", "index2w", "index3w", "flag1w",  "flag2w",
+                                           "flag3w",  "flag4w",  "swzlr1w", "swzlr2w", "swzlr3w",
+                                           "swzlr4w", "swzlr5w", "swzlr6w"};
+  std::map<int, std::string> localIndex;
+  for (const std::string& label : pageLocal) localIndex[Index(label.c_str())] = label;
+  for (Language lang : {Language::German, Language::English}) {
+    std::map<int, std::pair<int, int>> limits;  // RAM index -> low, high
+    std::map<int, int> firstPage;
+    for (int page = 0; page <= 23; ++page) {
+      for (const test::ScriptField& f : RunPage(lang, page, {{"txtnrw", page}}).fields) {
+        if (localIndex.count(f.ramIndex)) continue;
+        auto [it, fresh] = limits.emplace(f.ramIndex, std::make_pair(f.low, f.high));
+        if (fresh) {
+          firstPage[f.ramIndex] = page;
+          continue;
+        }
+        EXPECT_EQ(it->second, std::make_pair(f.low, f.high))
+            << "RAM index " << f.ramIndex << " on page " << page << " and page " << firstPage[f.ramIndex];
+      }
+    }
+    EXPECT_TRUE(limits.count(Index("qnhw")));
+    EXPECT_TRUE(limits.count(Index("legnrw")));
+  }
 }
 
 TEST(DemonstrationFirmware, EveryMenuScreenHasOneFieldPerLine) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Golden screens: every NAME.cli in this folder is a script for the headless
-# runner; its output (standard output and error, plus "exit N" when the
-# runner fails) must equal NAME.out.
+# runner; its output (each command echoed as "> command", then standard
+# output and error, plus "exit N" when the runner fails) must equal NAME.out.
 #
 #   run-golden.sh [--record] [--cli PATH] [NAME...]
 #
@@ -49,7 +49,7 @@ for name in "${names[@]}"; do
     failed=1
     continue
   fi
-  actual="$("$cli" "$script" 2>&1; rc=$?; [ $rc -ne 0 ] && echo "exit $rc")"
+  actual="$("$cli" --echo "$script" 2>&1; rc=$?; [ $rc -ne 0 ] && echo "exit $rc")"
   if [ $record -eq 1 ]; then
     printf '%s\n' "$actual" > "$expected"
     echo "recorded $name"
