@@ -289,10 +289,19 @@ class HelpParser {
     return s;
   }
 
-  // A line with commands other than break marks stays as written.
-  static bool HasCommand(const std::string& s) { return WithoutBreakMarks(s).find('{') != std::string::npos; }
+  // The text as the wrap sees it: without break marks, each escape ({#},
+  // {lbrace}, {rbrace}) as the one character it stands for ('#' here).
+  static std::string AsLaidOut(const std::string& s) {
+    std::string out = WithoutBreakMarks(s);
+    for (std::string_view escape : {"{#}", "{lbrace}", "{rbrace}"})
+      for (size_t p = out.find(escape); p != std::string::npos; p = out.find(escape, p)) out.replace(p, escape.size(), "#");
+    return out;
+  }
 
-  static size_t Width(const std::string& s) { return DisplayWidth(WithoutBreakMarks(s)); }
+  // A line with commands other than break marks and escapes stays as written.
+  static bool HasCommand(const std::string& s) { return AsLaidOut(s).find('{') != std::string::npos; }
+
+  static size_t Width(const std::string& s) { return DisplayWidth(AsLaidOut(s)); }
 
   // A plain line wider than the screen that stops mid-sentence (no . ! ? :
   // at its end) goes on in the next plain line, so the wrap at 20 columns

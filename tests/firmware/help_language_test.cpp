@@ -55,7 +55,9 @@ TEST(HelpLanguage, LineBreaksFollowTheSourceLines) {
       {"the last mark that fits wins", "ab Ein{-}zel{-}schritt{-}ver{-}stel{-}lung",
        "ab Einzelschrittver-\nstellung"},
       {"a marked word that fits stays whole", "Der Flug{-}zeug{-}typ", "Der Flugzeugtyp"},
-      {"marks in a line with commands are dropped", "{#}Flug{-}zeug", "#Flugzeug"},
+      {"marks in a line with commands are dropped", "{#}Flug{-}zeug {select sel}{case 0}a{end}", "#Flugzeug a"},
+      {"escapes are text and wrap as one column each", "Hinter dem Namen: {#} vor ELEV, {lbrace}x{rbrace} sonst",
+       "Hinter dem Namen: #\nvor ELEV, {x} sonst"},
       {"a wide line broken mid-sentence goes on in the next",
        "H\nDer Knopf stellt das QNH des Tages ein; beide\nHoehenmesser folgen.\nDann",
        "H\nDer Knopf stellt das\nQNH des Tages ein;\nbeide Hoehenmesser\nfolgen.\nDann"},
@@ -64,8 +66,8 @@ TEST(HelpLanguage, LineBreaksFollowTheSourceLines) {
       {"a key starts a new line", "H\nDer Knopf stellt den Wert ein und dann\n<E> geht weiter.",
        "H\nDer Knopf stellt den\nWert ein und dann\n<E> geht weiter."},
       {"short lines keep their breaks", "H\n0 AUS\n1 EIN", "H\n0 AUS\n1 EIN"},
-      {"lines with commands stay as written", "{#}123456789 123456789 123",
-       "#123456789 123456789 123"},
+      {"lines with commands stay as written", "{select sel}{case 0}123456789 123456789 123{end}",
+       "123456789 123456789 123"},
   };
   for (const Case& c : cases) EXPECT_EQ(HelpText(Both(c.body)), c.text) << c.what;
 }
