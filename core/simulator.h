@@ -37,6 +37,10 @@ struct Simulator {
   RouteTable routes;
   Timers timers;
   uint64_t logicPasses = 0;           // how many logic passes have run
+  // Keep the results of a page-script run or a help text build while nothing
+  // it read has changed. Off, every redraw runs both in full (the results
+  // are the same; tests compare the two).
+  bool reuseUnchangedRuns = true;
 };
 
 std::unique_ptr<Simulator> MakeSimulator(Host host = {});

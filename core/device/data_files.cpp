@@ -41,6 +41,7 @@ void LoadFirstFile(Simulator& sim) {
     Fatal(sim.host, std::string(kDataFile1) + " too short!");
   Descramble(bytes, romA, sim.mem.romA);
   Descramble(bytes, romB, sim.mem.romB);
+  ++sim.mem.loadGeneration;
 }
 
 struct LabelLine {
@@ -89,6 +90,7 @@ void LoadSecondFile(Simulator& sim) {
   sim.mem.labelMaxIndex = static_cast<int32_t>(lines.size()) - 1;
   for (int32_t s = 0; s <= sim.mem.labelMaxIndex; ++s)
     sim.mem.reverseLabels[sim.mem.addresses[s]] = sim.mem.labels[s];
+  ++sim.mem.loadGeneration;
 }
 
 }  // namespace

@@ -1,48 +1,36 @@
 #include "core/device/device_memory.h"
 
-#include <cmath>
+#include <cstring>
 
 #include "core/util/numbers.h"
 
 namespace di1 {
 namespace {
 
-unsigned char Upper(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 32) : u;
-}
+// The longest label the lookup upper-cases on the stack; a longer one cannot
+// be in a symbol table of firmware labels, but is still looked up (on the
+// heap) so that its failure message is the usual one.
+constexpr size_t kShortLabel = 64;
 
-// Compares the upper-cased form of `key` with `label` by character code,
-// without making a copy: <0, 0 or >0 as key sorts before, equal or after.
-int CompareUpper(std::string_view key, const std::string& label) {
-  size_t n = key.size() < label.size() ? key.size() : label.size();
-  for (size_t i = 0; i < n; ++i) {
-    unsigned char a = Upper(key[i]);
-    unsigned char b = static_cast<unsigned char>(label[i]);
-    if (a != b) return a < b ? -1 : 1;
+void UpperInto(std::string_view label, char* out) {
+  for (size_t i = 0; i < label.size(); ++i) {
+    const char c = label[i];
+    out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
   }
-  if (key.size() == label.size()) return 0;
-  return key.size() < label.size() ? -1 : 1;
 }
 
-int32_t HalfEven(int32_t v, int divisor) {
-  return RoundEven(static_cast<double>(v) / divisor);
-}
-
-}  // namespace
-
-int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
+// The bounded walk over the sorted table for an upper-case key. Returns the
+// slot found, or -1 with the index and probe count of the failure message.
+int32_t Walk(const DeviceMemory& mem, std::string_view key, int32_t& index, int32_t& probes) {
   const int32_t max = mem.labelMaxIndex;
-  int32_t i = HalfEven(max, 2);
-  int32_t s = HalfEven(max, 4);
+  int32_t i = RoundEvenShift(max, 1);
+  int32_t s = RoundEvenShift(max, 2);
   int32_t k = 0;
   while (true) {
     // An empty table has no slot to probe; the walk then finds nothing.
-    int cmp = (i >= 0 && i <= max) ? CompareUpper(label, mem.labels[i]) : 1;
-    if (i >= 0 && i <= max && cmp == 0) {
-      mem.lastLabelAddress = mem.addresses[i];
-      return mem.addresses[i];
-    }
+    // std::string_view compares by unsigned character code.
+    const int cmp = (i >= 0 && i <= max) ? key.compare(mem.labels[i]) : 1;
+    if (cmp == 0) return i;
     if (cmp > 0) {
       i += s;
       if (i > max) i = max;
@@ -50,13 +38,63 @@ int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
       i -= s;
       if (i < 0) i = 0;
     }
-    s = HalfEven(s, 2);
+    s = RoundEvenShift(s, 1);
     if (s == 0) s = 1;
     ++k;
     if (k >= kLookupProbes) break;
   }
-  Fatal(host, "Label not found:\n" + std::string(label) + "\nn=" + NumText(i) +
-                  "    k=" + NumText(k));
+  index = i;
+  probes = k;
+  return -1;
+}
+
+// The cache entry for a label text: by where the text lies (fixed texts of
+// the program keep their place).
+LabelCache::Entry* CacheEntry(DeviceMemory& mem, std::string_view label) {
+  if (label.empty() || label.size() > LabelCache::kMaxText) return nullptr;
+  const auto at = reinterpret_cast<uintptr_t>(label.data());
+  return &mem.labelCache.entries[((at >> 3) ^ (at >> 12)) % LabelCache::kEntries];
+}
+
+bool Holds(const LabelCache::Entry& e, std::string_view label, uint64_t generation) {
+  return e.where == label.data() && e.size == label.size() && e.generation == generation &&
+         std::memcmp(e.text, label.data(), label.size()) == 0;
+}
+
+void Keep(LabelCache::Entry& e, std::string_view label, uint64_t generation, int32_t address) {
+  e.where = label.data();
+  e.size = static_cast<uint8_t>(label.size());
+  std::memcpy(e.text, label.data(), label.size());
+  e.generation = generation;
+  e.address = address;
+}
+
+}  // namespace
+
+int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
+  LabelCache::Entry* cached = CacheEntry(mem, label);
+  if (cached && Holds(*cached, label, mem.loadGeneration)) {
+    mem.lastLabelAddress = cached->address;
+    return cached->address;
+  }
+  ++mem.lookups;
+  int32_t index = 0, probes = 0, slot;
+  if (label.size() <= kShortLabel) {
+    char key[kShortLabel];
+    UpperInto(label, key);
+    slot = Walk(mem, std::string_view(key, label.size()), index, probes);
+  } else {
+    std::string key(label);
+    UpperInto(label, key.data());
+    slot = Walk(mem, key, index, probes);
+  }
+  if (slot >= 0) {
+    if (cached) Keep(*cached, label, mem.loadGeneration, mem.addresses[slot]);
+    mem.lastLabelAddress = mem.addresses[slot];
+    return mem.addresses[slot];
+  }
+  Fatal(host, "Label not found:\n" + std::string(label) + "\nn=" + NumText(index) +
+                  "    k=" + NumText(probes));
 }
 
 int32_t ReadWordAt(const DeviceMemory& mem, int32_t index) {

@@ -24,6 +24,24 @@ constexpr int kRomBSize = 61440;     // help text streams, three banks of 0x5000
 constexpr int kMaxLabels = 3001;
 constexpr int kLookupProbes = 20;
 
+// The program names its labels by fixed texts and looks the same ones up
+// again and again, with the same result while the symbol table stays. The
+// cache remembers, for a label text (where it lies and what it says), the
+// RAM index the walk found, for the symbol table generation it found it in.
+// Only found labels are kept: a missing one runs the walk and fails each time.
+struct LabelCache {
+  static constexpr int kEntries = 512;
+  static constexpr size_t kMaxText = 23;  // longer texts are not kept
+  struct Entry {
+    const char* where = nullptr;
+    uint8_t size = 0;
+    char text[kMaxText] = {};
+    int32_t address = 0;
+    uint64_t generation = 0;
+  };
+  std::array<Entry, kEntries> entries{};
+};
+
 struct DeviceMemory {
   std::array<uint8_t, kRamSize> ram{};
   std::array<uint8_t, kRomASize> romA{};
@@ -37,11 +55,20 @@ struct DeviceMemory {
   std::array<std::string, kRamSize> reverseLabels;
   // RAM index of the label found by the most recent successful lookup.
   int32_t lastLabelAddress = 0;
+  uint64_t lookups = 0;  // walks over the symbol table since creation
+  // Counts the fillings of the ROM images and the symbol table (the data-file
+  // loader; tests that write them directly). What is derived from them and
+  // kept between events (script and help runs, resolved labels) is valid only
+  // for the generation it was made from.
+  uint64_t loadGeneration = 0;
+  LabelCache labelCache;
 };
 
 // Looks `label` up (case does not matter) and returns its RAM index, also
 // storing it in lastLabelAddress. A label not reached within 20 probes
-// reports "Label not found:" through Fatal. Allocates nothing on the heap.
+// reports "Label not found:" through Fatal. Allocates nothing on the heap
+// (but for a label text longer than 64 characters). A label text found
+// before in the same symbol table is answered from the label cache.
 int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label);
 
 // Signed word at `label` (-32768..32767). A word at RAM index 16383 has no

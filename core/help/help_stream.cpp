@@ -3,6 +3,7 @@
 #include "core/device/device_memory.h"
 #include "core/help/cp1252.h"
 #include "core/lcd/rom_reader.h"
+#include "core/util/read_record.h"
 
 namespace di1 {
 namespace {
@@ -12,11 +13,12 @@ constexpr uint8_t kLineBreak = 13;
 
 // Reads the selector and the table of a select code and continues at the
 // chosen entry; false when the data is broken.
-bool Select(const DeviceMemory& mem, RomReader& rom, int32_t bankBase) {
+bool Select(const DeviceMemory& mem, RomReader& rom, int32_t bankBase, ReadRecord* reads) {
   const int32_t variable = rom.Word() - kRamBase;
   const int32_t count = rom.Word();
   if (rom.broken || variable < 0 || variable >= kRamSize || count == 0) return false;
   int32_t v = mem.ram[variable];
+  if (reads) reads->Note(ReadRecord::Source::Ram, variable, mem.ram[variable]);
   if (v > count - 1) v = count - 1;
   const uint16_t target = rom.WordAt(rom.pos + 2 * v);
   if (rom.broken) return false;
@@ -26,7 +28,8 @@ bool Select(const DeviceMemory& mem, RomReader& rom, int32_t bankBase) {
 
 }  // namespace
 
-void ReadHelpStream(const DeviceMemory& mem, int32_t bankBase, int32_t start, std::string& text) {
+void ReadHelpStream(const DeviceMemory& mem, int32_t bankBase, int32_t start, std::string& text,
+                    ReadRecord* reads) {
   RomReader rom{mem.romB.data(), static_cast<int32_t>(mem.romB.size())};
   int32_t returnAt = 0;
   int32_t lineBreaks = 0;
@@ -43,10 +46,10 @@ void ReadHelpStream(const DeviceMemory& mem, int32_t bankBase, int32_t start, st
     } else if (code == 1) {
       rom.JumpTo(BankOffset(rom.Word(), bankBase));
     } else if (code == 2) {
-      if (!Select(mem, rom, bankBase)) return;
+      if (!Select(mem, rom, bankBase, reads)) return;
     } else if (code == 3) {
       returnAt = BankOffset(rom.Word(), bankBase);
-      if (!Select(mem, rom, bankBase)) return;
+      if (!Select(mem, rom, bankBase, reads)) return;
     } else if (code == 4) {
       rom.JumpTo(returnAt);
     } else if (code == 5) {

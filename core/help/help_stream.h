@@ -23,12 +23,15 @@
 namespace di1 {
 
 struct DeviceMemory;
+class ReadRecord;
 
 // Upper bound on the codes one help text may read.
 constexpr int32_t kHelpStepLimit = 65536;
 
 // Appends the text of the stream at image offset `start` to `text` (UTF-8,
 // lines ending in CR LF). The return address starts at image offset 0.
-void ReadHelpStream(const DeviceMemory& mem, int32_t bankBase, int32_t start, std::string& text);
+// With `reads`, every RAM byte a select reads is noted there.
+void ReadHelpStream(const DeviceMemory& mem, int32_t bankBase, int32_t start, std::string& text,
+                    ReadRecord* reads = nullptr);
 
 }  // namespace di1

@@ -18,9 +18,17 @@ int32_t HelpBankBase(int32_t page) {
 }  // namespace
 
 void BuildHelpText(Simulator& sim) {
-  sim.help.text.clear();
   const int32_t page = sim.logic.txtnr;
   const int32_t helpNumber = sim.cursor.helpNumber;
+  ReadRecord& reads = sim.help.reads;
+  const ReadRecord::Key key{page, helpNumber, sim.mem.loadGeneration};
+  if (sim.reuseUnchangedRuns &&
+      reads.StillHolds(key, sim.mem.ram.data(), sim.logic.textSlots.data())) {
+    return;
+  }
+  sim.help.text.clear();
+  ++sim.help.builds;
+  reads.Start(key);
   const int32_t base = HelpBankBase(page);
 
   // Bank page table entry page + 2 -> the page's field help table; its entry
@@ -30,7 +38,7 @@ void BuildHelpText(Simulator& sim) {
   if (rom.broken) return;
   const int32_t start = BankOffset(rom.WordAt(fieldTable + 2 * helpNumber), base);
   if (rom.broken) return;
-  ReadHelpStream(sim.mem, base, start, sim.help.text);
+  ReadHelpStream(sim.mem, base, start, sim.help.text, &reads);
 }
 
 }  // namespace di1

@@ -5,27 +5,38 @@
 namespace di1 {
 namespace {
 
-constexpr int kChunk = 32;  // pixels moved at once on unstretched rows
+// Pixels moved at once on unstretched rows: with up to 7 bits of offset in
+// the first byte they span at most 8 bytes, one 64-bit value.
+constexpr int kChunk = 57;
 
-// Up to 32 pixels of a packed row, starting at pixel `pos`, right-aligned.
-// Bytes past the row's end read as no ink.
-uint32_t ReadPixels(const uint8_t* row, int rowBytes, int pos, int n) {
-  const int first = pos >> 3;
+// Bytes that hold pixels [pos, pos + n) of a packed row.
+inline int SpannedBytes(int pos, int n) { return ((pos & 7) + n + 7) >> 3; }
+
+// n (1..57) pixels of a packed row from pixel `pos` on, right-aligned. Reads
+// only the bytes that hold them.
+uint64_t ReadPixels(const uint8_t* row, int pos, int n) {
+  const uint8_t* p = row + (pos >> 3);
+  const int bytes = SpannedBytes(pos, n);
   uint64_t window = 0;
-  for (int i = 0; i < 5; ++i) {
-    window <<= 8;
-    if (first + i < rowBytes) window |= row[first + i];
-  }
-  const int shift = 40 - (pos & 7) - n;
-  return static_cast<uint32_t>((window >> shift) & ((uint64_t{1} << n) - 1));
+  for (int i = 0; i < bytes; ++i) window = (window << 8) | p[i];
+  window <<= 64 - 8 * bytes;                   // first byte at the top
+  return (window << (pos & 7)) >> (64 - n);
 }
 
-// Exclusive-or of n (<= 32) right-aligned pixels into a packed row at `pos`.
-void XorPixels(uint8_t* row, int rowBytes, int pos, int n, uint32_t pixels) {
-  const int first = pos >> 3;
-  const uint64_t window = uint64_t{pixels} << (40 - (pos & 7) - n);
-  for (int i = 0; i < 5 && first + i < rowBytes; ++i) {
-    row[first + i] ^= static_cast<uint8_t>(window >> (8 * (4 - i)));
+// Exclusive-or of n (1..57) right-aligned pixels into a packed row at `pos`.
+void XorPixels(uint8_t* row, int pos, int n, uint64_t pixels) {
+  uint8_t* p = row + (pos >> 3);
+  const int bytes = SpannedBytes(pos, n);
+  const uint64_t window = pixels << (64 - n - (pos & 7));
+  for (int i = 0; i < bytes; ++i) p[i] ^= static_cast<uint8_t>(window >> (56 - 8 * i));
+}
+
+// One unstretched row: n pixels from source pixel `from` to display pixel `to`.
+void XorRow(const uint8_t* src, int from, uint8_t* dst, int to, int n) {
+  for (int done = 0; done < n; done += kChunk) {
+    const int k = std::min(kChunk, n - done);
+    const uint64_t pixels = ReadPixels(src, from + done, k);
+    if (pixels) XorPixels(dst, to + done, k, pixels);
   }
 }
 
@@ -88,22 +99,28 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
   ClipRun(dy, dh, sy, sh, Display::kHeight, pic.height, y0, y1);
   if (x0 >= x1 || y0 >= y1) return;
 
-  const bool stretched = sw != dw;
-  int sourceColumn[Display::kWidth];  // used only when stretched
-  if (stretched) {
-    for (int64_t x = x0; x < x1; ++x) sourceColumn[x] = int(SourceAt(sx, x - dx, sw, dw));
-  }
-  for (int64_t y = y0; y < y1; ++y) {
-    const uint8_t* src = pic.bits + SourceAt(sy, y - dy, sh, dh) * pic.stride;
-    uint8_t* dst = d.bits.data() + y * Display::kStride;
-    if (!stretched) {
-      const int64_t srcStart = sx + (x0 - dx);
-      for (int64_t x = x0; x < x1; x += kChunk) {
-        const int n = int(std::min<int64_t>(kChunk, x1 - x));
-        uint32_t pixels = ReadPixels(src, pic.stride, int(srcStart + (x - x0)), n);
-        if (pixels) XorPixels(dst, Display::kStride, int(x), n, pixels);
+  if (sw == dw && sh == dh) {
+    // Unstretched (glyphs, the cursor block, most frames): the source is the
+    // destination moved by a fixed offset, row by row in whole bytes.
+    const int n = int(x1 - x0);
+    const int from = int(sx + (x0 - dx));
+    for (int64_t y = y0; y < y1; ++y) {
+      XorRow(pic.bits + (sy + (y - dy)) * pic.stride, from,
+             d.bits.data() + y * Display::kStride, int(x0), n);
+    }
+  } else {
+    const bool stretchedX = sw != dw;
+    int sourceColumn[Display::kWidth];  // used only when stretched across
+    if (stretchedX) {
+      for (int64_t x = x0; x < x1; ++x) sourceColumn[x] = int(SourceAt(sx, x - dx, sw, dw));
+    }
+    for (int64_t y = y0; y < y1; ++y) {
+      const uint8_t* src = pic.bits + SourceAt(sy, y - dy, sh, dh) * pic.stride;
+      uint8_t* dst = d.bits.data() + y * Display::kStride;
+      if (!stretchedX) {
+        XorRow(src, int(sx + (x0 - dx)), dst, int(x0), int(x1 - x0));
+        continue;
       }
-    } else {
       for (int64_t x = x0; x < x1; ++x) {
         const int s = sourceColumn[x];
         if ((src[s >> 3] >> (7 - (s & 7))) & 1) dst[x >> 3] ^= uint8_t(0x80 >> (x & 7));

@@ -5,6 +5,7 @@
 #include "core/lcd/number_format.h"
 #include "core/lcd/rom_reader.h"
 #include "core/simulator.h"
+#include "core/util/read_record.h"
 
 namespace di1 {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 // One run of a script: where it reads and how far it has filled each table.
 class ScriptRun {
  public:
-  explicit ScriptRun(Simulator& sim)
-      : sim_(sim), render_(sim.render),
+  ScriptRun(Simulator& sim, ReadRecord* reads)
+      : sim_(sim), render_(sim.render), reads_(reads),
         rom_{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())} {}
 
   ScriptEnd Run(int32_t start) {
@@ -73,6 +74,7 @@ class ScriptRun {
     const int32_t count = rom_.Word();
     if (rom_.broken || variable < 0 || variable >= kRamSize || count == 0) return false;
     int32_t s = sim_.mem.ram[variable];
+    NoteRam(variable);
     if (s > count - 1) s = count - 1;
     const uint16_t target = rom_.WordAt(rom_.pos + 2 * s);
     if (rom_.broken) return false;
@@ -124,6 +126,8 @@ class ScriptRun {
     if (index < 0 || index >= kRamSize) return false;
     // A word at the last RAM index has no high byte in the image; it reads 0.
     const int32_t value = ReadWordAt(sim_.mem, index);
+    NoteRam(index);
+    if (index + 1 < kRamSize) NoteRam(index + 1);
     digits_.clear();
     FormatNumber(value, rom_.data + formatAt, rom_.pos - 1 - formatAt, digits_);
     for (char c : digits_) {
@@ -140,12 +144,18 @@ class ScriptRun {
       if (rom_.broken) return false;
       if (b == 20) return true;
       if (from >= static_cast<int32_t>(slots.size())) return false;
+      if (reads_) reads_->Note(ReadRecord::Source::TextSlot, from, slots[from]);
       if (!Put(slots[from++])) return false;
     }
   }
 
+  void NoteRam(int32_t index) {
+    if (reads_) reads_->Note(ReadRecord::Source::Ram, index, sim_.mem.ram[index]);
+  }
+
   Simulator& sim_;
   RenderState& render_;
+  ReadRecord* reads_;
   RomReader rom_;
   // One return point, not a stack: a call inside a called routine overwrites it.
   int32_t returnPoint_ = 0;
@@ -159,6 +169,8 @@ class ScriptRun {
 
 }  // namespace
 
-ScriptEnd RunPageScript(Simulator& sim, int32_t start) { return ScriptRun(sim).Run(start); }
+ScriptEnd RunPageScript(Simulator& sim, int32_t start, ReadRecord* reads) {
+  return ScriptRun(sim, reads).Run(start);
+}
 
 }  // namespace di1

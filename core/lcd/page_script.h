@@ -27,6 +27,7 @@
 namespace di1 {
 
 struct Simulator;
+class ReadRecord;
 
 enum class ScriptEnd {
   EndCode,     // an end byte was reached
@@ -38,7 +39,9 @@ enum class ScriptEnd {
 constexpr int32_t kScriptStepLimit = 65536;
 
 // Runs the script that starts at device address `start` in the bank at
-// sim.render.bankBase. The caller has reset the buffer and the tables.
-ScriptEnd RunPageScript(Simulator& sim, int32_t start);
+// sim.render.bankBase. The caller has reset the buffer and the tables. With
+// `reads`, every RAM byte and text slot character the script reads is noted
+// there (the caller has started the record).
+ScriptEnd RunPageScript(Simulator& sim, int32_t start, ReadRecord* reads = nullptr);
 
 }  // namespace di1

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/util/read_record.h"
+
 namespace di1 {
 
 constexpr int kScreenRows = 12;
@@ -42,6 +44,11 @@ struct RenderState {
   int32_t bankBase = 0;        // ROM image A bank of the current page
   int displayOriginX = 4;      // top-left pixel of row 0, column 0
   int displayOriginY = 6;
+  // What the last page-script run read: while none of it changed, the screen
+  // buffer and the field tables hold what a new run would write.
+  ReadRecord scriptReads;
+  uint64_t scriptRuns = 0;     // page scripts run since creation
+  uint64_t cellsDrawn = 0;     // cells whose glyph changed since creation
 };
 
 struct FieldCursorState {

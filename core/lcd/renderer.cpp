@@ -32,7 +32,9 @@ void SelectBank(RenderState& r, int32_t page, int32_t& tableIndex) {
 void RunScriptOfPage(Simulator& sim, int32_t tableIndex) {
   RomReader table{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())};
   const uint16_t start = table.WordAt(sim.render.bankBase + 2 * tableIndex);
-  if (!table.broken) RunPageScript(sim, start);
+  if (table.broken) return;
+  ++sim.render.scriptRuns;
+  RunPageScript(sim, start, &sim.render.scriptReads);
 }
 
 }  // namespace
@@ -44,13 +46,23 @@ void Render(Simulator& sim) {
 
   int32_t tableIndex = 0;
   SelectBank(r, page, tableIndex);
-  ResetBuffers(r);
 
   if (page == r.previousPage) KeepCursorOfPage(sim, page);
   else EnterPage(sim, page);
 
   // Only pages -1..23 have a script; any other number shows a blank screen.
-  if (page >= kFirstPage && page <= kLastPage) RunScriptOfPage(sim, tableIndex);
+  const bool hasScript = page >= kFirstPage && page <= kLastPage;
+  const ReadRecord::Key key{page, 0, sim.mem.loadGeneration};
+  const bool unchanged = sim.reuseUnchangedRuns && hasScript &&
+                         r.scriptReads.StillHolds(key, sim.mem.ram.data(), sim.logic.textSlots.data());
+  if (!unchanged) {
+    ResetBuffers(r);
+    r.scriptReads.Forget();
+    if (hasScript) {
+      r.scriptReads.Start(key);
+      RunScriptOfPage(sim, tableIndex);
+    }
+  }
 
   DrawChangedCells(sim);
 }

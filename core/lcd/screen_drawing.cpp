@@ -31,6 +31,7 @@ void DrawChangedCells(Simulator& sim) {
     BlitGlyph(sim.display, GlyphIndex(before), x, y);
     BlitGlyph(sim.display, GlyphIndex(now), x, y);
     r.drawn[i] = now;
+    ++r.cellsDrawn;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/logic/line_enter.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/menu_tree.h"
+#include "core/logic/numbered_labels.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -57,7 +58,7 @@ void EnterOnMenu(Simulator& sim, int32_t& setting) {
 void EnterOnMainPage(Simulator& sim) {
   LogicState& lg = sim.logic;
   for (int line = 1; line <= 6; ++line)
-    lg.infoType[line] = GetWord(sim, "infnr" + std::to_string(line) + "w");
+    lg.infoType[line] = GetWord(sim, InfoTypeLabel(line));
   // Cursor lines 0, 1, 2 and 7, 8, 9 are info lines 1..6; 3..6 fixed pages.
   constexpr int32_t kInfoLineOfCursor[] = {1, 2, 3, 0, 0, 0, 0, 4, 5, 6};
   constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, 4, 9, 13, 14, 0, 0, 0};

@@ -24,6 +24,17 @@ inline int32_t RoundEven(double x) {
   return static_cast<int32_t>(std::nearbyint(detail::Saturate(x)));
 }
 
+// v / 2^shift (shift 1..30) rounded as RoundEven, in integer arithmetic:
+// 2999 / 2 -> 1500, 5 / 2 -> 2, -1 / 2 -> 0.
+inline int32_t RoundEvenShift(int32_t v, int shift) {
+  const int32_t q = v >> shift;  // floor, also for negative v
+  const int32_t r = v - static_cast<int32_t>(static_cast<uint32_t>(q) << shift);
+  const int32_t half = int32_t{1} << (shift - 1);
+  if (r > half) return q + 1;
+  if (r == half) return q + (q & 1);
+  return q;
+}
+
 // floor(x + 0.5): the rounding used where a value is "floored"; saturates at
 // the 32-bit range, NaN gives 0.
 inline int32_t FloorHalf(double x) {

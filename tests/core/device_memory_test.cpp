@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/util/numbers.h"
 #include "tests/support/test_simulator.h"
 
 namespace di1 {
@@ -102,6 +103,17 @@ TEST(LabelLookup, SmallTablesFindFirstAndLastSlot) {
   EXPECT_EQ(LabelIndex(*sim, "a"), 1);
   EXPECT_EQ(LabelIndex(*sim, "c"), 3);
   EXPECT_EQ(LabelIndex(*sim, "b"), 2);
+}
+
+// The walk's steps are halves and quarters of the table size rounded ties to
+// even; the integer form must round every size as the floating-point form.
+TEST(LabelLookup, IntegerStepsRoundLikeFloatingPoint) {
+  for (int shift : {1, 2}) {
+    for (int32_t v = -8; v <= 4000; ++v) {
+      ASSERT_EQ(RoundEvenShift(v, shift), RoundEven(v / double(1 << shift)))
+          << v << " / " << (1 << shift);
+    }
+  }
 }
 
 TEST(LabelLookup, EmptyTableFindsNothing) {

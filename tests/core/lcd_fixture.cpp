@@ -26,6 +26,7 @@ LcdFixture::LcdFixture() : sim(MakeTestSimulator(rec)) {
 
 void LcdFixture::PlaceA(int bank, int address, const std::vector<uint8_t>& code) {
   std::copy(code.begin(), code.end(), sim->mem.romA.begin() + bank * 0x5000 + address - 0x6000);
+  ++sim->mem.loadGeneration;  // kept script runs are of the old ROM
 }
 
 void LcdFixture::PageEntry(int page, int address) {
@@ -44,6 +45,7 @@ void LcdFixture::PageScript(int page, const std::vector<uint8_t>& code) {
 
 void LcdFixture::PlaceB(int bank, int address, const std::vector<uint8_t>& code) {
   std::copy(code.begin(), code.end(), sim->mem.romB.begin() + bank * 0x5000 + address - 0x6000);
+  ++sim->mem.loadGeneration;  // kept help texts are of the old ROM
 }
 
 void LcdFixture::ShowPage(int page) { SetRamWord(kTxtnrw, page); }

@@ -163,6 +163,7 @@ TEST(RenderPixels, HighlightInvertsTheFieldAndRestoresItWhenMoving) {
   Render(*fx.sim);
   UpdateFieldCursor(*fx.sim);
   fx.sim->mem.romA[0x5000 + 0x200 + 2 + 8 + 12 + 2 * 20 + 1] = ' ';  // the first A goes
+  ++fx.sim->mem.loadGeneration;
   Render(*fx.sim);
   UpdateFieldCursor(*fx.sim);
   EXPECT_EQ(fx.ScreenRow(2).substr(0, 4), "  AA");

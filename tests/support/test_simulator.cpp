@@ -21,6 +21,7 @@ void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& 
     sim.mem.reverseLabels[symbols[s].second] = symbols[s].first;
   }
   sim.mem.labelMaxIndex = static_cast<int32_t>(symbols.size()) - 1;
+  ++sim.mem.loadGeneration;
 }
 
 void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstIndex) {

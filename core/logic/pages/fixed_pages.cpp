@@ -4,6 +4,7 @@
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
+#include "core/logic/numbered_labels.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -91,7 +92,7 @@ void FixedValuesPage(Simulator& sim, int32_t page) {
 }
 
 void TestPage(Simulator& sim) {
-  for (int i = 1; i <= 8; ++i) SetWord(sim, "lcd" + std::to_string(i), 0);
+  for (int i = 1; i <= 8; ++i) SetWord(sim, LcdLabel(i), 0);
   for (const char* label : {"simheadw", "simcogw", "testbytw", "testnrw", "testwertw", "mrespinw"})
     SetWord(sim, label, 0);
   switch (GetWord(sim, "funktestw")) {

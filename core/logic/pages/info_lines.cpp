@@ -7,6 +7,7 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
+#include "core/logic/numbered_labels.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -130,7 +131,7 @@ void InfoLines(Simulator& sim, const PassValues& pass, int32_t glide2, int32_t r
   for (int k = 1; k <= 6; ++k) {
     ComputeLine(sim, ctx, sim.logic.infoType[k], values);
     for (int j = 0; j < 5; ++j)
-      PutWord(sim, "lcd" + std::to_string(k * 10 + j), values[j]);
+      PutWord(sim, LcdLabel(k * 10 + j), values[j]);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
+#include "core/logic/numbered_labels.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -42,7 +43,7 @@ constexpr DetailEntry kWaypointDetails[5] = {
     {"IMST  ", "      ", 0, 22, 999},    {"INNSBR", "UCK   ", 581, 27, 999},
     {"REUTTE", "      ", 855, 28, 840}};
 
-std::string Lcd(int32_t number) { return "lcd" + std::to_string(number); }
+std::string_view Lcd(int32_t number) { return LcdLabel(number); }
 
 int32_t Rel(const Simulator& sim, int32_t direction) {
   return sim.logic.straightFlight == 1 ? RelativeToHeading(sim, direction) : direction;

@@ -6,6 +6,7 @@
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
 #include "core/logic/waypoint_fields.h"
+#include "core/logic/numbered_labels.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -15,8 +16,7 @@ namespace {
 bool ReadInfoTypes(Simulator& sim) {
   bool restMode = false;
   for (int k = 1; k <= 6; ++k) {
-    std::string label = "infnr" + std::to_string(k) + "w";
-    sim.logic.infoType[k] = GetWord(sim, label);
+    sim.logic.infoType[k] = GetWord(sim, InfoTypeLabel(k));
     if (sim.logic.infoType[k] == 2) restMode = true;
   }
   SetWord(sim, "restmodew", restMode ? 1 : 0);

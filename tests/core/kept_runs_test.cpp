@@ -1,0 +1,129 @@
+// A redraw that keeps the last page-script run and help text build while
+// nothing they read changed must leave everything exactly as a redraw that
+// runs both in full: two simulators, one keeping and one not, take the same
+// long seeded series of random panel events and are compared after each.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/panel/panel_input.h"
+#include "core/panel/timer_actions.h"
+#include "core/shell/startup.h"
+#include "tests/core/panel_fixture.h"
+
+namespace di1 {
+namespace {
+
+using test::Panel;
+using test::PanelData;
+
+using Handler = void (*)(Simulator&);
+
+// Events a user can cause, weighted towards moving around the pages and
+// changing values; waits let the delayed actions and flight timers tick.
+struct Event {
+  const char* name;
+  int weight;
+};
+constexpr Event kEvents[] = {
+    {"E", 8},     {"M", 6},        {"UP", 6},      {"DN", 6},      {"H", 2},
+    {"F1", 1},    {"V", 1},        {"knob-1", 5},  {"knob+1", 5},  {"knob-10", 2},
+    {"knob+10", 2}, {"option3", 1}, {"option4", 1}, {"option5", 1}, {"option6", 1},
+    {"hold", 1},  {"wait", 6},     {"language", 1}, {"keycode", 2},
+};
+
+void Apply(Panel& p, const std::string& event, int64_t arg) {
+  static const std::pair<const char*, Handler> kHandlers[] = {
+      {"E", TasterEnter_Click},       {"M", TasterMenu_Click},     {"UP", TasterUp_Click},
+      {"DN", TasterDn_Click},         {"H", TasterHelp_Click},     {"F1", TasterF1_Click},
+      {"V", TasterVol_Click},         {"knob-1", KnopfDec_Click},  {"knob+1", KnopfInc_Click},
+      {"knob-10", KnopfDec10_Click},  {"knob+10", KnopfInc10_Click}, {"option3", Option3_Click},
+      {"option4", Option4_Click},     {"option5", Option5_Click},  {"option6", Option6_Click},
+  };
+  Simulator& sim = *p.sim;
+  for (const auto& [name, handler] : kHandlers) {
+    if (event == name) {
+      handler(sim);
+      SyncTimers(p.clock, sim);
+      return;
+    }
+  }
+  if (event == "hold") {  // a long press of a cursor button
+    TasterDn_MouseDown(sim);
+    SyncTimers(p.clock, sim);
+    p.Wait(arg % 2 == 0 ? 2100 : 300);
+    TasterDn_Click(sim);
+    SyncTimers(p.clock, sim);
+  } else if (event == "wait") {
+    p.Wait(arg % 2500);
+  } else if (event == "language") {
+    if (arg % 2 == 0) mnuEnglisch_Click(sim);
+    else mnuDeutsch_Click(sim);
+    SyncTimers(p.clock, sim);
+    p.Wait(600);
+  } else if (event == "keycode") {
+    Picture1_KeyDown(sim, static_cast<int>(arg % 256));
+    SyncTimers(p.clock, sim);
+  }
+}
+
+// Everything the front ends and the logic read of the display side.
+void ExpectSame(const Simulator& kept, const Simulator& full, int step, const std::string& event) {
+  const std::string where = "after event " + std::to_string(step) + " (" + event + ")";
+  ASSERT_EQ(kept.display.bits, full.display.bits) << where;
+  ASSERT_EQ(kept.display.blitCount, full.display.blitCount) << where;
+  ASSERT_EQ(kept.display.clearCount, full.display.clearCount) << where;
+  ASSERT_EQ(kept.render.screen, full.render.screen) << where;
+  ASSERT_EQ(kept.render.drawn, full.render.drawn) << where;
+  ASSERT_EQ(kept.render.variables, full.render.variables) << where;
+  ASSERT_EQ(kept.render.fieldAttributes, full.render.fieldAttributes) << where;
+  ASSERT_EQ(kept.render.fieldWords, full.render.fieldWords) << where;
+  ASSERT_EQ(kept.help.text, full.help.text) << where;
+  ASSERT_EQ(kept.cursor.statusText, full.cursor.statusText) << where;
+  ASSERT_EQ(kept.cursor.editIndex, full.cursor.editIndex) << where;
+  ASSERT_EQ(kept.cursor.helpNumber, full.cursor.helpNumber) << where;
+  ASSERT_EQ(kept.logic.csrnr, full.logic.csrnr) << where;
+  ASSERT_EQ(kept.logic.txtnr, full.logic.txtnr) << where;
+  ASSERT_EQ(kept.mem.ram, full.mem.ram) << where;
+}
+
+TEST(KeptRuns, RandomEventsGiveWhatFullRunsGive) {
+  struct Case {
+    PanelData data;
+    uint32_t seed;
+    int events;
+  } cases[] = {
+      {PanelData::Build, 1, 3000},
+      {PanelData::Build, 20261213, 3000},
+      {PanelData::ManyLines, 7, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed));
+    auto kept = Panel::Running(c.data);
+    auto full = Panel::Running(c.data);
+    full->sim->reuseUnchangedRuns = false;
+    ExpectSame(*kept->sim, *full->sim, 0, "start");
+
+    std::vector<int> weights;
+    for (const Event& e : kEvents) weights.push_back(e.weight);
+    std::discrete_distribution<int> pick(weights.begin(), weights.end());
+    std::mt19937 rng(c.seed);
+    for (int step = 1; step <= c.events; ++step) {
+      const std::string event = kEvents[pick(rng)].name;
+      const int64_t arg = rng() % 100000;
+      Apply(*kept, event, arg);
+      Apply(*full, event, arg);
+      ExpectSame(*kept->sim, *full->sim, step, event);
+      if (HasFatalFailure()) return;
+    }
+    // The series did keep runs, or it proved nothing.
+    EXPECT_LT(kept->sim->render.scriptRuns, full->sim->render.scriptRuns);
+    EXPECT_LT(kept->sim->help.builds, full->sim->help.builds);
+  }
+}
+
+}  // namespace
+}  // namespace di1
