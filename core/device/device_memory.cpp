@@ -48,12 +48,14 @@ int32_t Walk(const DeviceMemory& mem, std::string_view key, int32_t& index, int3
   return -1;
 }
 
-// The cache entry for a label text: by where the text lies (fixed texts of
-// the program keep their place).
-LabelCache::Entry* CacheEntry(DeviceMemory& mem, std::string_view label) {
+// The cache is two-way: a label text may sit in either entry of the pair its
+// place picks (fixed texts of the program keep their place), the one used
+// last in front.
+LabelCache::Entry* CachePair(DeviceMemory& mem, std::string_view label) {
   if (label.empty() || label.size() > LabelCache::kMaxText) return nullptr;
-  const auto at = reinterpret_cast<uintptr_t>(label.data());
-  return &mem.labelCache.entries[((at >> 3) ^ (at >> 12)) % LabelCache::kEntries];
+  const auto at = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(label.data()));
+  const uint64_t mixed = at * 0x9E3779B97F4A7C15u;  // spreads nearby texts
+  return &mem.labelCache.entries[2 * ((mixed >> 40) % (LabelCache::kEntries / 2))];
 }
 
 bool Holds(const LabelCache::Entry& e, std::string_view label, uint64_t generation) {
@@ -61,7 +63,9 @@ bool Holds(const LabelCache::Entry& e, std::string_view label, uint64_t generati
          std::memcmp(e.text, label.data(), label.size()) == 0;
 }
 
-void Keep(LabelCache::Entry& e, std::string_view label, uint64_t generation, int32_t address) {
+void Keep(LabelCache::Entry* pair, std::string_view label, uint64_t generation, int32_t address) {
+  pair[1] = pair[0];
+  LabelCache::Entry& e = pair[0];
   e.where = label.data();
   e.size = static_cast<uint8_t>(label.size());
   std::memcpy(e.text, label.data(), label.size());
@@ -72,10 +76,14 @@ void Keep(LabelCache::Entry& e, std::string_view label, uint64_t generation, int
 }  // namespace
 
 int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
-  LabelCache::Entry* cached = CacheEntry(mem, label);
-  if (cached && Holds(*cached, label, mem.loadGeneration)) {
-    mem.lastLabelAddress = cached->address;
-    return cached->address;
+  LabelCache::Entry* pair = CachePair(mem, label);
+  if (pair) {
+    for (int k = 0; k < 2; ++k) {
+      if (Holds(pair[k], label, mem.loadGeneration)) {
+        mem.lastLabelAddress = pair[k].address;
+        return pair[k].address;
+      }
+    }
   }
   ++mem.lookups;
   int32_t index = 0, probes = 0, slot;
@@ -89,7 +97,7 @@ int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
     slot = Walk(mem, key, index, probes);
   }
   if (slot >= 0) {
-    if (cached) Keep(*cached, label, mem.loadGeneration, mem.addresses[slot]);
+    if (pair) Keep(pair, label, mem.loadGeneration, mem.addresses[slot]);
     mem.lastLabelAddress = mem.addresses[slot];
     return mem.addresses[slot];
   }
