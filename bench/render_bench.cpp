@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/device/symbol_table.h"
 #include "core/help/help_text.h"
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
@@ -43,18 +44,13 @@ void PutText(std::vector<uint8_t>& out, const std::string& s) { out.insert(out.e
 // A main page with a frame, eight numbers on three row groups and four
 // fields, plus its help text.
 void InstallFixture(Simulator& sim) {
-  std::vector<std::pair<std::string, int>> symbols = {{"TXTNRW", 0x100}, {"SEKTYPW", 0x102}};
+  std::vector<SymbolEntry> symbols = {{"TXTNRW", 0x100}, {"SEKTYPW", 0x102}};
   const char* local[] = {"INDEX1W", "INDEX2W", "INDEX3W", "FLAG1W",  "FLAG2W",  "FLAG3W", "FLAG4W",
                          "SWZLR1W", "SWZLR2W", "SWZLR3W", "SWZLR4W", "SWZLR5W", "SWZLR6W"};
   for (int i = 0; i < 13; ++i) symbols.push_back({local[i], 0x120 + 2 * i});
   for (int i = 0; i < 8; ++i) symbols.push_back({"VAL" + std::to_string(i) + "W", 0x200 + 2 * i});
-  std::sort(symbols.begin(), symbols.end());
-  for (size_t s = 0; s < symbols.size(); ++s) {
-    sim.mem.labels[s] = symbols[s].first;
-    sim.mem.addresses[s] = symbols[s].second;
-    sim.mem.reverseLabels[symbols[s].second] = symbols[s].first;
-  }
-  sim.mem.labelMaxIndex = static_cast<int32_t>(symbols.size()) - 1;
+  std::sort(symbols.begin(), symbols.end(), [](const SymbolEntry& a, const SymbolEntry& b) { return a.name < b.name; });
+  InstallSymbolTable(sim.mem, symbols);
   for (int i = 0; i < 8; ++i) sim.mem.ram[0x200 + 2 * i] = static_cast<uint8_t>(37 * i + 5);  // page 0 stays: txtnrw is 0
 
   std::vector<uint8_t> script;

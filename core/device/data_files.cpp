@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/device/scramble_key.h"
+#include "core/device/symbol_table.h"
 #include "core/simulator.h"
 #include "core/util/numbers.h"
 
@@ -43,11 +44,6 @@ void LoadFirstFile(Simulator& sim) {
   Descramble(bytes, romB, sim.mem.romB);
 }
 
-struct LabelLine {
-  int32_t index;
-  std::string name;
-};
-
 void LoadSecondFile(Simulator& sim) {
   const std::string path = PathOf(sim, kDataFile2);
   if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile2) + " missing!");
@@ -59,7 +55,7 @@ void LoadSecondFile(Simulator& sim) {
 
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
-  std::vector<LabelLine> lines;
+  std::vector<SymbolEntry> lines;
   int lineNo = 1;
   while (std::getline(in, line)) {
     ++lineNo;
@@ -72,16 +68,10 @@ void LoadSecondFile(Simulator& sim) {
     if (line.size() < 4) Fatal(sim.host, where + ": label line too short!");
     const int32_t address = HexValue(line.substr(0, 4));
     if (address < kRamBase || address > 0xFFFF) Fatal(sim.host, where + ": address outside RAM!");
-    lines.push_back({address - kRamBase, line.substr(4)});
+    lines.push_back({line.substr(4), address - kRamBase});
   }
 
-  for (size_t s = 0; s < lines.size(); ++s) {
-    sim.mem.addresses[s] = lines[s].index;
-    sim.mem.labels[s] = lines[s].name;
-  }
-  sim.mem.labelMaxIndex = static_cast<int32_t>(lines.size()) - 1;
-  for (int32_t s = 0; s <= sim.mem.labelMaxIndex; ++s)
-    sim.mem.reverseLabels[sim.mem.addresses[s]] = sim.mem.labels[s];
+  InstallSymbolTable(sim.mem, lines);
 }
 
 }  // namespace

@@ -1,16 +1,8 @@
 #pragma once
-// The help text streams of ROM image B: byte codes read from a start offset
-// until an end code.
-//   32..255 (not 95)  a character (above 127 from Windows-1252)
-//   95 '_'            dropped
-//   13                line break; three or more in a row give one empty line
-//   1 w               jump
-//   2 w w n*w         select by the RAM byte at the variable (last entry
-//                     when the byte is beyond the table)
-//   3 w ...           remember the return address, then select
-//   4                 return to the one remembered return address
-//   5 w w             remember the return address, jump
-//   0, 6..12, 14..31  end
+// The help text streams of ROM image B: byte codes (core/device/rom_format.h)
+// read from a start offset until an end code. Characters above 127 come from
+// Windows-1252, the underscore is dropped, three or more line breaks in a row
+// give one empty line; jump, select and call as in the page scripts.
 // Addresses are device addresses of the bank at `bankBase`.
 //
 // Broken data ends the text where it would read outside ROM image B or the

@@ -51,7 +51,7 @@ class HelpParser {
       if (what == "page") {
         long long p = 0;
         if (havePage) Error(lineNo, "@page may appear only once");
-        if (w.size() != 2 || !ParseInteger(w[1], p) || p < kFirstPage || p > kLastPage)
+        if (w.size() != 2 || !ParseInteger(w[1], p) || p < rom::kFirstPage || p > rom::kLastPage)
           Error(lineNo, "@page needs a page number -1..23");
         out.page = static_cast<int>(p);
         havePage = true;
