@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/device/rom_format.h"
 #include "core/device/symbol_table.h"
 #include "core/help/help_text.h"
 #include "core/lcd/field_cursor.h"
@@ -54,7 +55,7 @@ void InstallFixture(Simulator& sim) {
   for (int i = 0; i < 8; ++i) sim.mem.ram[0x200 + 2 * i] = static_cast<uint8_t>(37 * i + 5);  // page 0 stays: txtnrw is 0
 
   std::vector<uint8_t> script;
-  Put(script, {7, 4});
+  Put(script, {rom::kDeclareFields, 4});
   for (int i = 0; i < 4; ++i) Put(script, {3 + 2 * i, 12, 5, i});
   for (int i = 0; i < 4; ++i) {
     PutWord(script, 0xC200 + 2 * i);
@@ -62,33 +63,35 @@ void InstallFixture(Simulator& sim) {
     PutWord(script, 999);
   }
   for (int row = 0; row < 12; ++row) {
-    Put(script, {6, 2});
+    Put(script, {rom::kDeclareValues, 2});
     PutWord(script, 0xC200 + 2 * (row % 8));
     PutWord(script, 0xC200 + 2 * ((row + 3) % 8));
     PutText(script, row % 3 == 0 ? "ALT  " : "VARIO");
-    Put(script, {8});
+    Put(script, {rom::kShowValue});
     PutText(script, "+###.#");
-    Put(script, {9});
+    Put(script, {rom::kFormatEnd});
     PutText(script, " $ ");
-    Put(script, {8});
+    Put(script, {rom::kShowValue});
     PutText(script, ">##");
-    Put(script, {9});
+    Put(script, {rom::kFormatEnd});
   }
-  Put(script, {0});
+  Put(script, {rom::kEnd});
   const int start = 0x6100;
-  sim.mem.romA[2 * 1] = start & 0xFF;  // page 0: bank 0, table index 1
-  sim.mem.romA[2 * 1 + 1] = start >> 8;
-  std::copy(script.begin(), script.end(), sim.mem.romA.begin() + (start - 0x6000));
+  const int entry = rom::TableEntryOffset(rom::BankBase(rom::PageBank(0)), rom::PageTableIndex(0));
+  sim.mem.romA[entry] = start & 0xFF;
+  sim.mem.romA[entry + 1] = start >> 8;
+  std::copy(script.begin(), script.end(), sim.mem.romA.begin() + rom::BankOffset(start, rom::BankBase(rom::PageBank(0))));
 
   // Help: bank 0, entry 2 -> field table at 0x6100 -> four streams.
   auto& b = sim.mem.romB;
-  b[4] = 0x00;
-  b[5] = 0x61;
+  const int helpEntry = rom::TableEntryOffset(rom::BankBase(rom::HelpBank(0)), rom::HelpTableEntry(0));
+  b[helpEntry] = 0x00;
+  b[helpEntry + 1] = 0x61;
   std::vector<uint8_t> help;
   PutText(help, "Help of the field");
-  Put(help, {13, 13, 13});
+  Put(help, {rom::kLineBreak, rom::kLineBreak, rom::kLineBreak});
   PutText(help, "shown under the cursor.");
-  Put(help, {0});
+  Put(help, {rom::kEnd});
   for (int i = 0; i < 4; ++i) {
     b[0x100 + 2 * i] = 0x00;
     b[0x100 + 2 * i + 1] = 0x62;

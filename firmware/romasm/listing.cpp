@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/device/rom_reader.h"
+#include "core/help/help_stream.h"
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/cp1252.h"
 
@@ -205,25 +206,12 @@ std::string Walk(const Bank& bank, int entry, const RamMap& ram, Decoder decode)
 // The text a help stream gives with every selector byte 0.
 std::string HelpPreview(const Bank& bank, int start) {
   static const std::array<uint8_t, kRamSize> kZeroRam{};
-  const SelectorBytes ram{kZeroRam.data(), kRamSize};
   RomReader reader{bank.image.data(), static_cast<int32_t>(bank.image.size())};
-  ReturnPoint ret;
-  std::string text;
-  int breaks = 0;
   reader.JumpTo(rom::BankOffset(start, bank.base));
-  for (int steps = 0; steps < 100000 && !reader.broken; ++steps) {
-    const uint8_t b = reader.Byte();
-    if (reader.broken) break;
-    if (b == rom::kDropped) continue;
-    if (b >= rom::kFirstCharacter) {
-      text += static_cast<char>(b);
-      breaks = 0;
-    } else if (b == rom::kLineBreak) {
-      if (++breaks <= rom::kMaxLineBreaksInARow) text += "\n";
-    } else if (!rom::IsControlFlow(b) || !FollowControlFlow(reader, b, bank.base, ram, ret)) {
-      break;
-    }
-  }
+  std::string text;
+  FollowHelpStream(
+      reader, bank.base, SelectorBytes{kZeroRam.data(), kRamSize}, ReturnPoint{},
+      [&text](uint8_t code) { text += static_cast<char>(code); }, [&text] { text += "\n"; });
   return Cp1252ToUtf8(text);
 }
 

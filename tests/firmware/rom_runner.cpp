@@ -2,6 +2,7 @@
 
 #include "core/device/device_memory.h"
 #include "core/device/rom_reader.h"
+#include "core/help/help_stream.h"
 
 namespace di1::test {
 namespace {
@@ -99,21 +100,10 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
 std::string RunHelpStream(const std::vector<uint8_t>& romB, int page, int help, const std::vector<uint8_t>& ram) {
   BankRun bank(romB, rom::HelpBank(page), ram);
   bank.Start(bank.TableWord(bank.TableWord(rom::kBankWindowStart, rom::HelpTableEntry(page)), help));
-  RomReader& r = bank.rom;
-  int breaks = 0;
   std::string text;
-  for (int steps = 0; steps < 100000 && !r.broken; ++steps) {
-    const uint8_t b = r.Byte();
-    if (b == rom::kDropped) continue;
-    if (b >= rom::kFirstCharacter) {
-      text += static_cast<char>(b);
-      breaks = 0;
-    } else if (b == rom::kLineBreak) {
-      if (++breaks <= rom::kMaxLineBreaksInARow) text += "\n";
-    } else if (!rom::IsControlFlow(b) || !FollowControlFlow(r, b, bank.base, bank.ram, bank.ret)) {
-      break;
-    }
-  }
+  FollowHelpStream(
+      bank.rom, bank.base, bank.ram, bank.ret, [&text](uint8_t code) { text += static_cast<char>(code); },
+      [&text] { text += "\n"; });
   return text;
 }
 
