@@ -39,7 +39,7 @@ void RunScriptOfPage(Simulator& sim, int32_t tableIndex) {
 
 void Render(Simulator& sim) {
   RenderState& r = sim.render;
-  const int32_t page = GetWord(sim, "txtnrw");
+  const int32_t page = GetWord(sim, Var::txtnrw);
   sim.logic.txtnr = page;
 
   int32_t tableIndex = 0;
