@@ -179,7 +179,7 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
   }
   if (options.complete) {
     for (const auto& [page, index] : helpByPage)
-      if (!declared.count(page) || std::none_of(pages.begin(), pages.end(), [&](const PageSource& s) { return s.page == page; }))
+      if (!declared.count(page) || std::none_of(pages.begin(), pages.end(), [page = page](const PageSource& s) { return s.page == page; }))
         result.errors.push_back(sources.helps[index].fileName + ": page " + std::to_string(page) + " has no page source");
   }
   result.value.romB.assign(kRomBSize, 0xFF);
