@@ -24,7 +24,7 @@ void RunScriptOfPage(Simulator& sim, int32_t page) {
 
 void Render(Simulator& sim) {
   RenderState& r = sim.render;
-  const int32_t page = GetWord(sim, "txtnrw");
+  const int32_t page = GetWord(sim, Var::txtnrw);
   sim.logic.txtnr = page;
 
   r.bankBase = rom::BankBase(rom::PageBank(page));

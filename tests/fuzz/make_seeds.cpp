@@ -47,7 +47,8 @@ FirmwareSources ReadSources(const fs::path& firmware) {
   for (const char* dir : {"pages", "help"})
     for (const auto& e : fs::directory_iterator(firmware / dir)) {
       SourceText s = ReadSource(e.path().string()).value;
-      (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s);
+      const std::string ext = e.path().extension().string();
+      (ext == ".page" ? src.pages : ext == ".help" ? src.helps : src.helpIncludes).push_back(s);
     }
   return src;
 }

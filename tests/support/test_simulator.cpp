@@ -34,6 +34,10 @@ void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstInd
   SetSymbols(sim, symbols);
 }
 
+std::vector<std::string> CatalogueLabels() {
+  return std::vector<std::string>(kVarLabels.begin(), kVarLabels.end());
+}
+
 std::string ScratchDir(const std::string& name) {
   // Tests run as parallel processes: each process gets folders of its own.
   auto dir = std::filesystem::temp_directory_path() /
