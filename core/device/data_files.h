@@ -28,6 +28,10 @@ constexpr int kDa2CharShift = 10;
 // label table from the data files in sim.dataDir for sim.language. A missing
 // or unusable file ends the program through Fatal; a wrong version warns.
 void LoadDataFiles(Simulator& sim);
+// The two halves of LoadDataFiles, in its order: the ROM images from
+// ZEraza.da1, then the symbol table from ZEraza.da2.
+void LoadFirstDataFile(Simulator& sim);
+void LoadSecondDataFile(Simulator& sim);
 
 // The address field of a label line: text to number as the firmware tools
 // write it (upper-cased; each character counts as code - 48, less 7 more when
