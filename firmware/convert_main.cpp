@@ -1,6 +1,8 @@
 // di1-convert: writes the simulator's two data files from the firmware's
 // program image and symbol file, with the converter the developer window
-// uses.
+// uses. Both inputs are converted and checked before either file is
+// written, so a bad symbol file never leaves a new ZEraza.da1 beside an old
+// ZEraza.da2.
 //
 //   di1-convert PROGRAM_IMAGE SYMBOL_FILE OUT_DIR
 
@@ -13,10 +15,16 @@ int main(int argc, char** argv) {
     std::cerr << "usage: di1-convert PROGRAM_IMAGE SYMBOL_FILE OUT_DIR\n";
     return 2;
   }
-  const di1::ConverterResult first = di1::WriteProgramDataFile(argv[1], argv[3]);
-  std::cout << first.message << "\n";
-  if (!first.ok) return 1;
-  const di1::ConverterResult second = di1::WriteSymbolDataFile(argv[2], argv[3]);
-  std::cout << second.message << "\n";
-  return second.ok ? 0 : 1;
+  const di1::ConvertedFile files[] = {di1::ConvertProgramImage(argv[1]), di1::ConvertSymbolFile(argv[2])};
+  for (const di1::ConvertedFile& file : files) {
+    if (file.result.ok) continue;
+    std::cout << file.result.message << "\n";
+    return 1;
+  }
+  for (const di1::ConvertedFile& file : files) {
+    const di1::ConverterResult written = di1::WriteConverted(file, argv[3]);
+    std::cout << written.message << "\n";
+    if (!written.ok) return 1;
+  }
+  return 0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The data-file converter: writes ZEraza.da1 from the firmware's program
 // image and ZEraza.da2 from its symbol file. The messages are the
-// converter's own (German). A data file is written to a temporary file in
-// the same folder and renamed only when complete, so a failed run never
-// leaves a partial file over a good one.
+// converter's own (German). Each file is first converted in memory and
+// checked by the loader's rules; it is then written to a fresh temporary
+// file in the same folder and renamed only when complete, so a failed run
+// never leaves a partial file over a good one, and reports no success.
 
 #include <string>
 
@@ -18,6 +19,19 @@ struct ConverterResult {
   bool ok = false;
   std::string message;  // what the converter window shows
 };
+
+// A data file converted in memory: its name and contents, or the failure.
+struct ConvertedFile {
+  ConverterResult result;  // on success the message to show once written
+  const char* name = "";
+  std::string bytes;
+};
+
+ConvertedFile ConvertProgramImage(const std::string& programImage, const std::string& versionText = "01");
+ConvertedFile ConvertSymbolFile(const std::string& symbolFile, const std::string& versionText = "01");
+
+// Writes a converted file into outDir; a failed conversion is passed on.
+ConverterResult WriteConverted(const ConvertedFile& file, const std::string& outDir);
 
 // Copies the 262144 bytes from offset 0x10001 of the program image, behind
 // the version byte, into outDir/ZEraza.da1.

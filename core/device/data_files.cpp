@@ -65,6 +65,10 @@ void LoadSecondFile(Simulator& sim) {
   std::string line;
   std::getline(in, line);
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A file whose lines end in CR alone reads as one long line; say so rather
+  // than warn about the version and then miss every label.
+  if (HasLoneCarriageReturn(line))
+    Fatal(sim.host, std::string(kDataFile2) + ": lines end in CR alone, CR LF expected!");
   if (line != sim.versionText) Warn(sim.host, std::string("wrong version: ") + kDataFile2);
 
   // Read and check every line before touching the tables, so a broken file
@@ -75,14 +79,17 @@ void LoadSecondFile(Simulator& sim) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (in.eof() && line.empty()) break;  // no label after the last line end
-    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
     const std::string where = std::string(kDataFile2) + " line" + NumText(lineNo);
+    if (HasLoneCarriageReturn(line)) Fatal(sim.host, where + ": CR without LF, CR LF expected!");
+    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
     if (static_cast<int>(lines.size()) >= kMaxLabels)
       Fatal(sim.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
-    if (line.size() < 4) Fatal(sim.host, where + ": label line too short!");
-    const int32_t address = HexValue(line.substr(0, 4));
-    if (address < kRamBase || address > 0xFFFF) Fatal(sim.host, where + ": address outside RAM!");
-    lines.push_back({address - kRamBase, line.substr(4)});
+    switch (CheckLabelLine(line)) {
+      case LabelLineFault::kTooShort: Fatal(sim.host, where + ": label line too short!");
+      case LabelLineFault::kOutsideRam: Fatal(sim.host, where + ": address outside RAM!");
+      case LabelLineFault::kNone: break;
+    }
+    lines.push_back({HexValue(line.substr(0, 4)) - kRamBase, line.substr(4)});
   }
 
   for (size_t s = 0; s < lines.size(); ++s) {
@@ -95,6 +102,17 @@ void LoadSecondFile(Simulator& sim) {
 }
 
 }  // namespace
+
+LabelLineFault CheckLabelLine(const std::string& decoded) {
+  if (decoded.size() < 4) return LabelLineFault::kTooShort;
+  const int32_t address = HexValue(decoded.substr(0, 4));
+  if (address < kRamBase || address > 0xFFFF) return LabelLineFault::kOutsideRam;
+  return LabelLineFault::kNone;
+}
+
+bool HasLoneCarriageReturn(const std::string& lineWithoutEnd) {
+  return lineWithoutEnd.find('\r') != std::string::npos;
+}
 
 int32_t HexValue(const std::string& text) {
   int32_t value = 0;

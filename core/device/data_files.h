@@ -33,6 +33,16 @@ void LoadDataFiles(Simulator& sim);
 void LoadFirstDataFile(Simulator& sim);
 void LoadSecondDataFile(Simulator& sim);
 
+// The loader's rules for one label line of ZEraza.da2 with the shift undone
+// ("AAAAname"): at least the four address characters, and an address in RAM
+// (0xC000..0xFFFF). The converter checks what it writes by the same rules.
+enum class LabelLineFault { kNone, kTooShort, kOutsideRam };
+LabelLineFault CheckLabelLine(const std::string& decoded);
+
+// A carriage return left inside a line read up to its line feed: the file's
+// lines end in CR alone (or a CR stands where no character may).
+bool HasLoneCarriageReturn(const std::string& lineWithoutEnd);
+
 // The address field of a label line: text to number as the firmware tools
 // write it (upper-cased; each character counts as code - 48, less 7 more when
 // that is above 10).

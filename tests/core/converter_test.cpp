@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
 #include "core/device/converter.h"
 #include "core/device/data_files.h"
+#include "core/device/device_memory.h"
 #include "tests/support/test_simulator.h"
 
 namespace di1 {
@@ -100,19 +103,116 @@ TEST(SymbolFileWriter, HeaderOnlyGivesTheVersionLineAndZeroLabels) {
 TEST(SymbolFileWriter, MissingFileOrLineWithoutTabKeepsTheOldDataFile) {
   std::string dir = test::ScratchDir("conv-sym-bad");
   WriteFile(dir + "/ZEraza.da2", "old");
-  WriteFile(dir + "/NOTAB.SYM", "H\nH\nALPHA\tC000\nBETA C002\n");
+  WriteFile(dir + "/NOTAB.SYM", "H\nH\nALPHA\tC000\nROMSYM 8000\nBETA C002\n");
   struct Case {
     std::string file;
     std::string message;
   } cases[] = {
       {dir + "/NONE.SYM", "NONE.SYM fehlt!"},
-      {dir + "/NOTAB.SYM", "Zeile 4 in NOTAB.SYM ohne Tabulator!"},
+            // The ROM symbol without a tab on line 4 is skipped before its tab is
+      // looked for; only the RAM line is reported.
+      {dir + "/NOTAB.SYM", "Zeile 5 in NOTAB.SYM ohne Tabulator!"},
   };
   for (const Case& c : cases) {
     ConverterResult r = WriteSymbolDataFile(c.file, dir);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, c.message);
     EXPECT_EQ(ReadAll(dir + "/ZEraza.da2"), "old");
+  }
+}
+
+// Symbol files the loader would refuse once written: the converter reports
+// them in its own words and leaves the old data file alone.
+TEST(SymbolFileWriter, RefusesWhatTheLoaderWouldRefuse) {
+  std::string dir = test::ScratchDir("conv-sym-rules");
+  WriteFile(dir + "/ZEraza.da2", "old");
+  std::string tooMany = "H\nH\n";
+  for (int i = 0; i <= kMaxLabels; ++i) tooMany += "L" + std::to_string(10000 + i) + "\tC000\n";
+  std::string rom = "H\nH\n";
+  for (int i = 0; i <= kMaxLabels; ++i) rom += "R" + std::to_string(10000 + i) + "\t8000\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"lower-case address above C000 as text, below it as a number", "H\nH\nA\tc000\nB\ta000\n",
+       "Zeile 4 in S.SYM: Adresse a000 liegt nicht im RAM!"},
+      {"address not hexadecimal", "H\nH\nA\tZZZZ\n", "Zeile 3 in S.SYM: Adresse ZZZZ liegt nicht im RAM!"},
+      {"more RAM labels than the table holds", tooMany, "S.SYM hat mehr als 3001 RAM-Marken!"},
+      {"a name character that would become a line end", std::string("H\nH\nA\0B\tC000\n", 13),
+       "Zeile 3 in S.SYM: unzulässiges Zeichen im Namen!"},
+      {"lines that end in CR alone", "H\rH\rA\tC000\r", "Zeile 1 in S.SYM endet mit CR ohne LF!"},
+      {"a line shorter than an address", "H\nH\nX\t\n", "Zeile 3 in S.SYM ohne Adresse!"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(dir + "/S.SYM", c.text);
+    ConverterResult r = WriteSymbolDataFile(dir + "/S.SYM", dir);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_EQ(r.message, c.message) << c.what;
+    EXPECT_EQ(ReadAll(dir + "/ZEraza.da2"), "old") << c.what;
+  }
+  // ROM symbols do not count against the table.
+  WriteFile(dir + "/S.SYM", rom);
+  EXPECT_EQ(WriteSymbolDataFile(dir + "/S.SYM", dir).message, " 0 Marken gefunden\nZEraza.da2 fertig!");
+}
+
+struct WriterCase {
+  const char* name;
+  std::function<ConverterResult(const std::string& dir)> write;
+};
+
+// Both writers, each with a good input in `dir`.
+std::vector<WriterCase> Writers(const std::string& dir) {
+  WriteFile(dir + "/IN.PRG", std::string(0x50001, 'p'));
+  WriteFile(dir + "/IN.SYM", "H\nH\nALPHA\tC000\n");
+  return {
+      {"ZEraza.da1", [dir](const std::string& out) { return WriteProgramDataFile(dir + "/IN.PRG", out); }},
+      {"ZEraza.da2", [dir](const std::string& out) { return WriteSymbolDataFile(dir + "/IN.SYM", out); }},
+  };
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DataFileWriters, AFailedRenameIsReportedAndLeavesNoTemporaryFile) {
+  std::string in = test::ScratchDir("conv-rename-in");
+  for (const WriterCase& w : Writers(in)) {
+    std::string out = test::ScratchDir("conv-rename-out");
+    std::filesystem::create_directories(out + "/" + w.name + "/inside");
+    ConverterResult r = w.write(out);
+    EXPECT_FALSE(r.ok) << w.name;
+    EXPECT_EQ(r.message, std::string(w.name) + " kann nicht ersetzt werden!");
+    EXPECT_TRUE(std::filesystem::is_directory(out + "/" + w.name));
+    EXPECT_EQ(Entries(out), std::vector<std::string>{w.name});
+  }
+}
+
+TEST(DataFileWriters, AMissingFolderIsReportedAsNotWritable) {
+  std::string in = test::ScratchDir("conv-nofolder-in");
+  for (const WriterCase& w : Writers(in)) {
+    ConverterResult r = w.write(in + "/no/such/folder");
+    EXPECT_FALSE(r.ok) << w.name;
+    EXPECT_EQ(r.message, std::string(w.name) + " kann nicht geschrieben werden!");
+  }
+}
+
+// A link planted at the name the converter once used for its temporary file
+// is neither followed nor moved into place.
+TEST(DataFileWriters, NeverWriteThroughALinkLeftInTheFolder) {
+  std::string in = test::ScratchDir("conv-link-in");
+  for (const WriterCase& w : Writers(in)) {
+    std::string out = test::ScratchDir("conv-link-out");
+    WriteFile(out + "/victim", "untouched");
+    std::filesystem::create_symlink(out + "/victim", out + "/" + w.name + ".tmp");
+    ConverterResult r = w.write(out);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(ReadAll(out + "/victim"), "untouched") << w.name;
+    EXPECT_FALSE(std::filesystem::is_symlink(out + "/" + w.name)) << w.name;
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{w.name, std::string(w.name) + ".tmp", "victim"}));
   }
 }
 

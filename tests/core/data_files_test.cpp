@@ -141,6 +141,11 @@ TEST_F(DataFilesTest, BrokenOrMissingFilesEndWithAClearMessage) {
        "ZEraza.da2 line 3: address outside RAM!"},
       {"address not hexadecimal", FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"ZZZZA"}),
        "ZEraza.da2 line 2: address outside RAM!"},
+      {"lines ending in CR alone", FirstFile(1, 0, 0, 0, 0), "01\r" + Shifted("C000QNHW") + "\r",
+       "ZEraza.da2: lines end in CR alone, CR LF expected!"},
+      {"a label line ending in CR alone", FirstFile(1, 0, 0, 0, 0),
+       "01\r\n" + Shifted("C000A") + "\r" + Shifted("C002B") + "\r\n",
+       "ZEraza.da2 line 2: CR without LF, CR LF expected!"},
       {"too many labels", FirstFile(1, 0, 0, 0, 0), SecondFile("01", tooMany),
        "ZEraza.da2: more than 3001 labels!"},
   };
