@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/device/scramble_key.h"
@@ -17,6 +16,18 @@ std::string PathOf(const Simulator& sim, const char* name) {
   return (std::filesystem::path(sim.dataDir) / name).string();
 }
 
+// The whole file in one read (a byte-wise read of 256 KiB shows at every
+// language switch).
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
+}
+
 template <size_t N>
 void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uint8_t, N>& out) {
   BlockScrambler scrambler;  // key index starts at 0 for each block
@@ -26,8 +37,7 @@ void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uin
 void LoadFirstFile(Simulator& sim) {
   const std::string path = PathOf(sim, kDataFile1);
   if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile1) + " missing!");
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes = ReadBytes(path);
   if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
 
   if (bytes[0] != static_cast<uint8_t>(std::stoi(sim.versionText)))
@@ -106,9 +116,12 @@ int32_t HexValue(const std::string& text) {
   return value;
 }
 
+void LoadFirstDataFile(Simulator& sim) { LoadFirstFile(sim); }
+void LoadSecondDataFile(Simulator& sim) { LoadSecondFile(sim); }
+
 void LoadDataFiles(Simulator& sim) {
-  LoadFirstFile(sim);
-  LoadSecondFile(sim);
+  LoadFirstDataFile(sim);
+  LoadSecondDataFile(sim);
 }
 
 }  // namespace di1
