@@ -5,9 +5,10 @@
 #include <array>
 #include <cstdint>
 
-#include "core/lcd/render_state.h"
 
 namespace di1 {
+
+constexpr int kTextSlotCodes = 81;  // 10 slots of 8 characters + spare
 
 struct LogicState {
   int32_t txtnr = 0;            // txtnrw: -1 menu page, 0 main page, 1..23 pages
