@@ -39,6 +39,9 @@ work=$root/build-fuzz/fuzz
 rm -rf "$work/seeds"
 "$root/build-fuzz/di1-fuzz-seeds" "$root" "$root/build-fuzz" "$work/seeds" >/dev/null
 
+# Short text inputs keep the text harnesses fast; the seeds are cut there.
+declare -A options=([page_source]=-max_len=2048 [help_source]=-max_len=2048 [runner]=-max_len=512)
+
 found=0
 summary=$(printf '%-12s %12s %10s %9s\n' harness executions exec/s findings)
 for h in "${harnesses[@]}"; do
@@ -47,7 +50,7 @@ for h in "${harnesses[@]}"; do
   echo "== fuzz_$h (${limit[*]})"
   touch "$work/logs/$h.start"
   set +e
-  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$root/build-fuzz/fuzz_$h" "${limit[@]}" \
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1 "$root/build-fuzz/fuzz_$h" "${limit[@]}" ${options[$h]:-} \
     -print_final_stats=1 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/findings/$h/" \
     "$work/corpus/$h" "$work/seeds/$h") >"$log" 2>&1
   status=$?

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "core/device/scramble_key.h"
+#include "core/device/symbol_table.h"
 #include "core/simulator.h"
 #include "core/util/numbers.h"
 
@@ -14,6 +14,18 @@ namespace {
 
 std::string PathOf(const Simulator& sim, const char* name) {
   return (std::filesystem::path(sim.dataDir) / name).string();
+}
+
+// The whole file in one read (a byte-wise read of 256 KiB shows at every
+// language switch).
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(in.gcount()));
+  return bytes;
 }
 
 template <size_t N>
@@ -25,8 +37,7 @@ void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uin
 void LoadFirstFile(Simulator& sim) {
   const std::string path = PathOf(sim, kDataFile1);
   if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile1) + " missing!");
-  std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes = ReadBytes(path);
   if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
 
   if (bytes[0] != static_cast<uint8_t>(std::stoi(sim.versionText)))
@@ -43,11 +54,6 @@ void LoadFirstFile(Simulator& sim) {
   Descramble(bytes, romB, sim.mem.romB);
 }
 
-struct LabelLine {
-  int32_t index;
-  std::string name;
-};
-
 void LoadSecondFile(Simulator& sim) {
   const std::string path = PathOf(sim, kDataFile2);
   if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile2) + " missing!");
@@ -63,7 +69,7 @@ void LoadSecondFile(Simulator& sim) {
 
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
-  std::vector<LabelLine> lines;
+  std::vector<SymbolEntry> lines;
   int lineNo = 1;
   while (std::getline(in, line)) {
     ++lineNo;
@@ -79,16 +85,10 @@ void LoadSecondFile(Simulator& sim) {
       case LabelLineFault::kOutsideRam: Fatal(sim.host, where + ": address outside RAM!");
       case LabelLineFault::kNone: break;
     }
-    lines.push_back({HexValue(line.substr(0, 4)) - kRamBase, line.substr(4)});
+    lines.push_back({line.substr(4), HexValue(line.substr(0, 4)) - kRamBase});
   }
 
-  for (size_t s = 0; s < lines.size(); ++s) {
-    sim.mem.addresses[s] = lines[s].index;
-    sim.mem.labels[s] = lines[s].name;
-  }
-  sim.mem.labelMaxIndex = static_cast<int32_t>(lines.size()) - 1;
-  for (int32_t s = 0; s <= sim.mem.labelMaxIndex; ++s)
-    sim.mem.reverseLabels[sim.mem.addresses[s]] = sim.mem.labels[s];
+  InstallSymbolTable(sim.mem, lines);
 }
 
 }  // namespace
@@ -116,9 +116,12 @@ int32_t HexValue(const std::string& text) {
   return value;
 }
 
+void LoadFirstDataFile(Simulator& sim) { LoadFirstFile(sim); }
+void LoadSecondDataFile(Simulator& sim) { LoadSecondFile(sim); }
+
 void LoadDataFiles(Simulator& sim) {
-  LoadFirstFile(sim);
-  LoadSecondFile(sim);
+  LoadFirstDataFile(sim);
+  LoadSecondDataFile(sim);
 }
 
 }  // namespace di1

@@ -28,6 +28,10 @@ constexpr int kDa2CharShift = 10;
 // label table from the data files in sim.dataDir for sim.language. A missing
 // or unusable file ends the program through Fatal; a wrong version warns.
 void LoadDataFiles(Simulator& sim);
+// The two halves of LoadDataFiles, in its order: the ROM images from
+// ZEraza.da1, then the symbol table from ZEraza.da2.
+void LoadFirstDataFile(Simulator& sim);
+void LoadSecondDataFile(Simulator& sim);
 
 // The loader's rules for one label line of ZEraza.da2 with the shift undone
 // ("AAAAname"): at least the four address characters, and an address in RAM

@@ -2,14 +2,15 @@
 // lookup of every label it loaded.
 //
 // Input: byte 0, bit 0 chooses the file: clear, the rest is ZEraza.da2 and
-// ZEraza.da1 is the demonstration one; set, ZEraza.da1 is as long as the
-// 24-bit number in bytes 1..3 says (the rest of the input repeated) and
-// ZEraza.da2 is the demonstration one. Bit 1 chooses English.
+// the loader reads the symbol table from it; set, ZEraza.da1 is as long as
+// the 24-bit number in bytes 1..3 says (up to 0x48000 bytes, the rest of the
+// input repeated) and the loader reads the ROM images from it. Bit 1
+// chooses English. (Each half of the loader on its own: reading the 256 KiB
+// first file for every symbol table would make the harness slow.)
 //
 // Checks: a load either ends with the fatal message or leaves a symbol table
 // whose slots and addresses lie inside the tables.
 
-#include <filesystem>
 #include <string>
 
 #include "core/device/data_files.h"
@@ -17,6 +18,9 @@
 
 namespace di1::fuzz {
 namespace {
+
+// A little more than the loader reads from the first file.
+constexpr uint32_t kMaxFirstFileLength = 0x48000;
 
 std::string RepeatTo(std::string_view pattern, size_t size) {
   std::string out;
@@ -48,35 +52,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace di1;
   using namespace di1::fuzz;
   static const std::string dir = ScratchDir("data-files");
-  static const std::string demoFirst = ReadFile(BuildDir() + "/" + kDataFile1);
-  static const std::string demoSecond = ReadFile(BuildDir() + "/" + kDataFile2);
   static const std::unique_ptr<Simulator> sim = MakeSimulator(QuietHost());
   static const std::unique_ptr<DeviceMemory> emptyMemory = std::make_unique<DeviceMemory>();
-  // Which file holds the demonstration contents now: rewriting the 256 KiB
-  // file only when needed keeps the harness fast.
-  static bool demoFirstInPlace = false, demoSecondInPlace = false;
 
   InputReader in(data, size);
   const uint8_t mode = in.Byte();
-  if (mode & 1) {
-    const uint32_t length = in.Byte() | (in.Byte() << 8) | (in.Byte() << 16);
-    WriteFile(dir + "/" + kDataFile1, RepeatTo(in.Rest(), length));
-    demoFirstInPlace = false;
-    if (!demoSecondInPlace) WriteFile(dir + "/" + kDataFile2, demoSecond);
-    demoSecondInPlace = true;
-  } else {
-    if (!demoFirstInPlace) WriteFile(dir + "/" + kDataFile1, demoFirst);
-    demoFirstInPlace = true;
-    WriteFile(dir + "/" + kDataFile2, in.Rest());
-    demoSecondInPlace = false;
-  }
-
   Simulator& s = *sim;
   s.dataDir = dir;
   s.language = (mode & 2) ? -1 : 0;
   s.mem = *emptyMemory;
   try {
-    LoadDataFiles(s);
+    if (mode & 1) {
+      const uint32_t length = (in.Byte() | (in.Byte() << 8) | (in.Byte() << 16)) % kMaxFirstFileLength;
+      WriteFile(dir + "/" + kDataFile1, RepeatTo(in.Rest(), length));
+      LoadFirstDataFile(s);
+    } else {
+      WriteFile(dir + "/" + kDataFile2, in.Rest());
+      LoadSecondDataFile(s);
+    }
   } catch (const FatalError&) {
     return 0;  // refused with the loader's message
   }

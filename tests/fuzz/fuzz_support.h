@@ -4,7 +4,9 @@
 // way to report a broken promise as a finding.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,9 +61,13 @@ std::unique_ptr<Simulator> StartedSimulator();
 
 // Fills `bytes` with (i * step + offset) mod 256: a cheap way for a few input
 // bytes to vary RAM or the text slots everywhere.
+// The pattern repeats every 256 bytes, so it is copied block by block.
 template <typename Array>
 void FillPattern(Array& bytes, uint8_t step, uint8_t offset) {
-  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * step + offset);
+  uint8_t block[256];
+  for (int i = 0; i < 256; ++i) block[i] = static_cast<uint8_t>(i * step + offset);
+  for (size_t at = 0; at < bytes.size(); at += 256)
+    std::memcpy(bytes.data() + at, block, std::min<size_t>(256, bytes.size() - at));
 }
 
 }  // namespace di1::fuzz
