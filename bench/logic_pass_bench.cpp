@@ -29,14 +29,14 @@ std::unique_ptr<Simulator> DemoSimulator(int page) {
   SeedWaypoints(sim->waypoints);
   const int32_t route[] = {46, 46, 50, 100, 46, 46};
   for (int i = 0; i < 6; ++i) SetRouteEntry(*sim, i, route[i]);
-  SetWord(*sim, "routnrw", 1);
-  SetWord(*sim, "legnrw", 2);
-  SetWord(*sim, "glzw", 40);
-  SetWord(*sim, "elevmw", 600);
-  SetWord(*sim, "wpgotow", 7);
+  SetWord(*sim, Var::routnrw, 1);
+  SetWord(*sim, Var::legnrw, 2);
+  SetWord(*sim, Var::glzw, 40);
+  SetWord(*sim, Var::elevmw, 600);
+  SetWord(*sim, Var::wpgotow, 7);
   const int32_t infoTypes[] = {25, 3, 5, 27, 28, 29};
-  for (int k = 0; k < 6; ++k) SetWord(*sim, "infnr" + std::to_string(k + 1) + "w", infoTypes[k]);
-  SetWord(*sim, "txtnrw", page);
+  for (int k = 0; k < 6; ++k) SetWord(*sim, InfoTypeVar(k + 1), infoTypes[k]);
+  SetWord(*sim, Var::txtnrw, page);
   return sim;
 }
 

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/device/rom_format.h"
+#include "core/device/symbol_table.h"
 #include "core/help/help_text.h"
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
@@ -43,22 +45,17 @@ void PutText(std::vector<uint8_t>& out, const std::string& s) { out.insert(out.e
 // A main page with a frame, eight numbers on three row groups and four
 // fields, plus its help text.
 void InstallFixture(Simulator& sim) {
-  std::vector<std::pair<std::string, int>> symbols = {{"TXTNRW", 0x100}, {"SEKTYPW", 0x102}};
+  std::vector<SymbolEntry> symbols = {{"TXTNRW", 0x100}, {"SEKTYPW", 0x102}};
   const char* local[] = {"INDEX1W", "INDEX2W", "INDEX3W", "FLAG1W",  "FLAG2W",  "FLAG3W", "FLAG4W",
                          "SWZLR1W", "SWZLR2W", "SWZLR3W", "SWZLR4W", "SWZLR5W", "SWZLR6W"};
   for (int i = 0; i < 13; ++i) symbols.push_back({local[i], 0x120 + 2 * i});
   for (int i = 0; i < 8; ++i) symbols.push_back({"VAL" + std::to_string(i) + "W", 0x200 + 2 * i});
-  std::sort(symbols.begin(), symbols.end());
-  for (size_t s = 0; s < symbols.size(); ++s) {
-    sim.mem.labels[s] = symbols[s].first;
-    sim.mem.addresses[s] = symbols[s].second;
-    sim.mem.reverseLabels[symbols[s].second] = symbols[s].first;
-  }
-  sim.mem.labelMaxIndex = static_cast<int32_t>(symbols.size()) - 1;
+  std::sort(symbols.begin(), symbols.end(), [](const SymbolEntry& a, const SymbolEntry& b) { return a.name < b.name; });
+  InstallSymbolTable(sim.mem, symbols);
   for (int i = 0; i < 8; ++i) sim.mem.ram[0x200 + 2 * i] = static_cast<uint8_t>(37 * i + 5);  // page 0 stays: txtnrw is 0
 
   std::vector<uint8_t> script;
-  Put(script, {7, 4});
+  Put(script, {rom::kDeclareFields, 4});
   for (int i = 0; i < 4; ++i) Put(script, {3 + 2 * i, 12, 5, i});
   for (int i = 0; i < 4; ++i) {
     PutWord(script, 0xC200 + 2 * i);
@@ -66,33 +63,35 @@ void InstallFixture(Simulator& sim) {
     PutWord(script, 999);
   }
   for (int row = 0; row < 12; ++row) {
-    Put(script, {6, 2});
+    Put(script, {rom::kDeclareValues, 2});
     PutWord(script, 0xC200 + 2 * (row % 8));
     PutWord(script, 0xC200 + 2 * ((row + 3) % 8));
     PutText(script, row % 3 == 0 ? "ALT  " : "VARIO");
-    Put(script, {8});
+    Put(script, {rom::kShowValue});
     PutText(script, "+###.#");
-    Put(script, {9});
+    Put(script, {rom::kFormatEnd});
     PutText(script, " $ ");
-    Put(script, {8});
+    Put(script, {rom::kShowValue});
     PutText(script, ">##");
-    Put(script, {9});
+    Put(script, {rom::kFormatEnd});
   }
-  Put(script, {0});
+  Put(script, {rom::kEnd});
   const int start = 0x6100;
-  sim.mem.romA[2 * 1] = start & 0xFF;  // page 0: bank 0, table index 1
-  sim.mem.romA[2 * 1 + 1] = start >> 8;
-  std::copy(script.begin(), script.end(), sim.mem.romA.begin() + (start - 0x6000));
+  const int entry = rom::TableEntryOffset(rom::BankBase(rom::PageBank(0)), rom::PageTableIndex(0));
+  sim.mem.romA[entry] = start & 0xFF;
+  sim.mem.romA[entry + 1] = start >> 8;
+  std::copy(script.begin(), script.end(), sim.mem.romA.begin() + rom::BankOffset(start, rom::BankBase(rom::PageBank(0))));
 
   // Help: bank 0, entry 2 -> field table at 0x6100 -> four streams.
   auto& b = sim.mem.romB;
-  b[4] = 0x00;
-  b[5] = 0x61;
+  const int helpEntry = rom::TableEntryOffset(rom::BankBase(rom::HelpBank(0)), rom::HelpTableEntry(0));
+  b[helpEntry] = 0x00;
+  b[helpEntry + 1] = 0x61;
   std::vector<uint8_t> help;
   PutText(help, "Help of the field");
-  Put(help, {13, 13, 13});
+  Put(help, {rom::kLineBreak, rom::kLineBreak, rom::kLineBreak});
   PutText(help, "shown under the cursor.");
-  Put(help, {0});
+  Put(help, {rom::kEnd});
   for (int i = 0; i < 4; ++i) {
     b[0x100 + 2 * i] = 0x00;
     b[0x100 + 2 * i + 1] = 0x62;

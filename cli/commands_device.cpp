@@ -18,15 +18,15 @@ long long ParseNumber(const std::string& text) {
 
 void RegisterDeviceCommands(CommandTable& table) {
   table["get"] = {"get LABEL", 1, 1, [](Runner& r, const std::vector<std::string>& a) {
-                    *r.out << GetWord(*r.sim, a[0]) << "\n";
+                    *r.out << GetWordByName(*r.sim, a[0]) << "\n";
                   }};
   table["getbyte"] = {"getbyte LABEL", 1, 1, [](Runner& r, const std::vector<std::string>& a) {
-                        *r.out << GetByte(*r.sim, a[0]) << "\n";
+                        *r.out << GetByteByName(*r.sim, a[0]) << "\n";
                       }};
   table["set"] = {"set LABEL VALUE", 2, 2, [](Runner& r, const std::vector<std::string>& a) {
                     long long v = ParseNumber(a[1]);
                     if (v < -65536 || v > 65535) throw CommandError("value out of range -65536..65535: " + a[1]);
-                    SetWord(*r.sim, a[0], static_cast<int32_t>(v));
+                    SetWordByName(*r.sim, a[0], static_cast<int32_t>(v));
                   }};
 }
 

@@ -1,4 +1,6 @@
-// screen, cursor, help, status, png: what the simulated display shows.
+// screen, cursor, help, status, png, pbm: what the simulated display shows.
+
+#include <fstream>
 
 #include <QImage>
 #include <QString>
@@ -55,6 +57,21 @@ void WritePng(Runner& r, Args a) {
   }
 }
 
+// The display area at 1:1 as a plain-text PBM: one text line per pixel row,
+// 1 for ink, so that an image kept as a golden file reads and diffs as text.
+void WritePbm(Runner& r, Args a) {
+  const Display& d = r.sim->display;
+  std::ofstream out(a[0], std::ios::binary);
+  out << "P1\n# DI1 display area, 1 = ink\n" << Display::kWidth << " " << Display::kHeight << "\n";
+  for (int y = 0; y < Display::kHeight; ++y) {
+    std::string row(Display::kWidth, '0');
+    for (int x = 0; x < Display::kWidth; ++x)
+      if (Ink(d, x, y)) row[x] = '1';
+    out << row << "\n";
+  }
+  if (!out.flush()) throw CommandError("cannot write " + a[0]);
+}
+
 }  // namespace
 
 void RegisterScreenCommands(CommandTable& table) {
@@ -63,6 +80,7 @@ void RegisterScreenCommands(CommandTable& table) {
   table["help"] = {"help", 0, 0, PrintHelp};
   table["status"] = {"status", 0, 0, PrintStatus};
   table["png"] = {"png FILE", 1, 1, WritePng};
+  table["pbm"] = {"pbm FILE", 1, 1, WritePbm};
 }
 
 }  // namespace di1::cli

@@ -37,7 +37,7 @@ using CommandTable = std::map<std::string, Command>;
 
 // Each group of commands registers itself into the table.
 void RegisterDeviceCommands(CommandTable& table);   // get, getbyte, set
-void RegisterScreenCommands(CommandTable& table);   // screen, cursor, help, status, png
+void RegisterScreenCommands(CommandTable& table);   // screen, cursor, help, status, png, pbm
 void RegisterPanelCommands(CommandTable& table);    // key, knob, wait, state, ...
 
 // Parses a whole signed number or throws CommandError.

@@ -13,11 +13,18 @@ std::unique_ptr<Simulator> MakeSimulator(Host host) {
   return sim;
 }
 
-int32_t GetWord(Simulator& sim, std::string_view label) { return GetWord(sim.mem, sim.host, label); }
-void SetWord(Simulator& sim, std::string_view label, int32_t value) { SetWord(sim.mem, sim.host, label, value); }
-int32_t GetByte(Simulator& sim, std::string_view label) { return GetByte(sim.mem, sim.host, label); }
-void SetByte(Simulator& sim, std::string_view label, int32_t value) { SetByte(sim.mem, sim.host, label, value); }
-int32_t LabelIndex(Simulator& sim, std::string_view label) { return FindLabel(sim.mem, sim.host, label); }
+int32_t GetWord(Simulator& sim, Var v) { return GetWord(sim.mem, sim.host, v); }
+void SetWord(Simulator& sim, Var v, int32_t value) { SetWord(sim.mem, sim.host, v, value); }
+int32_t GetByte(Simulator& sim, Var v) { return GetByte(sim.mem, sim.host, v); }
+void SetByte(Simulator& sim, Var v, int32_t value) { SetByte(sim.mem, sim.host, v, value); }
+int32_t LabelIndex(Simulator& sim, Var v) { return FindVar(sim.mem, sim.host, v); }
+
+int32_t GetWordByName(Simulator& sim, std::string_view label) { return GetWord(sim.mem, sim.host, label); }
+void SetWordByName(Simulator& sim, std::string_view label, int32_t value) {
+  SetWord(sim.mem, sim.host, label, value);
+}
+int32_t GetByteByName(Simulator& sim, std::string_view label) { return GetByte(sim.mem, sim.host, label); }
+int32_t LabelIndexByName(Simulator& sim, std::string_view label) { return FindLabel(sim.mem, sim.host, label); }
 
 void Redraw(Simulator& sim) {
   // The second half is not conditional: it lets the logic take up what the

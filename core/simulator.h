@@ -41,13 +41,21 @@ struct Simulator {
 
 std::unique_ptr<Simulator> MakeSimulator(Host host = {});
 
-// Label accessors on the simulator's device memory image.
-int32_t GetWord(Simulator& sim, std::string_view label);
-void SetWord(Simulator& sim, std::string_view label, int32_t value);
-int32_t GetByte(Simulator& sim, std::string_view label);
-void SetByte(Simulator& sim, std::string_view label, int32_t value);
-// RAM index of a label (also sets mem.lastLabelAddress).
-int32_t LabelIndex(Simulator& sim, std::string_view label);
+// Accessors of the catalogued firmware variables on the simulator's device
+// memory image.
+int32_t GetWord(Simulator& sim, Var v);
+void SetWord(Simulator& sim, Var v, int32_t value);
+int32_t GetByte(Simulator& sim, Var v);
+void SetByte(Simulator& sim, Var v, int32_t value);
+// RAM index of a variable (also sets mem.lastLabelAddress).
+int32_t LabelIndex(Simulator& sim, Var v);
+
+// The same by label text, for labels that come from outside the code (the
+// runner's commands, the RAM map).
+int32_t GetWordByName(Simulator& sim, std::string_view label);
+void SetWordByName(Simulator& sim, std::string_view label, int32_t value);
+int32_t GetByteByName(Simulator& sim, std::string_view label);
+int32_t LabelIndexByName(Simulator& sim, std::string_view label);
 
 // The redraw cycle that ends every event: two identical halves of logic
 // pass, render, field cursor and help text.

@@ -4,6 +4,11 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
+
+#include "core/panel/panel_input.h"
+#include "desktop/display_accessible.h"
+#include "desktop/screen_text.h"
 
 #include "core/device/converter.h"
 #include "core/shell/startup.h"
@@ -43,6 +48,19 @@ DesktopApp::DesktopApp(Host host) {
   connect(main_.get(), &MainWindow::learnRequested, this, [this] { learn_->openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
   connect(main_.get(), &MainWindow::closing, this, &DesktopApp::closeEverything);
+  // H is the help toggle also while the help or learn window has the focus.
+  for (QWidget* window : std::initializer_list<QWidget*>{help_.get(), learn_.get()}) {
+    auto* help = new QShortcut(QKeySequence(Qt::Key_H), window);
+    connect(help, &QShortcut::activated, this, [this] {
+      bridge_->call(TasterHelp_Click);
+      main_->activateWindow();
+      main_->display().setFocus();
+    });
+  }
+  SetDisplayTextSource(main_->display(), {[this] { return ScreenRows(*sim_); },
+                                          [this] { return SelectedFieldText(*sim_); },
+                                          [this] { return sim_->language != 0; }});
+  connect(bridge_.get(), &CoreBridge::synced, this, [this] { NotifyDisplayTextChanged(main_->display()); });
   connect(main_.get(), &MainWindow::keyMapRequested, this, &DesktopApp::openKeyMap);
   connect(main_.get(), &MainWindow::projectorRequested, this, &DesktopApp::toggleProjector);
   connect(&main_->viewMenu().teachingLog(), &QAction::toggled, this, &DesktopApp::showTeachingLog);

@@ -66,19 +66,25 @@ void DisplayWidget::syncFromCore() {
 
 void DisplayWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  paintArea(painter, event->rect());
+}
+
+void DisplayWidget::paintArea(QPainter& painter, const QRect& rect) {
   const QImage& image = ensureScreenImage();
-  const QRect dirty = event->rect().intersected(drawingArea());
+  const QRect dirty = rect.intersected(drawingArea());
   if (!dirty.isEmpty()) {
-    // The rest around a centred image, then the image pixel for pixel.
-    painter.fillRect(dirty, kBackground);
     const QPointF origin = imageOrigin();
     const qreal ratio = devicePixelRatioF();
+    const QRectF covered(origin, QSizeF(image.size()) / ratio);
+    // The rest around a centred image, where there is one.
+    if (!covered.contains(QRectF(dirty))) painter.fillRect(dirty, kBackground);
     const QRectF source = QRectF((dirty.topLeft() - origin) * ratio, QSizeF(dirty.size()) * ratio)
                               .intersected(QRectF(image.rect()));
+    // Pixel for pixel: the image is already at device resolution.
     if (!source.isEmpty())
       painter.drawImage(QRectF(origin + source.topLeft() / ratio, source.size() / ratio), image, source);
   }
-  if (!drawingArea().contains(event->rect())) paintBorder(painter);
+  if (!drawingArea().contains(rect)) paintBorder(painter);
 }
 
 // A sunken edge: shadow above and left, light below and right.

@@ -43,6 +43,9 @@ class DisplayWidget : public QWidget {
 
   const Display& display() const { return display_; }
 
+  // What a repaint of `dirty` (logical pixels) draws, onto any painter.
+  void paintArea(class QPainter& painter, const QRect& dirty);
+
   // Where the drawing area lies in the widget (logical pixels).
   QRect drawingArea() const;
 

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTextBlock>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,13 +39,13 @@ QLabel* WhiteLabel(QWidget* parent) {
 }  // namespace
 
 LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       sim_(sim),
       focusTarget_(focusTarget) {
   setObjectName(QStringLiteral("KvLernF1"));
   setWindowTitle(QStringLiteral("Lernen"));
-  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+  setMinimumSize(TwipsSize(kClientWidth, kClientHeight));
+  resize(minimumSize());
 
   command1_ = new QPushButton(QStringLiteral("-"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
@@ -71,6 +73,8 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text1_->setGeometry(TwipsRect(240, 1200, 3735, 6495));
+
+  text1_->viewport()->installEventFilter(this);
 
   connect(command1_, &QPushButton::clicked, this, &LearnWindow::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &LearnWindow::Command2_Click);
@@ -101,8 +105,49 @@ void LearnWindow::ShowLesson() {
   const Lesson lesson = LoadLesson(sim_.logic.lessonNo, sim_.language != 0);
   label1_->setText(QString::fromStdString(LessonNumberText(sim_.logic.lessonNo)));
   label2_->setText(lesson.title);
+  fitTitle();
   text1_->setPlainText(lesson.text);
   GiveFocusToDisplay();
+}
+
+void LearnWindow::openTopicLine(int line) {
+  if (sim_.logic.lessonNo != kTopicList) return;
+  // The topic list's lines begin with their lesson's number.
+  const QString text = text1_->document()->findBlockByNumber(line).text().trimmed();
+  bool ok = false;
+  const int lesson = text.left(2).toInt(&ok);
+  if (!ok || lesson < 1 || lesson > kLastLesson) return;
+  sim_.logic.lessonNo = lesson;
+  ShowLesson();
+}
+
+bool LearnWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    openTopicLine(text1_->cursorForPosition(pos).blockNumber());
+    return sim_.logic.lessonNo != kTopicList;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The controls keep their designed places; the title and the text take
+// whatever the window grew by.
+void LearnWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const QSize grown = size() - TwipsSize(kClientWidth, kClientHeight);
+  const QRect title = TwipsRect(720, 480, 3255, 255);
+  label2_->setGeometry(title.adjusted(0, 0, grown.width(), 0));
+  const QRect text = TwipsRect(240, 1200, 3735, 6495);
+  text1_->setGeometry(text.adjusted(0, 0, grown.width(), grown.height()));
+  fitTitle();
+}
+
+void LearnWindow::fitTitle() {
+  QFont font = this->font();
+  const int room = label2_->contentsRect().width() - 2;
+  while (font.pointSizeF() > 5 && QFontMetrics(font).horizontalAdvance(label2_->text()) > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  label2_->setFont(font);
 }
 
 void LearnWindow::GiveFocusToDisplay() {

@@ -7,6 +7,11 @@
 // simulated glider at the take-off site's altitude. The language is read
 // only when a lesson is built ("+", "-", the menu item), so after a language
 // switch the lesson on show stays in the old language until then.
+//
+// A double-click on a line of the topic list opens that lesson. The window
+// opens at its designed size and may be made larger: the text area grows
+// with it, and a title too long for its label is set in a smaller font
+// rather than cut off.
 
 #include <QWidget>
 
@@ -30,11 +35,19 @@ class LearnWindow : public QWidget {
   // `mainWindow` (6150 twips from its left edge, level with its top) and shows it.
   void openFromMenu(QWidget* mainWindow);
 
+  // The topic list's line `line` (0-based): opens its lesson.
+  void openTopicLine(int line);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Command1_Click();  // "-": previous lesson, not below the topic list
   void Command2_Click();  // "+": next lesson, not beyond the last one
   void ShowLesson();      // the dispatcher: builds and shows the current lesson
   void GiveFocusToDisplay();
+  void fitTitle();
 
   Simulator& sim_;
   QWidget* focusTarget_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "desktop/display_widget.h"
 
@@ -24,18 +27,44 @@ const std::array<ByteRow, 256>& ByteRows() {
   return rows;
 }
 
+// Two 16-byte moves where the machine has them; the compiler's own copy
+// of 32 bytes goes 8 bytes at a time.
+inline void CopyEightPixels(QRgb* out, const QRgb* in) {
+#if defined(__SSE2__)
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), high);
+#else
+  std::memcpy(out, in, sizeof(ByteRow));
+#endif
+}
+
 // One display row, bytes [firstByte, endByte), into one image line.
-void ConvertRow(const uint8_t* bits, int firstByte, int endByte, int scale, QRgb* line) {
-  const auto& table = ByteRows();
+void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int firstByte, int endByte, int scale,
+                QRgb* line) {
+  // The last byte of a row holds only the 205th to 200th pixels.
+  constexpr int kWholeBytes = Display::kWidth / 8;
+  constexpr int kLastPixels = Display::kWidth % 8;
+  const int wholeEnd = std::min(endByte, kWholeBytes);
+  if (scale == 1) {
+    const QRgb* rows = table[0].data();
+    QRgb* out = line + firstByte * 8;
+    // Two bytes a turn halves the loop's own instructions.
+    const uint8_t* in = bits + firstByte;
+    const uint8_t* end = bits + wholeEnd;
+    for (; in + 1 < end; in += 2, out += 16) {
+      CopyEightPixels(out, rows + in[0] * 8);
+      CopyEightPixels(out + 8, rows + in[1] * 8);
+    }
+    if (in < end) CopyEightPixels(out, rows + in[0] * 8);
+    if (endByte > kWholeBytes) std::memcpy(line + kWholeBytes * 8, table[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels);
+    return;
+  }
   for (int b = firstByte; b < endByte; ++b) {
     const ByteRow& pixels = table[bits[b]];
-    const int x = b * 8;
-    const int count = std::min(8, Display::kWidth - x);
-    if (scale == 1) {
-      std::memcpy(line + x, pixels.data(), sizeof(QRgb) * count);
-      continue;
-    }
-    QRgb* out = line + x * scale;
+    const int count = b < kWholeBytes ? 8 : kLastPixels;
+    QRgb* out = line + b * 8 * scale;
     for (int i = 0; i < count; ++i, out += scale) std::fill_n(out, scale, pixels[i]);
   }
 }
@@ -58,13 +87,17 @@ void ConvertToScreenImage(const Display& display, const Rect& area, int scale, Q
   const int endByte = (x1 + 7) / 8;
   // Whole bytes: a few pixels either side of the rectangle are converted
   // again, unchanged, which is cheaper than masking them out.
+  const auto& table = ByteRows();
   const size_t copyBytes = sizeof(QRgb) * (std::min(endByte * 8, Display::kWidth) - firstByte * 8) * scale;
+  // One detach check for the whole image, not one per line.
+  uchar* base = image.bits();
+  const qsizetype lineBytes = image.bytesPerLine();
   for (int y = y0; y < y1; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale));
-    ConvertRow(display.bits.data() + y * Display::kStride, firstByte, endByte, scale, line);
+    auto* line = reinterpret_cast<QRgb*>(base + y * scale * lineBytes);
+    ConvertRow(table, display.bits.data() + y * Display::kStride, firstByte, endByte, scale, line);
     const QRgb* first = line + firstByte * 8 * scale;
     for (int r = 1; r < scale; ++r)
-      std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(y * scale + r)) + firstByte * 8 * scale, first, copyBytes);
+      std::memcpy(reinterpret_cast<QRgb*>(base + (y * scale + r) * lineBytes) + firstByte * 8 * scale, first, copyBytes);
   }
 }
 

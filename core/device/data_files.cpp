@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/device/scramble_key.h"
+#include "core/device/symbol_table.h"
 #include "core/simulator.h"
 #include "core/util/numbers.h"
 
@@ -53,11 +54,6 @@ void LoadFirstFile(Simulator& sim) {
   Descramble(bytes, romB, sim.mem.romB);
 }
 
-struct LabelLine {
-  int32_t index;
-  std::string name;
-};
-
 void LoadSecondFile(Simulator& sim) {
   const std::string path = PathOf(sim, kDataFile2);
   if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile2) + " missing!");
@@ -73,7 +69,7 @@ void LoadSecondFile(Simulator& sim) {
 
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
-  std::vector<LabelLine> lines;
+  std::vector<SymbolEntry> lines;
   int lineNo = 1;
   while (std::getline(in, line)) {
     ++lineNo;
@@ -89,16 +85,10 @@ void LoadSecondFile(Simulator& sim) {
       case LabelLineFault::kOutsideRam: Fatal(sim.host, where + ": address outside RAM!");
       case LabelLineFault::kNone: break;
     }
-    lines.push_back({HexValue(line.substr(0, 4)) - kRamBase, line.substr(4)});
+    lines.push_back({line.substr(4), HexValue(line.substr(0, 4)) - kRamBase});
   }
 
-  for (size_t s = 0; s < lines.size(); ++s) {
-    sim.mem.addresses[s] = lines[s].index;
-    sim.mem.labels[s] = lines[s].name;
-  }
-  sim.mem.labelMaxIndex = static_cast<int32_t>(lines.size()) - 1;
-  for (int32_t s = 0; s <= sim.mem.labelMaxIndex; ++s)
-    sim.mem.reverseLabels[sim.mem.addresses[s]] = sim.mem.labels[s];
+  InstallSymbolTable(sim.mem, lines);
 }
 
 }  // namespace

@@ -77,6 +77,18 @@ uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index) {
   return (index >= 0 && index < kRamSize) ? mem.ram[index] : 0;
 }
 
+int32_t ReadSignedByteAt(const DeviceMemory& mem, int32_t index) {
+  const int32_t v = ReadByteAt(mem, index);
+  return v > 127 ? v - 256 : v;
+}
+
+void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value) {
+  if (value < 0) value += 256;
+  if (index >= 0 && index < kRamSize) mem.ram[index] = static_cast<uint8_t>(value & 0xFF);
+}
+
+int32_t FindVar(DeviceMemory& mem, const Host& host, Var v) { return FindLabel(mem, host, Label(v)); }
+
 int32_t GetWord(DeviceMemory& mem, const Host& host, std::string_view label) {
   return ReadWordAt(mem, FindLabel(mem, host, label));
 }
@@ -86,14 +98,23 @@ void SetWord(DeviceMemory& mem, const Host& host, std::string_view label, int32_
 }
 
 int32_t GetByte(DeviceMemory& mem, const Host& host, std::string_view label) {
-  int32_t v = ReadByteAt(mem, FindLabel(mem, host, label));
-  return v > 127 ? v - 256 : v;
+  return ReadSignedByteAt(mem, FindLabel(mem, host, label));
 }
 
 void SetByte(DeviceMemory& mem, const Host& host, std::string_view label, int32_t value) {
-  int32_t a = FindLabel(mem, host, label);
-  if (value < 0) value += 256;
-  if (a >= 0 && a < kRamSize) mem.ram[a] = static_cast<uint8_t>(value & 0xFF);
+  WriteByteAt(mem, FindLabel(mem, host, label), value);
+}
+
+int32_t GetWord(DeviceMemory& mem, const Host& host, Var v) { return ReadWordAt(mem, FindVar(mem, host, v)); }
+
+void SetWord(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
+  WriteWordAt(mem, FindVar(mem, host, v), value);
+}
+
+int32_t GetByte(DeviceMemory& mem, const Host& host, Var v) { return ReadSignedByteAt(mem, FindVar(mem, host, v)); }
+
+void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
+  WriteByteAt(mem, FindVar(mem, host, v), value);
 }
 
 }  // namespace di1

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/device/firmware_vars.h"
 #include "core/host.h"
 
 namespace di1 {
@@ -43,6 +44,9 @@ struct DeviceMemory {
 // storing it in lastLabelAddress. A label not reached within 20 probes
 // reports "Label not found:" through Fatal. Allocates nothing on the heap.
 int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label);
+// The same lookup for a catalogued firmware variable: every access by Var
+// passes here.
+int32_t FindVar(DeviceMemory& mem, const Host& host, Var v);
 
 // Signed word at `label` (-32768..32767). A word at RAM index 16383 has no
 // high byte inside the image; it reads as if that byte were 0.
@@ -55,10 +59,19 @@ int32_t GetByte(DeviceMemory& mem, const Host& host, std::string_view label);
 // Stores a byte; value may be given signed or unsigned (-256..255).
 void SetByte(DeviceMemory& mem, const Host& host, std::string_view label, int32_t value);
 
+// The same accessors for a catalogued firmware variable.
+int32_t GetWord(DeviceMemory& mem, const Host& host, Var v);
+void SetWord(DeviceMemory& mem, const Host& host, Var v, int32_t value);
+int32_t GetByte(DeviceMemory& mem, const Host& host, Var v);
+void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value);
+
 // Direct access by RAM index, clamped to the image: indexes outside it read
 // as 0 and are not written.
 int32_t ReadWordAt(const DeviceMemory& mem, int32_t index);
 void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value);
 uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index);
+// Signed byte (-128..127) and a byte store of a signed or unsigned value.
+int32_t ReadSignedByteAt(const DeviceMemory& mem, int32_t index);
+void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value);
 
 }  // namespace di1

@@ -7,13 +7,12 @@
 namespace di1 {
 namespace {
 
-constexpr uint8_t kUndeclared = 255;
-
-// Highest valid cursor: the field before the first undeclared one. With all
-// 40 fields declared the search stops at the last field of the tables.
+// Highest valid cursor: the field before the first undeclared one. With the
+// tables full the search stops at their last field.
 int32_t LastFieldIndex(const RenderState& r) {
   int32_t i = 0;
-  while (i + 1 < kMaxFields && r.fieldAttributes[4 * (i + 1)] != kUndeclared) ++i;
+  while (i + 1 < rom::kFieldRoom && r.fieldAttributes[rom::kAttributesPerField * (i + 1)] != rom::kUndeclaredField)
+    ++i;
   return i;
 }
 

@@ -1,5 +1,7 @@
 #include "core/lcd/number_format.h"
 
+#include "core/device/rom_format.h"
+
 namespace di1 {
 
 void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, std::string& out) {
@@ -10,10 +12,10 @@ void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, st
   int32_t pointAfter = -1;  // no point
   for (int32_t i = 0; i < formatLength; ++i) {
     switch (format[i]) {
-      case '+': out += negative ? '-' : '+'; break;
-      case '-': out += negative ? '-' : ' '; break;
-      case '>': out += static_cast<char>(negative ? kTriangleLeft : kTriangleRight); break;
-      case '.': pointAfter = places; break;
+      case rom::kFormatSign: out += negative ? '-' : '+'; break;
+      case rom::kFormatMinus: out += negative ? '-' : ' '; break;
+      case rom::kFormatArrow: out += static_cast<char>(negative ? rom::kArrowLeft : rom::kArrowRight); break;
+      case rom::kFormatPoint: pointAfter = places; break;
       default: ++places; break;
     }
   }
@@ -23,7 +25,7 @@ void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, st
     if (j == pointAfter) out += '.';
     int32_t power = places - 1 - j;
     int32_t digit = 0;
-    if (power < 5) {
+    if (power < rom::kMaxDigitPlaces) {
       int32_t divisor = 1;
       for (int32_t k = 0; k < power; ++k) divisor *= 10;
       digit = (magnitude / divisor) % 10;

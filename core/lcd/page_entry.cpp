@@ -40,7 +40,7 @@ void EnterPage(Simulator& sim, int32_t page) {
 
   // Page 23 frames its sector picture only when a sector type is set as the
   // page is entered; later changes do not add or remove the frame.
-  const int32_t sectorType = page == 23 ? GetWord(sim, "sektypw") : 0;
+  const int32_t sectorType = page == 23 ? GetWord(sim, Var::sektypw) : 0;
   DrawPageFrame(sim, page, sectorType);
 
   for (int i = 0; i < kScreenCells; ++i) r.drawn[i] = ' ';

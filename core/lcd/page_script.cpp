@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/device/rom_reader.h"
 #include "core/lcd/number_format.h"
-#include "core/lcd/rom_reader.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -14,7 +14,8 @@ class ScriptRun {
  public:
   explicit ScriptRun(Simulator& sim)
       : sim_(sim), render_(sim.render),
-        rom_{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())} {}
+        rom_{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())},
+        ram_{sim.mem.ram.data(), static_cast<int32_t>(sim.mem.ram.size())} {}
 
   ScriptEnd Run(int32_t start) {
     rom_.JumpTo(Offset(start));
@@ -23,31 +24,20 @@ class ScriptRun {
       const uint8_t code = rom_.Byte();
       if (rom_.broken) return ScriptEnd::BrokenData;
       bool ok = true;
-      if (code >= 32) {
+      if (code >= rom::kFirstCharacter) {
         ok = Put(code);
-      } else if (code == 1) {
-        rom_.JumpTo(Offset(rom_.Word()));
-      } else if (code == 2) {
-        ok = Select();
-      } else if (code == 3) {
-        Remember(rom_.Word());
-        ok = Select();
-      } else if (code == 4) {
-        if (!hasReturnPoint_) return ScriptEnd::BrokenData;
-        rom_.JumpTo(returnPoint_);
-      } else if (code == 5) {
-        Remember(rom_.Word());
-        rom_.JumpTo(Offset(rom_.Word()));
-      } else if (code == 6) {
+      } else if (rom::IsControlFlow(code)) {
+        ok = FollowControlFlow(rom_, code, render_.bankBase, ram_, returnPoint_);
+      } else if (code == rom::kDeclareValues) {
         ok = DeclareValues();
-      } else if (code == 7) {
+      } else if (code == rom::kDeclareFields) {
         ok = DeclareFields();
-      } else if (code == 8) {
+      } else if (code == rom::kShowValue) {
         ok = ShowNumber();
-      } else if (code >= 10 && code <= 19) {
-        ok = ShowTextSlot(code - 10);
+      } else if (rom::IsTextSlot(code)) {
+        ok = ShowTextSlot(code - rom::kFirstTextSlot);
       } else {
-        return ScriptEnd::EndCode;  // 0, 9, 20..31
+        return ScriptEnd::EndCode;  // rom::kEnd, kFormatEnd, kTextSlotEnd..31
       }
       if (!ok) return ScriptEnd::BrokenData;
     }
@@ -55,12 +45,7 @@ class ScriptRun {
   }
 
  private:
-  int32_t Offset(int32_t address) const { return BankOffset(address, render_.bankBase); }
-
-  void Remember(int32_t address) {
-    returnPoint_ = Offset(address);
-    hasReturnPoint_ = true;
-  }
+  int32_t Offset(int32_t address) const { return rom::BankOffset(address, render_.bankBase); }
 
   bool Put(uint8_t code) {
     if (output_ >= static_cast<int32_t>(render_.screen.size())) return false;
@@ -68,23 +53,11 @@ class ScriptRun {
     return true;
   }
 
-  bool Select() {
-    const int32_t variable = rom_.Word() - kRamBase;
-    const int32_t count = rom_.Word();
-    if (rom_.broken || variable < 0 || variable >= kRamSize || count == 0) return false;
-    int32_t s = sim_.mem.ram[variable];
-    if (s > count - 1) s = count - 1;
-    const uint16_t target = rom_.WordAt(rom_.pos + 2 * s);
-    if (rom_.broken) return false;
-    rom_.JumpTo(Offset(target));
-    return true;
-  }
-
   bool DeclareValues() {
     const int32_t n = rom_.Byte();
     for (int32_t i = 0; i < n; ++i) {
       const int32_t variable = rom_.Word();
-      if (rom_.broken || declaredValues_ >= kMaxValues) return false;
+      if (rom_.broken || declaredValues_ >= rom::kMaxValues) return false;
       render_.variables[declaredValues_++] = variable - kRamBase;
     }
     return !rom_.broken;
@@ -93,30 +66,31 @@ class ScriptRun {
   bool DeclareFields() {
     const int32_t n = rom_.Byte();
     const int32_t attributesAt = rom_.pos;
-    const int32_t wordsAt = attributesAt + 4 * n;
-    if (rom_.broken || !rom_.Inside(attributesAt, 10 * n)) return false;
+    const int32_t wordsAt = attributesAt + rom::kAttributesPerField * n;
+    if (rom_.broken || !rom_.Inside(attributesAt, rom::kFieldDeclarationBytes * n)) return false;
     // Fields beyond the tables' room are not declared; the script stops after
     // the ones that fit.
-    const int32_t room = kMaxFields - declaredFields_;
+    const int32_t room = rom::kFieldRoom - declaredFields_;
     const int32_t fit = n < room ? n : room;
     for (int32_t k = 0; k < fit; ++k) {
       const int32_t field = declaredFields_ + k;
-      for (int32_t b = 0; b < 4; ++b) {
-        render_.fieldAttributes[4 * field + b] = rom_.data[attributesAt + 4 * k + b];
+      for (int32_t b = 0; b < rom::kAttributesPerField; ++b) {
+        render_.fieldAttributes[rom::kAttributesPerField * field + b] =
+            rom_.data[attributesAt + rom::kAttributesPerField * k + b];
       }
-      const int32_t w = wordsAt + 6 * k;
-      render_.fieldWords[3 * field] = rom_.WordAt(w) - kRamBase;
-      render_.fieldWords[3 * field + 1] = static_cast<int16_t>(rom_.WordAt(w + 2));
-      render_.fieldWords[3 * field + 2] = static_cast<int16_t>(rom_.WordAt(w + 4));
+      const int32_t w = wordsAt + 2 * rom::kWordsPerField * k;
+      render_.fieldWords[rom::kWordsPerField * field] = rom_.WordAt(w) - kRamBase;
+      render_.fieldWords[rom::kWordsPerField * field + 1] = static_cast<int16_t>(rom_.WordAt(w + 2));
+      render_.fieldWords[rom::kWordsPerField * field + 2] = static_cast<int16_t>(rom_.WordAt(w + 4));
     }
     declaredFields_ += fit;
-    rom_.pos = wordsAt + 6 * n;
+    rom_.pos = wordsAt + 2 * rom::kWordsPerField * n;
     return fit == n;
   }
 
   bool ShowNumber() {
     const int32_t formatAt = rom_.pos;
-    while (!rom_.broken && rom_.Byte() != 9) {
+    while (!rom_.broken && rom_.Byte() != rom::kFormatEnd) {
     }
     if (rom_.broken) return false;
     if (readValues_ >= declaredValues_) return false;
@@ -134,11 +108,11 @@ class ScriptRun {
 
   bool ShowTextSlot(int32_t slot) {
     const auto& slots = sim_.logic.textSlots;
-    int32_t from = 8 * slot;
+    int32_t from = rom::kTextSlotLength * slot;
     while (true) {
       const uint8_t b = rom_.Byte();
       if (rom_.broken) return false;
-      if (b == 20) return true;
+      if (b == rom::kTextSlotEnd) return true;
       if (from >= static_cast<int32_t>(slots.size())) return false;
       if (!Put(slots[from++])) return false;
     }
@@ -147,9 +121,8 @@ class ScriptRun {
   Simulator& sim_;
   RenderState& render_;
   RomReader rom_;
-  // One return point, not a stack: a call inside a called routine overwrites it.
-  int32_t returnPoint_ = 0;
-  bool hasReturnPoint_ = false;
+  SelectorBytes ram_;
+  ReturnPoint returnPoint_;  // none until the first call
   int32_t output_ = 0;
   int32_t declaredValues_ = 0;
   int32_t readValues_ = 0;

@@ -1,20 +1,7 @@
 #pragma once
 // The page-script interpreter: runs a page script from ROM image A into the
-// screen buffer and fills the variable list and the field tables.
-//
-// Byte codes (w = 16-bit little-endian word, b = byte):
-//   32..255  character at the output position
-//   1 w      jump
-//   2 w w n*w   select by the RAM byte at the variable (last entry when the
-//               byte is beyond the table)
-//   3 w ...  remember the return point, then select
-//   4        return to the one remembered return point
-//   5 w w    remember the return point, jump
-//   6 b n*w  declare values for the number commands
-//   7 b n*4b n*(w w w)  declare fields: attributes, then RAM word, low, high
-//   8 ... 9  show the next declared value by the format bytes
-//   10..19 ... 20  show text slot (code - 10), one character per byte
-//   0, 9, 20..31   end
+// screen buffer and fills the variable list and the field tables. The byte
+// codes are those of core/device/rom_format.h.
 //
 // Broken data never reads or writes outside a table: the script stops where
 // it would write a 242nd character, declare a 52nd value or a 41st field,

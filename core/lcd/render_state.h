@@ -7,16 +7,17 @@
 #include <cstdint>
 #include <string>
 
+#include "core/device/rom_format.h"
+
 namespace di1 {
 
-constexpr int kScreenRows = 12;
-constexpr int kScreenColumns = 20;
-constexpr int kScreenCells = 240;       // shown cells; index 240 is a spare
-constexpr int kMaxValues = 51;          // variable list entries
-constexpr int kMaxFields = 40;          // room in the field tables
-constexpr int kFieldAttributeBytes = 161;
-constexpr int kFieldWords = 121;
-constexpr int kTextSlotCodes = 81;      // 10 slots of 8 characters + spare
+constexpr int kScreenRows = rom::kScreenRows;
+constexpr int kScreenColumns = rom::kScreenColumns;
+constexpr int kScreenCells = rom::kScreenCells;  // shown cells; index 240 is a spare
+// The field tables have room for rom::kFieldRoom fields and a spare entry.
+constexpr int kFieldAttributeBytes = rom::kAttributesPerField * rom::kFieldRoom + 1;
+constexpr int kFieldWords = rom::kWordsPerField * rom::kFieldRoom + 1;
+constexpr int kTextSlotCodes = rom::kTextSlots * rom::kTextSlotLength + 1;  // and a spare
 
 // A row of blank cells: the screen before the first render shows nothing.
 constexpr std::array<uint8_t, kScreenCells + 1> BlankCells() {
@@ -28,7 +29,7 @@ constexpr std::array<uint8_t, kScreenCells + 1> BlankCells() {
 struct RenderState {
   std::array<uint8_t, kScreenCells + 1> screen = BlankCells();  // character codes
   std::array<uint8_t, kScreenCells + 1> drawn = BlankCells();   // code last drawn per cell
-  std::array<int32_t, kMaxValues> variables{};      // RAM indexes (command 6)
+  std::array<int32_t, rom::kMaxValues> variables{};      // RAM indexes (command 6)
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
   std::array<int32_t, kFieldWords> fieldWords{};    // RAM index, low, high
   int32_t previousPage = 100;  // 100 forces the next render to start afresh

@@ -15,8 +15,8 @@ void KnobStep(Simulator& sim, int32_t step) {
     if (v > target.editHigh) v = target.editHigh;  // the maximum wins
     WriteWordAt(sim.mem, a, v);
     // The altitude shown follows the offset edited last.
-    if (a == LabelIndex(sim, "hmsrnpw")) SetWord(sim, "hmtypw", 0);
-    if (a == LabelIndex(sim, "hmgpnpw")) SetWord(sim, "hmtypw", 1);
+    if (a == LabelIndex(sim, Var::hmsrnpw)) SetWord(sim, Var::hmtypw, 0);
+    if (a == LabelIndex(sim, Var::hmgpnpw)) SetWord(sim, Var::hmtypw, 1);
   }
   Redraw(sim);
 }

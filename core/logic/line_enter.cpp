@@ -48,11 +48,11 @@ void EnterOnGotoList(Simulator& sim, const GotoList& list) {
   } else {
     sim.logic.csrnr = 0;
   }
-  SetWord(sim, "wpgotow", sim.logic.gotoWp);
+  SetWord(sim, Var::wpgotow, sim.logic.gotoWp);
 }
 
 void EnterOnDetailList(Simulator& sim, const DetailList& list) {
-  const int32_t p = GetWord(sim, "index1w");
+  const int32_t p = GetWord(sim, Var::index1w);
   const int32_t last = static_cast<int32_t>(list.waypoints.size()) - 1;
   const int32_t wp = list.waypoints[(p >= 0 && p < last) ? p : last];
   LogicState& lg = sim.logic;
@@ -60,11 +60,11 @@ void EnterOnDetailList(Simulator& sim, const DetailList& list) {
     lg.wpEditMode = 0;
     lg.shownWp = wp;
     lg.txtnr = kWaypointPage;
-    SetWord(sim, "wpeditw", lg.wpEditMode);
-    SetWord(sim, "wpdspw", lg.shownWp);
+    SetWord(sim, Var::wpeditw, lg.wpEditMode);
+    SetWord(sim, Var::wpdspw, lg.shownWp);
   } else if (lg.csrnr == list.gotoLine) {
     GoTo(sim, wp);
-    SetWord(sim, "wpgotow", lg.gotoWp);
+    SetWord(sim, Var::wpgotow, lg.gotoWp);
   } else {
     lg.csrnr = 0;
   }
@@ -80,7 +80,7 @@ void EnterOnWindPage(Simulator& sim) {
     case 7: lg.windComp = lg.windCompTask; break;
     default: lg.csrnr = 0; return;
   }
-  SetWord(sim, "windeaw", lg.windComp);
+  SetWord(sim, Var::windeaw, lg.windComp);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void EnterOnSelectedLine(Simulator& sim) {
   } else if (lg.txtnr == 9) {
     EnterOnWindPage(sim);
   } else if (lg.txtnr == 21 && lg.csrnr == 3) {
-    SetWord(sim, "alarmhoew", 70);
+    SetWord(sim, Var::alarmhoew, 70);
     lg.txtnr = 22;
   } else {
     lg.csrnr = 0;

@@ -17,17 +17,17 @@ int32_t SingleQuotient(double value, double divisor) {
 }  // namespace
 
 int32_t ToVarioUnit(Simulator& sim, double value) {
-  if (GetByte(sim, "msktset") == 1) return RoundEven(value * 2.0);
+  if (GetByte(sim, Var::msktset) == 1) return RoundEven(value * 2.0);
   return RoundEven(value);
 }
 
 int32_t ToSpeedUnit(Simulator& sim, double value) {
-  if (GetByte(sim, "kmhktset") == 1) return SingleQuotient(value, 1.852);
+  if (GetByte(sim, Var::kmhktset) == 1) return SingleQuotient(value, 1.852);
   return RoundEven(value);
 }
 
 int32_t ToDistUnit(Simulator& sim, double value) {
-  switch (GetByte(sim, "kmmiset")) {
+  switch (GetByte(sim, Var::kmmiset)) {
     case 1: return SingleQuotient(value, 1.6093);
     case 2: return SingleQuotient(value, 1.852);
     default: return RoundEven(value);
@@ -35,7 +35,7 @@ int32_t ToDistUnit(Simulator& sim, double value) {
 }
 
 int32_t ToAltUnit(Simulator& sim, double value) {
-  if (GetByte(sim, "meftset") == 1) return Limit(SingleQuotient(value, 0.3048), -31999, 31999);
+  if (GetByte(sim, Var::meftset) == 1) return Limit(SingleQuotient(value, 0.3048), -31999, 31999);
   return RoundEven(value);
 }
 
@@ -63,10 +63,10 @@ void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot) {
 }
 
 void ClearStepCounters(Simulator& sim) {
-  static constexpr const char* kLabels[] = {
-      "index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w",  "flag4w",
-      "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
-  for (const char* label : kLabels) SetWord(sim, label, 0);
+  static constexpr Var kLabels[] = {
+      Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,  Var::flag3w,  Var::flag4w,
+      Var::swzlr1w, Var::swzlr2w, Var::swzlr3w, Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
+  for (Var v : kLabels) SetWord(sim, v, 0);
 }
 
 }  // namespace di1

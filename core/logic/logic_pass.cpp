@@ -14,10 +14,10 @@ void ComputeAltitudes(Simulator& sim) {
   const bool lesson7 = s.lessonNo == 7;
   const double baseBaro = lesson7 ? 560 : 2476;
   const double baseGps = lesson7 ? 575 : 2487;
-  const double qnhHeight = GetWord(sim, "qnhw") * 8.321;
-  s.altBaro = RoundEven(qnhHeight + baseBaro + GetWord(sim, "hmsrnpw"));
-  s.altGps = RoundEven(qnhHeight + baseGps + GetWord(sim, "hmgpnpw"));
-  s.altShown = GetWord(sim, "hmtypw") == 0 ? s.altBaro : s.altGps;
+  const double qnhHeight = GetWord(sim, Var::qnhw) * 8.321;
+  s.altBaro = RoundEven(qnhHeight + baseBaro + GetWord(sim, Var::hmsrnpw));
+  s.altGps = RoundEven(qnhHeight + baseGps + GetWord(sim, Var::hmgpnpw));
+  s.altShown = GetWord(sim, Var::hmtypw) == 0 ? s.altBaro : s.altGps;
 }
 
 // The wind the flight simulation measured, and the wind page's wind where
@@ -52,8 +52,8 @@ void ComputeWindComponents(Simulator& sim, int32_t rem) {
     float alongWind = -CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed;
     s.windCompTask = RoundEven(static_cast<double>(alongWind) * sim.routes.legDist / rem);
   }
-  int32_t target = GetWord(sim, "gotomodset") == 0 ? RouteEntry(sim, s.legNo)
-                                                    : GetWord(sim, "wpgotow");
+  int32_t target = GetWord(sim, Var::gotomodset) == 0 ? RouteEntry(sim, s.legNo)
+                                                    : GetWord(sim, Var::wpgotow);
   LegDistance(sim, kOwnPositionWp, target);
   s.windCompGoto =
       FloorHalf(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
@@ -74,7 +74,7 @@ void RunPageSection(Simulator& sim, const PassValues& pass) {
     case 12: RouteSetupPage(sim); break;
     case 13: WaypointPage(sim); break;
     case 14:
-      if (GetWord(sim, "gotomodset") != 0) GotoPage(sim);
+      if (GetWord(sim, Var::gotomodset) != 0) GotoPage(sim);
       else RouteLegPage(sim);
       break;
     case 15: TaskSummaryPage(sim, pass); break;
@@ -94,17 +94,17 @@ void LogicPass(Simulator& sim) {
   PassValues pass;
   pass.rem = RemainingDistance(sim);
   ComputeAltitudes(sim);
-  sim.logic.glideRatio = GetWord(sim, "glzw");
-  pass.fieldElevation = GetWord(sim, "gndset") == 0 ? GetWord(sim, "elevmw") : 581;
+  sim.logic.glideRatio = GetWord(sim, Var::glzw);
+  pass.fieldElevation = GetWord(sim, Var::gndset) == 0 ? GetWord(sim, Var::elevmw) : 581;
   ComputeWind(sim);
   ComputeWindComponents(sim, pass.rem);
 
-  sim.logic.txtnr = GetWord(sim, "txtnrw");
+  sim.logic.txtnr = GetWord(sim, Var::txtnrw);
   RunPageSection(sim, pass);
 
   // Route edit commands act when flag1w turns non-zero; remember how this
   // pass left it, whatever page is on show.
-  sim.logic.lastRouteEditFlag = GetWord(sim, "flag1w");
+  sim.logic.lastRouteEditFlag = GetWord(sim, Var::flag1w);
 }
 
 }  // namespace di1

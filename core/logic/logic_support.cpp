@@ -9,17 +9,17 @@ float CosineOfDegrees(double degrees) {
   return static_cast<float>(std::cos(DegreesToRadians(degrees)));
 }
 
-void PutWord(Simulator& sim, std::string_view label, int32_t value) {
-  SetWord(sim, label, Limit(value, -32768, 32767));
+void PutWord(Simulator& sim, Var v, int32_t value) {
+  SetWord(sim, v, Limit(value, -32768, 32767));
 }
 
 std::string RouteSetLetter(int32_t set) {
   return std::string(1, static_cast<char>(static_cast<uint8_t>('A' + set)));
 }
 
-int32_t TakeStepCounter(Simulator& sim, std::string_view label) {
-  int32_t n = GetWord(sim, label);
-  if (n != 0) SetWord(sim, label, 0);
+int32_t TakeStepCounter(Simulator& sim, Var counter) {
+  int32_t n = GetWord(sim, counter);
+  if (n != 0) SetWord(sim, counter, 0);
   return n;
 }
 

@@ -5,8 +5,7 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
-
+#include "core/device/firmware_vars.h"
 #include "core/util/numbers.h"
 
 namespace di1 {
@@ -33,12 +32,12 @@ inline int32_t Limit(int32_t v, int32_t lo, int32_t hi) {
 
 // Writes a word variable, limited to the word's range -32768..32767 so that
 // an oversized value never wraps into a different number.
-void PutWord(Simulator& sim, std::string_view label, int32_t value);
+void PutWord(Simulator& sim, Var v, int32_t value);
 
 // The route set letter: "A" for set 0, "B" for set 1, ...
 std::string RouteSetLetter(int32_t set);
 
 // Reads a step counter and, when it is not 0, sets it back to 0.
-int32_t TakeStepCounter(Simulator& sim, std::string_view label);
+int32_t TakeStepCounter(Simulator& sim, Var counter);
 
 }  // namespace di1

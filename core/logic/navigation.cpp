@@ -19,9 +19,9 @@ constexpr int32_t kSubmenuOfSettings = 2;
 constexpr int32_t kSubmenuWithoutEnter = 3;
 
 void WriteMenuState(Simulator& sim) {
-  SetByte(sim, "menuesw0", sim.logic.menues0);
-  SetByte(sim, "menuesw1", sim.logic.menues1);
-  SetByte(sim, "menuesw2", sim.logic.menues2);
+  SetByte(sim, Var::menuesw0, sim.logic.menues0);
+  SetByte(sim, Var::menuesw1, sim.logic.menues1);
+  SetByte(sim, Var::menuesw2, sim.logic.menues2);
 }
 
 // Enter on a line of the main menu or a submenu. `setting` is the setting
@@ -57,7 +57,7 @@ void EnterOnMenu(Simulator& sim, int32_t& setting) {
 void EnterOnMainPage(Simulator& sim) {
   LogicState& lg = sim.logic;
   for (int line = 1; line <= 6; ++line)
-    lg.infoType[line] = GetWord(sim, "infnr" + std::to_string(line) + "w");
+    lg.infoType[line] = GetWord(sim, InfoTypeVar(line));
   // Cursor lines 0, 1, 2 and 7, 8, 9 are info lines 1..6; 3..6 fixed pages.
   constexpr int32_t kInfoLineOfCursor[] = {1, 2, 3, 0, 0, 0, 0, 4, 5, 6};
   constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, 4, 9, 13, 14, 0, 0, 0};
@@ -93,7 +93,7 @@ void EnterOnPage(Simulator& sim) {
 
 void EnterKey(Simulator& sim) {
   LogicState& lg = sim.logic;
-  int32_t setting = GetWord(sim, "setpnrw");
+  int32_t setting = GetWord(sim, Var::setpnrw);
   if (lg.txtnr == kMenuPage) {
     EnterOnMenu(sim, setting);
   } else if (lg.txtnr == kMainPage) {
@@ -102,9 +102,9 @@ void EnterKey(Simulator& sim) {
     EnterOnPage(sim);
   }
   WriteMenuState(sim);
-  SetWord(sim, "txtnrw", lg.txtnr);
+  SetWord(sim, Var::txtnrw, lg.txtnr);
   lg.setting = setting;
-  SetWord(sim, "setpnrw", setting);
+  SetWord(sim, Var::setpnrw, setting);
   Redraw(sim);
 }
 
@@ -136,7 +136,7 @@ void MenuKey(Simulator& sim) {
       lg.txtnr = kMainPage;
     }
   }
-  SetWord(sim, "txtnrw", lg.txtnr);
+  SetWord(sim, Var::txtnrw, lg.txtnr);
   WriteMenuState(sim);
   Redraw(sim);
 }

@@ -21,7 +21,7 @@ bool ActiveRouteValid(const Simulator& sim) {
 // Longest leg the distance unit can show: 999.9 km, statute or nautical
 // miles, in 0.1 km. Units other than 1 and 2 are kilometres.
 int32_t DistanceLimit(Simulator& sim) {
-  switch (GetByte(sim, "kmmiset")) {
+  switch (GetByte(sim, Var::kmmiset)) {
     case 1: return 16091;
     case 2: return 18518;
     default: return 9999;
@@ -125,7 +125,7 @@ void UpdateLegCount(Simulator& sim) {
   sim.logic.legCount = CountRouteEntries(sim);
   if (sim.logic.legNo > sim.logic.legCount) {
     sim.logic.legNo = sim.logic.legCount;
-    SetWord(sim, "legnrw", sim.logic.legNo);
+    SetWord(sim, Var::legnrw, sim.logic.legNo);
   }
 }
 

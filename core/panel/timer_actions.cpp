@@ -18,9 +18,9 @@ void Restart(TimerSlot& timer) {
 // until Timer3, restarted with `windTag`, fires.
 void ChooseDirection(Simulator& sim, int32_t straight, const char* windTag) {
   sim.logic.straightFlight = straight;
-  SetWord(sim, "gpgerade5w", straight);
+  SetWord(sim, Var::gpgerade5w, straight);
   sim.logic.windType = 0;
-  SetWord(sim, "windtypw", 0);
+  SetWord(sim, Var::windtypw, 0);
   Redraw(sim);
   TimerSlot& heading = sim.timers.timer2;
   if (straight == 0) {
@@ -35,7 +35,7 @@ void ChooseDirection(Simulator& sim, int32_t straight, const char* windTag) {
 
 void ChooseMode(Simulator& sim, int32_t mode) {
   sim.logic.varioMode = mode;
-  SetWord(sim, "sfmodew", mode);
+  SetWord(sim, Var::sfmodew, mode);
   Redraw(sim);
 }
 
@@ -57,7 +57,7 @@ void Timer1_Timer(Simulator& sim) {
     sim.timers.longPress = true;
     sim.logic.csrnr = kCursorLineOfLongPress;
   } else if (t.tag == "flag1w") {
-    SetWord(sim, "flag1w", 0);
+    SetWord(sim, Var::flag1w, 0);
   } else {
     return;  // not an action of this panel: nothing to redraw
   }
@@ -78,7 +78,7 @@ void Timer3_Timer(Simulator& sim) {
   if (t.tag == "Geradeaus") windType = 1;
   if (t.tag == "Kreisflug") windType = 2;
   sim.logic.windType = windType;
-  SetWord(sim, "windtypw", windType);
+  SetWord(sim, Var::windtypw, windType);
   Redraw(sim);
 }
 

@@ -14,23 +14,23 @@ namespace di1 {
 namespace {
 
 struct LabelValue {
-  std::string_view label;
+  Var label;
   int32_t value;
 };
 
 // Settings the page scripts show and edit, row by row.
 constexpr LabelValue kSettings[] = {
-    {"trueset", 0},     {"msktset", 0},     {"meftset", 0},      {"kmmiset", 0},
-    {"kmhktset", 0},    {"razvset", 1},     {"razkset", 0},      {"razsset", 0},
-    {"razoset", 0},     {"razuset", 1},     {"razmset", 0},      {"tontypset", 1},
-    {"tonfiltset", 2},  {"tonsfset", 2},    {"tektypset", 0},    {"tekkorw", 0},
-    {"zeitkvw", 30},    {"zeitksw", 30},    {"zeitkrw", 30},     {"zeitkmw", 15},
-    {"caopteinset", 0}, {"caoptw", 80},     {"kompeinset", 1},   {"f1set", 0},
-    {"vasfset", 0},     {"vasfiasw", 100},  {"rcf3f4set", 1},    {"rcsfset", 0},
-    {"poltypw", 0},     {"locstdw", 0},     {"zenttonset", 0},   {"zentvorw", 2},
-    {"zentschw", 2},    {"schriftfset", 0}, {"formatfset", 0},   {"seitmaxset", 3},
-    {"alarmlurset", 0}, {"alarmlurw", 2},   {"startlinset", 0},  {"alarmtypset", 0},
-    {"nmeaoutset", 0},  {"nmeainset", 0},
+    {Var::trueset, 0},     {Var::msktset, 0},     {Var::meftset, 0},      {Var::kmmiset, 0},
+    {Var::kmhktset, 0},    {Var::razvset, 1},     {Var::razkset, 0},      {Var::razsset, 0},
+    {Var::razoset, 0},     {Var::razuset, 1},     {Var::razmset, 0},      {Var::tontypset, 1},
+    {Var::tonfiltset, 2},  {Var::tonsfset, 2},    {Var::tektypset, 0},    {Var::tekkorw, 0},
+    {Var::zeitkvw, 30},    {Var::zeitksw, 30},    {Var::zeitkrw, 30},     {Var::zeitkmw, 15},
+    {Var::caopteinset, 0}, {Var::caoptw, 80},     {Var::kompeinset, 1},   {Var::f1set, 0},
+    {Var::vasfset, 0},     {Var::vasfiasw, 100},  {Var::rcf3f4set, 1},    {Var::rcsfset, 0},
+    {Var::poltypw, 0},     {Var::locstdw, 0},     {Var::zenttonset, 0},   {Var::zentvorw, 2},
+    {Var::zentschw, 2},    {Var::schriftfset, 0}, {Var::formatfset, 0},   {Var::seitmaxset, 3},
+    {Var::alarmlurset, 0}, {Var::alarmlurw, 2},   {Var::startlinset, 0},  {Var::alarmtypset, 0},
+    {Var::nmeaoutset, 0},  {Var::nmeainset, 0},
 };
 
 constexpr int32_t kDemoRoute[] = {46, 46, 50, 100, 46, 46};
@@ -38,17 +38,17 @@ constexpr int32_t kPageList[] = {3, 21, 23, 3, 3, 3, 3, 3, 3};  // entries 1..9
 constexpr int32_t kInfoTypes[] = {25, 3, 5, 27, 28, 29};        // info lines 1..6
 
 constexpr LabelValue kFurtherSettings[] = {
-    {"kompwindset", 0}, {"di1gset", 0}, {"wktypset", 0}, {"kompkalw", 1}, {"fbelw", 33},
+    {Var::kompwindset, 0}, {Var::di1gset, 0}, {Var::wktypset, 0}, {Var::kompkalw, 1}, {Var::fbelw, 33},
 };
-constexpr LabelValue kPolar[] = {{"polglzxw", 42}, {"poliasxw", 96}, {"pol2mxw", 167}};
-constexpr LabelValue kAlarmAndScale[] = {{"alarmhoew", 100}, {"skal23w", 1}, {"sektoffw", 2}};
+constexpr LabelValue kPolar[] = {{Var::polglzxw, 42}, {Var::poliasxw, 96}, {Var::pol2mxw, 167}};
+constexpr LabelValue kAlarmAndScale[] = {{Var::alarmhoew, 100}, {Var::skal23w, 1}, {Var::sektoffw, 2}};
 
 void WriteAll(Simulator& sim, const auto& table) {
   for (const LabelValue& lv : table) SetWord(sim, lv.label, lv.value);
 }
 
 // Sets a logic-state copy first, then the label it mirrors.
-void SetMirrored(Simulator& sim, int32_t& copy, int32_t value, std::string_view label) {
+void SetMirrored(Simulator& sim, int32_t& copy, int32_t value, Var label) {
   copy = value;
   SetWord(sim, label, copy);
 }
@@ -56,7 +56,7 @@ void SetMirrored(Simulator& sim, int32_t& copy, int32_t value, std::string_view 
 // The pilot name: 27, 27, 27 and fifteen zeros from `namesp` on. Bytes that
 // would fall outside the image are skipped.
 void WritePilotName(Simulator& sim) {
-  SetByte(sim, "namesp", 27);
+  SetByte(sim, Var::namesp, 27);
   const int32_t base = sim.mem.lastLabelAddress;
   for (int offset = 1; offset <= 17; ++offset) {
     const int32_t index = base + offset;
@@ -79,22 +79,22 @@ void WriteInitialSettings(Simulator& sim) {
   lg.lessonNo = kept.lessonNo;
   sim.routes = RouteTable{};
   ClearStepCounters(sim);
-  SetByte(sim, "menuesw0", lg.menues0);
-  SetByte(sim, "menuesw1", lg.menues1);
-  SetByte(sim, "menuesw2", lg.menues2);
+  SetByte(sim, Var::menuesw0, lg.menues0);
+  SetByte(sim, Var::menuesw1, lg.menues1);
+  SetByte(sim, Var::menuesw2, lg.menues2);
 
   for (int i = 0; i < 80; ++i) lg.textSlots[i] = 'X';
   lg.openedFromMenu = 0;
 
-  SetWord(sim, "gpsonw", 1);
-  SetMirrored(sim, lg.routeSet, 0, "routsatzw");
-  SetMirrored(sim, lg.routeNo, 1, "routnrw");
-  SetMirrored(sim, lg.legNo, 2, "legnrw");
-  SetMirrored(sim, lg.txtnr, 0, "txtnrw");
-  SetMirrored(sim, lg.mcSetting, 0, "mcw");
-  SetMirrored(sim, lg.setting, 1, "setpnrw");
-  SetMirrored(sim, lg.heading, 0, "gpkursw");
-  SetMirrored(sim, lg.windType, 0, "windtypw");
+  SetWord(sim, Var::gpsonw, 1);
+  SetMirrored(sim, lg.routeSet, 0, Var::routsatzw);
+  SetMirrored(sim, lg.routeNo, 1, Var::routnrw);
+  SetMirrored(sim, lg.legNo, 2, Var::legnrw);
+  SetMirrored(sim, lg.txtnr, 0, Var::txtnrw);
+  SetMirrored(sim, lg.mcSetting, 0, Var::mcw);
+  SetMirrored(sim, lg.setting, 1, Var::setpnrw);
+  SetMirrored(sim, lg.heading, 0, Var::gpkursw);
+  SetMirrored(sim, lg.windType, 0, Var::windtypw);
 
   lg.windFlags = 1;
   sim.timers.timer3.tag = "Kreisflug";
@@ -109,7 +109,7 @@ void WriteInitialSettings(Simulator& sim) {
   lg.lastShownWp = 46;
   lg.legCount = 6;
 
-  SetMirrored(sim, lg.gotoWp, 7, "wpgotow");
+  SetMirrored(sim, lg.gotoWp, 7, Var::wpgotow);
   WritePilotName(sim);
   WriteAll(sim, kSettings);
 
@@ -118,22 +118,22 @@ void WriteInitialSettings(Simulator& sim) {
 
   for (int line = 1; line <= 6; ++line) {
     lg.infoType[line] = kInfoTypes[line - 1];
-    SetWord(sim, "infnr" + std::to_string(line) + "w", lg.infoType[line]);
+    SetWord(sim, InfoTypeVar(line), lg.infoType[line]);
   }
 
   WriteAll(sim, kFurtherSettings);
   WriteAll(sim, kPolar);
-  SetMirrored(sim, lg.glideRatio, 40, "glzw");
-  SetMirrored(sim, lg.fieldElevation, 600, "elevmw");
+  SetMirrored(sim, lg.glideRatio, 40, Var::glzw);
+  SetMirrored(sim, lg.fieldElevation, 600, Var::elevmw);
 
-  SetMirrored(sim, lg.sectorFirstStart, 1, "wpfanfw");
-  SetMirrored(sim, lg.sectorFirstEnd, 200, "wpfendw");
-  SetMirrored(sim, lg.sectorFirstGoal, 1, "wpszielw");
-  SetMirrored(sim, lg.routeFrom, 1, "rtfvonw");
-  SetMirrored(sim, lg.routeTo, 0, "rtfnachw");
-  SetMirrored(sim, lg.sectorSecondStart, 1, "wpsanfw");
-  SetMirrored(sim, lg.sectorSecondEnd, 200, "wpsendw");
-  SetMirrored(sim, lg.sectorSecondGoal, 1, "wpfzielw");
+  SetMirrored(sim, lg.sectorFirstStart, 1, Var::wpfanfw);
+  SetMirrored(sim, lg.sectorFirstEnd, 200, Var::wpfendw);
+  SetMirrored(sim, lg.sectorFirstGoal, 1, Var::wpszielw);
+  SetMirrored(sim, lg.routeFrom, 1, Var::rtfvonw);
+  SetMirrored(sim, lg.routeTo, 0, Var::rtfnachw);
+  SetMirrored(sim, lg.sectorSecondStart, 1, Var::wpsanfw);
+  SetMirrored(sim, lg.sectorSecondEnd, 200, Var::wpsendw);
+  SetMirrored(sim, lg.sectorSecondGoal, 1, Var::wpfzielw);
 
   WriteAll(sim, kAlarmAndScale);
   lg.windCompTrack = -10;

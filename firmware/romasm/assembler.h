@@ -14,15 +14,8 @@
 // result's `errors`; a result with errors carries no usable value. Nothing
 // here throws for bad input, and nothing reads or writes outside its tables.
 //
-// Byte layouts (all 16-bit values little-endian):
-//   ROM image A (40960 bytes): two banks of 0x5000 bytes, each seen at device
-//     addresses 0x6000..0xAFFF. Pages -1..3 live in bank 0 (page-table index
-//     page + 1), pages 4..23 in bank 1 (index page - 4). Each bank starts with
-//     its page table: one word per page, the device address of its script.
-//   ROM image B (61440 bytes): three banks of 0x5000 bytes at 0x6000..0xAFFF:
-//     bank 0 pages <= 2, bank 1 page 3, bank 2 pages >= 4. Each bank starts
-//     with a page table (entry page + 2, the menu page -1 uses entry 1) whose
-//     entries point at field help tables (entry = help number -> stream).
+// Byte layouts: the ROM images are laid out as core/device/rom_format.h says
+// (banks, page tables, byte codes, limits).
 //   Program image: at least 0x50001 bytes; English ROM A at 0x10001, English
 //     ROM B at 0x20001, German ROM A at 0x30001, German ROM B at 0x40001, each
 //     block stored scrambled (key index 0 at the block's start).
@@ -44,6 +37,7 @@
 #include <vector>
 
 #include "core/device/device_memory.h"
+#include "core/device/rom_format.h"
 
 namespace di1::romasm {
 
@@ -116,19 +110,6 @@ std::vector<std::string> CheckLabelLookup(const RamMap& ram);
 
 // ---------------------------------------------------------- page scripts
 
-// Device addresses of the ROM window every bank is seen at.
-constexpr uint16_t kBankStart = 0x6000;
-constexpr uint16_t kBankEnd = 0xB000;  // one past the last byte
-constexpr int kBankSize = 0x5000;
-
-constexpr int kFirstPage = -1;
-constexpr int kLastPage = 23;
-
-// Limits every path of a page script must keep.
-constexpr int kMaxCells = 240;
-constexpr int kMaxValues = 51;
-constexpr int kMaxFields = 39;
-
 // One field declaration as the help texts quote it ({low} / {high}).
 struct FieldLimits {
   uint16_t variable = 0;  // device address of the field's variable
@@ -151,21 +132,13 @@ struct AssembledPage {
 
 // Assembles one page source for `language`, placing its code at device
 // address `address` (jump and call targets are absolute). Checks the
-// language rules and, on the finished byte code, every path's limits: at
-// most 240 cells, 51 values and 39 fields, no value shown before it is
+// language rules and, on the finished byte code, every path's limits (the
+// page limits of core/device/rom_format.h), no value shown before it is
 // declared, no endless loop.
 Assembled<AssembledPage> AssemblePage(const SourceText& source, Language language, const RamMap& ram,
-                                      uint16_t address = kBankStart + 64);
-
-// Bank of ROM image A and page-table index of a page.
-int PageBank(int page);
-int PageTableIndex(int page);
+                                      uint16_t address = rom::kBankWindowStart + 64);
 
 // ------------------------------------------------------------- help texts
-
-// Bank of ROM image B and page-table entry of a page's field help table.
-int HelpBank(int page);
-int HelpTableEntry(int page);
 
 struct AssembledHelp {
   int page = 0;

@@ -9,12 +9,6 @@
 namespace di1::romasm {
 namespace {
 
-constexpr int kEndOfText = 0, kJump = 1, kSelect = 2, kSelectCall = 3, kReturn = 4, kCall = 5, kLineBreak = 13;
-
-// Entries of the bank page tables: bank 0 holds pages -1..2, bank 1 page 3,
-// bank 2 pages 4..23.
-int PageTableEntries(int bankNo) { return bankNo == 0 ? 5 : bankNo == 1 ? 6 : kLastPage + 3; }
-
 class HelpBankBuilder {
  public:
   HelpBankBuilder(Language lang, std::vector<std::string>& errors) : lang_(lang), errors_(errors) {}
@@ -47,18 +41,18 @@ class HelpBankBuilder {
       buf.Ref(it != textLabels.end() ? it->second : emptyText, 0);
     }
     buf.Define(emptyText);
-    buf.Byte(kEndOfText, 0);
+    buf.Byte(rom::kEnd, 0);
     for (const auto& [h, t] : texts) {
       buf.Define(textLabels[h]);
       Body(t->body, buf, false);
-      buf.Byte(kEndOfText, t->line);
+      buf.Byte(rom::kEnd, t->line);
     }
     if (in.help) {
       for (const HelpText& s : in.help->subs) {
         if (s.language != lang_) continue;
         buf.Define(subs_[s.name]);
         Body(s.body, buf, true);
-        buf.Byte(kReturn, s.line);
+        buf.Byte(rom::kReturn, s.line);
       }
     }
     return buf;
@@ -83,7 +77,7 @@ class HelpBankBuilder {
           for (char c : n.bytes) buf.Byte(static_cast<unsigned char>(c), n.line);
           break;
         case HelpNode::Kind::Break:
-          buf.Byte(kLineBreak, n.line);
+          buf.Byte(rom::kLineBreak, n.line);
           break;
         case HelpNode::Kind::Select:
           Select(n, buf, inSub);
@@ -108,7 +102,7 @@ class HelpBankBuilder {
     std::vector<int> labels;
     for (size_t b = 0; b < n.branches.size(); ++b) labels.push_back(NewLabel());
     const int after = NewLabel();
-    buf.Byte(kSelect, n.line);
+    buf.Byte(rom::kSelect, n.line);
     buf.Word(n.variable, n.line);
     buf.Word(static_cast<int>(table.size()), n.line);
     for (int b : table) buf.Ref(labels[b], n.line);
@@ -116,7 +110,7 @@ class HelpBankBuilder {
       buf.Define(labels[b]);
       Body(n.branches[b].body, buf, inSub);
       if (b + 1 < n.branches.size()) {
-        buf.Byte(kJump, n.line);
+        buf.Byte(rom::kJump, n.line);
         buf.Ref(after, n.line);
       }
     }
@@ -134,11 +128,11 @@ class HelpBankBuilder {
       if (t < 0) return;
     const int ret = NewLabel();
     if (n.kind == HelpNode::Kind::Call) {
-      buf.Byte(kCall, n.line);
+      buf.Byte(rom::kCall, n.line);
       buf.Ref(ret, n.line);
       buf.Ref(targets[0], n.line);
     } else {
-      buf.Byte(kSelectCall, n.line);
+      buf.Byte(rom::kSelectCall, n.line);
       buf.Ref(ret, n.line);
       buf.Word(n.variable, n.line);
       buf.Word(static_cast<int>(targets.size()), n.line);
@@ -162,29 +156,29 @@ bool BuildHelpBank(int bankNo, const std::vector<HelpPageInput>& pages, Language
   const size_t before = errors.size();
   HelpBankBuilder builder(language, errors);
   CodeBuffer buf;
-  const int entries = PageTableEntries(bankNo);
+  const int entries = rom::HelpTableEntries(bankNo);
   std::vector<int> tableLabels(entries, -1);
   const int emptyTable = builder.NewLabel(), emptyText = builder.NewLabel();
   for (const HelpPageInput& p : pages) {
-    const int entry = HelpTableEntry(p.page);
-    if (HelpBank(p.page) == bankNo && entry >= 0 && entry < entries) tableLabels[entry] = builder.NewLabel();
+    const int entry = rom::HelpTableEntry(p.page);
+    if (rom::HelpBank(p.page) == bankNo && entry >= 0 && entry < entries) tableLabels[entry] = builder.NewLabel();
   }
   for (int e = 0; e < entries; ++e) buf.Ref(tableLabels[e] >= 0 ? tableLabels[e] : emptyTable, 0);
   buf.Define(emptyTable);
   buf.Ref(emptyText, 0);
   buf.Define(emptyText);
-  buf.Byte(kEndOfText, 0);
+  buf.Byte(rom::kEnd, 0);
   for (const HelpPageInput& p : pages) {
-    if (HelpBank(p.page) != bankNo) continue;
-    buf.Append(builder.Page(p, tableLabels[HelpTableEntry(p.page)]));
+    if (rom::HelpBank(p.page) != bankNo) continue;
+    buf.Append(builder.Page(p, tableLabels[rom::HelpTableEntry(p.page)]));
   }
-  for (const CodeBuffer::Reference& r : buf.Link(kBankStart))
+  for (const CodeBuffer::Reference& r : buf.Link(rom::kBankWindowStart))
     errors.push_back("help bank " + std::to_string(bankNo) + ": internal label " + std::to_string(r.label) +
                      " left open");
-  bank.assign(kBankSize, 0xFF);
-  if (static_cast<int>(buf.size()) > kBankSize) {
+  bank.assign(rom::kBankSize, 0xFF);
+  if (static_cast<int>(buf.size()) > rom::kBankSize) {
     errors.push_back("the help texts of bank " + std::to_string(bankNo) + " take " + std::to_string(buf.size()) +
-                     " bytes, more than the bank's " + std::to_string(kBankSize));
+                     " bytes, more than the bank's " + std::to_string(rom::kBankSize));
     return false;
   }
   std::copy(buf.bytes.begin(), buf.bytes.end(), bank.begin());

@@ -16,8 +16,6 @@
 namespace di1::romasm {
 namespace {
 
-constexpr int kPagesInBank[2] = {5, kLastPage - 3};  // page-table entries of ROM A banks 0 and 1
-
 const char* LanguageName(Language l) { return l == Language::German ? "German" : "English"; }
 
 struct PageSource {
@@ -49,36 +47,36 @@ void BuildRomA(const std::vector<PageSource>& pages, Language lang, const RamMap
                std::map<int, std::set<int>>& declared, std::map<int, std::vector<FieldLimits>>& fields,
                std::vector<std::string>& errors) {
   romA.assign(kRomASize, 0xFF);
-  for (int bank = 0; bank < 2; ++bank) {
-    const int base = bank * kBankSize;
-    const int entries = kPagesInBank[bank];
+  for (int bank = 0; bank < rom::kPageBanks; ++bank) {
+    const int base = rom::BankBase(bank);
+    const int entries = rom::PageTableEntries(bank);
     // An empty script (just the end byte) for pages without a source.
-    const uint16_t emptyScript = static_cast<uint16_t>(kBankStart + 2 * entries);
-    romA[base + 2 * entries] = 0;
+    const uint16_t emptyScript = static_cast<uint16_t>(rom::TableEntryOffset(rom::kBankWindowStart, entries));
+    romA[rom::BankOffset(emptyScript, base)] = rom::kEnd;
     uint32_t next = emptyScript + 1;
     std::vector<uint16_t> table(entries, emptyScript);
     for (const PageSource& p : pages) {
-      if (PageBank(p.page) != bank) continue;
+      if (rom::PageBank(p.page) != bank) continue;
       Assembled<AssembledPage> page = AssemblePage(*p.source, lang, ram, static_cast<uint16_t>(next));
       if (!page.ok()) {
         errors.insert(errors.end(), page.errors.begin(), page.errors.end());
         continue;
       }
-      if (next + page.value.code.size() > kBankEnd) {
+      if (next + page.value.code.size() > rom::kBankWindowEnd) {
         errors.push_back(ErrorAt(p.source->fileName, 1, std::string("the ") + LanguageName(lang) +
                                                             " page scripts of bank " + std::to_string(bank) +
                                                             " do not fit in its 0x5000 bytes"));
         return;
       }
-      table[PageTableIndex(p.page)] = static_cast<uint16_t>(next);
-      std::copy(page.value.code.begin(), page.value.code.end(), romA.begin() + base + (next - kBankStart));
+      table[rom::PageTableIndex(p.page)] = static_cast<uint16_t>(next);
+      std::copy(page.value.code.begin(), page.value.code.end(), romA.begin() + rom::BankOffset(next, base));
       next += static_cast<uint32_t>(page.value.code.size());
       declared[p.page].insert(page.value.facts.helpNumbers.begin(), page.value.facts.helpNumbers.end());
       fields[p.page] = page.value.facts.fields;
     }
     for (int e = 0; e < entries; ++e) {
-      romA[base + 2 * e] = static_cast<uint8_t>(table[e] & 0xFF);
-      romA[base + 2 * e + 1] = static_cast<uint8_t>(table[e] >> 8);
+      romA[rom::TableEntryOffset(base, e)] = static_cast<uint8_t>(table[e] & 0xFF);
+      romA[rom::TableEntryOffset(base, e) + 1] = static_cast<uint8_t>(table[e] >> 8);
     }
   }
 }
@@ -116,7 +114,7 @@ Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap&
   for (Language lang : {Language::German, Language::English}) {
     HelpPageInput in{syntax.value.page, &syntax.value, source.fileName, {}};
     std::vector<uint8_t> bank;
-    if (result.ok()) BuildHelpBank(HelpBank(in.page), {in}, lang, bank, result.errors);
+    if (result.ok()) BuildHelpBank(rom::HelpBank(in.page), {in}, lang, bank, result.errors);
   }
   Dedupe(result.errors);
   return result;
@@ -136,7 +134,7 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
   if (options.complete) {
     std::set<int> present;
     for (const PageSource& p : pages) present.insert(p.page);
-    for (int p = kFirstPage; p <= kLastPage; ++p)
+    for (int p = rom::kFirstPage; p <= rom::kLastPage; ++p)
       if (!present.count(p)) result.errors.push_back("page " + std::to_string(p) + " has no source");
   }
 
@@ -155,7 +153,7 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
                                                          " is also in " + sources.helps[it->second].fileName));
   }
   std::vector<HelpPageInput> inputs;
-  for (int p = kFirstPage; p <= kLastPage; ++p) {
+  for (int p = rom::kFirstPage; p <= rom::kLastPage; ++p) {
     HelpPageInput in;
     in.page = p;
     in.declared = declared[p];
@@ -183,10 +181,10 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
         result.errors.push_back(sources.helps[index].fileName + ": page " + std::to_string(page) + " has no page source");
   }
   result.value.romB.assign(kRomBSize, 0xFF);
-  for (int bank = 0; bank < 3; ++bank) {
+  for (int bank = 0; bank < rom::kHelpBanks; ++bank) {
     std::vector<uint8_t> bytes;
     BuildHelpBank(bank, inputs, language, bytes, result.errors);
-    std::copy(bytes.begin(), bytes.end(), result.value.romB.begin() + bank * kBankSize);
+    std::copy(bytes.begin(), bytes.end(), result.value.romB.begin() + rom::BankBase(bank));
   }
   Dedupe(result.errors);
   return result;

@@ -2,10 +2,13 @@
 // follow the control flow from the entry point, so only reachable code is
 // listed, each instruction once, in address order.
 
+#include <array>
 #include <cstdio>
 #include <map>
 #include <set>
 
+#include "core/device/rom_reader.h"
+#include "core/help/help_stream.h"
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/cp1252.h"
 
@@ -26,12 +29,12 @@ std::string VariableName(const RamMap& ram, int address) {
   return "0x" + Hex4(address);
 }
 
-// A bank of 0x5000 bytes seen at 0x6000.
+// A bank of ROM image A or B, read by device address.
 struct Bank {
   const std::vector<uint8_t>& image;
   int base;
-  bool Has(int address, int n) const { return address >= kBankStart && address + n <= kBankEnd; }
-  int Byte(int address) const { return image[base + address - kBankStart]; }
+  bool Has(int address, int n) const { return address >= rom::kBankWindowStart && address + n <= rom::kBankWindowEnd; }
+  int Byte(int address) const { return image[rom::BankOffset(address, base)]; }
   int Word(int address) const { return Byte(address) | (Byte(address + 1) << 8); }
 };
 
@@ -57,10 +60,10 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
   Decoded d;
   const int b = bank.Byte(a);
   auto need = [&](int n) { return bank.Has(a, n); };
-  if (b >= 32) {
+  if (b >= rom::kFirstCharacter) {
     std::string chars;
     int n = 0;
-    for (; bank.Has(a + n, 1) && bank.Byte(a + n) >= 32; ++n) {
+    for (; bank.Has(a + n, 1) && bank.Byte(a + n) >= rom::kFirstCharacter; ++n) {
       const int c = bank.Byte(a + n);
       chars += c < 127 ? std::string(1, static_cast<char>(c)) : "\\x" + Hex4(c).substr(2);
     }
@@ -70,17 +73,17 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
     return d;
   }
   switch (b) {
-    case 1:
+    case rom::kJump:
       if (!need(3)) break;
       d.length = 3;
       d.text = "jump " + Hex4(bank.Word(a + 1));
       d.next.push_back(bank.Word(a + 1));
       return d;
-    case 2:
-    case 3: {
+    case rom::kSelect:
+    case rom::kSelectCall: {
       int at = a + 1;
       std::string ret;
-      if (b == 3) {
+      if (b == rom::kSelectCall) {
         if (!need(3)) break;
         ret = " return " + Hex4(bank.Word(at));
         d.next.push_back(bank.Word(at));
@@ -89,21 +92,21 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
       if (!bank.Has(at, 4)) break;
       const int count = bank.Word(at + 2);
       if (count > 256 || !bank.Has(at + 4, 2 * count)) break;
-      d.text = std::string(b == 2 ? "select " : "selectcall ") + VariableName(ram, bank.Word(at)) + ret + " [" +
+      d.text = std::string(b == rom::kSelect ? "select " : "selectcall ") + VariableName(ram, bank.Word(at)) + ret + " [" +
                std::to_string(count) + "]" + Targets(bank, at + 4, count, d.next);
       d.length = at + 4 + 2 * count - a;
       return d;
     }
-    case 4:
+    case rom::kReturn:
       d.text = "return";
       return d;
-    case 5:
+    case rom::kCall:
       if (!need(5)) break;
       d.length = 5;
       d.text = "call " + Hex4(bank.Word(a + 3)) + " return " + Hex4(bank.Word(a + 1));
       d.next = {bank.Word(a + 3), bank.Word(a + 1)};
       return d;
-    case 6: {
+    case rom::kDeclareValues: {
       if (!need(2)) break;
       const int n = bank.Byte(a + 1);
       if (!need(2 + 2 * n)) break;
@@ -113,26 +116,27 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
       d.next.push_back(a + d.length);
       return d;
     }
-    case 7: {
+    case rom::kDeclareFields: {
       if (!need(2)) break;
       const int n = bank.Byte(a + 1);
-      if (!need(2 + 10 * n)) break;
+      if (!need(2 + rom::kFieldDeclarationBytes * n)) break;
       d.text = "fields";
       for (int k = 0; k < n; ++k) {
-        const int at = a + 2 + 4 * k, w = a + 2 + 4 * n + 6 * k;
+        const int at = a + 2 + rom::kAttributesPerField * k;
+        const int w = a + 2 + rom::kAttributesPerField * n + 2 * rom::kWordsPerField * k;
         auto s16 = [&](int x) { return std::to_string(static_cast<int16_t>(bank.Word(x))); };
         d.text += " {row " + std::to_string(bank.Byte(at)) + " col " + std::to_string(bank.Byte(at + 1)) + " width " +
                   std::to_string(bank.Byte(at + 2)) + " help " + std::to_string(bank.Byte(at + 3)) + " " +
                   VariableName(ram, bank.Word(w)) + " " + s16(w + 2) + ".." + s16(w + 4) + "}";
       }
-      d.length = 2 + 10 * n;
+      d.length = 2 + rom::kFieldDeclarationBytes * n;
       d.next.push_back(a + d.length);
       return d;
     }
-    case 8: {
+    case rom::kShowValue: {
       int at = a + 1;
       std::string format;
-      while (bank.Has(at, 1) && bank.Byte(at) != 9) format += static_cast<char>(bank.Byte(at++));
+      while (bank.Has(at, 1) && bank.Byte(at) != rom::kFormatEnd) format += static_cast<char>(bank.Byte(at++));
       if (!bank.Has(at, 1)) break;
       d.text = "show \"" + format + "\"";
       d.length = at + 1 - a;
@@ -140,11 +144,11 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
       return d;
     }
     default:
-      if (b >= 10 && b <= 19) {
+      if (rom::IsTextSlot(static_cast<uint8_t>(b))) {
         int at = a + 1;
-        while (bank.Has(at, 1) && bank.Byte(at) != 20) ++at;
+        while (bank.Has(at, 1) && bank.Byte(at) != rom::kTextSlotEnd) ++at;
         if (!bank.Has(at, 1)) break;
-        d.text = "slot " + std::to_string(b - 10) + " width " + std::to_string(at - a - 1);
+        d.text = "slot " + std::to_string(b - rom::kFirstTextSlot) + " width " + std::to_string(at - a - 1);
         d.length = at + 1 - a;
         d.next.push_back(a + d.length);
         return d;
@@ -159,11 +163,11 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
 
 Decoded DecodeHelp(const Bank& bank, int a, const RamMap& ram) {
   const int b = bank.Byte(a);
-  if (b >= 32 || b == 13) {
+  if (b >= rom::kFirstCharacter || b == rom::kLineBreak) {
     Decoded d;
     std::string raw;
     d.length = 0;
-    while (bank.Has(a + d.length, 1) && bank.Byte(a + d.length) >= 32) raw += static_cast<char>(bank.Byte(a + d.length++));
+    while (bank.Has(a + d.length, 1) && bank.Byte(a + d.length) >= rom::kFirstCharacter) raw += static_cast<char>(bank.Byte(a + d.length++));
     if (d.length == 0) {
       d.length = 1;
       d.text = "line break";
@@ -173,7 +177,7 @@ Decoded DecodeHelp(const Bank& bank, int a, const RamMap& ram) {
     d.next.push_back(a + d.length);
     return d;
   }
-  if (b >= 1 && b <= 5) return DecodeScript(bank, a, ram);
+  if (rom::IsControlFlow(static_cast<uint8_t>(b))) return DecodeScript(bank, a, ram);
   Decoded d;
   d.text = "end (" + std::to_string(b) + ")";
   return d;
@@ -201,57 +205,38 @@ std::string Walk(const Bank& bank, int entry, const RamMap& ram, Decoder decode)
 
 // The text a help stream gives with every selector byte 0.
 std::string HelpPreview(const Bank& bank, int start) {
+  static const std::array<uint8_t, kRamSize> kZeroRam{};
+  RomReader reader{bank.image.data(), static_cast<int32_t>(bank.image.size())};
+  reader.JumpTo(rom::BankOffset(start, bank.base));
   std::string text;
-  int a = start, ret = -1, breaks = 0;
-  for (int steps = 0; steps < 100000 && bank.Has(a, 1); ++steps) {
-    const int b = bank.Byte(a);
-    if (b >= 32) {
-      if (b != '_') text += static_cast<char>(b);
-      breaks = b == '_' ? breaks : 0;
-      ++a;
-    } else if (b == 13) {
-      if (++breaks < 3) text += "\n";
-      ++a;
-    } else if (b == 1 && bank.Has(a, 3)) {
-      a = bank.Word(a + 1);
-    } else if ((b == 2 || b == 3) && bank.Has(a, b == 3 ? 9 : 7)) {
-      if (b == 3) ret = bank.Word(a + 1), a += 2;
-      a = bank.Word(a + 5);  // selector 0: the first target
-    } else if (b == 4) {
-      if (ret < 0) break;
-      a = ret;
-    } else if (b == 5 && bank.Has(a, 5)) {
-      ret = bank.Word(a + 1);
-      a = bank.Word(a + 3);
-    } else {
-      break;
-    }
-  }
+  FollowHelpStream(
+      reader, bank.base, SelectorBytes{kZeroRam.data(), kRamSize}, ReturnPoint{},
+      [&text](uint8_t code) { text += static_cast<char>(code); }, [&text] { text += "\n"; });
   return Cp1252ToUtf8(text);
 }
 
 }  // namespace
 
 std::string ListPage(const RomImages& rom, int page, const RamMap& ram) {
-  if (page < kFirstPage || page > kLastPage || rom.romA.size() < static_cast<size_t>(kRomASize))
+  if (page < rom::kFirstPage || page > rom::kLastPage || rom.romA.size() < static_cast<size_t>(kRomASize))
     return "no page " + std::to_string(page) + "\n";
-  const Bank bank{rom.romA, PageBank(page) * kBankSize};
-  const int entry = bank.Word(kBankStart + 2 * PageTableIndex(page));
-  return "page " + std::to_string(page) + ", bank " + std::to_string(PageBank(page)) + ", table entry " +
-         std::to_string(PageTableIndex(page)) + " -> " + Hex4(entry) + "\n" + Walk(bank, entry, ram, DecodeScript);
+  const Bank bank{rom.romA, rom::BankBase(rom::PageBank(page))};
+  const int entry = bank.Word(rom::TableEntryOffset(rom::kBankWindowStart, rom::PageTableIndex(page)));
+  return "page " + std::to_string(page) + ", bank " + std::to_string(rom::PageBank(page)) + ", table entry " +
+         std::to_string(rom::PageTableIndex(page)) + " -> " + Hex4(entry) + "\n" + Walk(bank, entry, ram, DecodeScript);
 }
 
 std::string ListHelp(const RomImages& rom, int page, int help, const RamMap& ram) {
-  if (page < kFirstPage || page > kLastPage || help < 0 || help > 255 ||
+  if (page < rom::kFirstPage || page > rom::kLastPage || help < 0 || help > 255 ||
       rom.romB.size() < static_cast<size_t>(kRomBSize))
     return "no help " + std::to_string(page) + " " + std::to_string(help) + "\n";
-  const Bank bank{rom.romB, HelpBank(page) * kBankSize};
-  const int table = bank.Word(kBankStart + 2 * HelpTableEntry(page));
-  if (!bank.Has(table + 2 * help, 2)) return "help table outside the bank\n";
-  const int stream = bank.Word(table + 2 * help);
+  const Bank bank{rom.romB, rom::BankBase(rom::HelpBank(page))};
+  const int table = bank.Word(rom::TableEntryOffset(rom::kBankWindowStart, rom::HelpTableEntry(page)));
+  if (!bank.Has(rom::TableEntryOffset(table, help), 2)) return "help table outside the bank\n";
+  const int stream = bank.Word(rom::TableEntryOffset(table, help));
   if (!bank.Has(stream, 1)) return "help stream outside the bank\n";
   return "page " + std::to_string(page) + " help " + std::to_string(help) + ", bank " +
-         std::to_string(HelpBank(page)) + ", table " + Hex4(table) + " -> " + Hex4(stream) + "\n" +
+         std::to_string(rom::HelpBank(page)) + ", table " + Hex4(table) + " -> " + Hex4(stream) + "\n" +
          Walk(bank, stream, ram, DecodeHelp) + "--- text with every selector 0:\n" + HelpPreview(bank, stream) + "\n";
 }
 

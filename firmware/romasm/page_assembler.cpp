@@ -29,11 +29,6 @@ Assembled<SourceText> ReadSource(const std::string& path) {
   return result;
 }
 
-int PageBank(int page) { return page >= 4 ? 1 : 0; }
-int PageTableIndex(int page) { return page >= 4 ? page - 4 : page + 1; }
-int HelpBank(int page) { return page <= 2 ? 0 : page == 3 ? 1 : 2; }
-int HelpTableEntry(int page) { return page == -1 ? 1 : page + 2; }
-
 Assembled<AssembledPage> AssemblePage(const SourceText& source, Language language, const RamMap& ram,
                                       uint16_t address) {
   Assembled<AssembledPage> result;
@@ -47,7 +42,7 @@ Assembled<AssembledPage> AssemblePage(const SourceText& source, Language languag
   for (const CodeBuffer::Reference& r : generated.code.Link(address))
     result.errors.push_back(ErrorAt(source.fileName, r.line, "internal: unresolved reference" + r.note));
   if (!result.ok()) return result;
-  if (address < kBankStart || address + generated.code.size() > kBankEnd) {
+  if (address < rom::kBankWindowStart || address + generated.code.size() > rom::kBankWindowEnd) {
     result.errors.push_back(ErrorAt(source.fileName, 1, "the page's code does not fit in its bank"));
     return result;
   }

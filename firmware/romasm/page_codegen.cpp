@@ -10,11 +10,6 @@
 namespace di1::romasm {
 namespace {
 
-enum Command : int {
-  kEnd = 0, kJump = 1, kSelect = 2, kSelectCall = 3, kReturn = 4, kCall = 5,
-  kDeclareValues = 6, kDeclareFields = 7, kShowValue = 8, kFormatEnd = 9, kSlotFirst = 10, kSlotEnd = 20
-};
-
 class Generator {
  public:
   Generator(const SourceText& src, Language lang, std::vector<std::string>& errors)
@@ -27,7 +22,7 @@ class Generator {
 
     Context ctx{&out.code, 0, false, NewBlock()};
     GenBlock(page.body, ctx);
-    if (ctx.pos) out.code.Byte(kEnd, page.body.empty() ? 1 : LastLine(page.body));
+    if (ctx.pos) out.code.Byte(rom::kEnd, page.body.empty() ? 1 : LastLine(page.body));
     for (const CodeBuffer& c : subCode) out.code.Append(c);
     CheckLabels();
     out.helpNumbers = help_;
@@ -84,7 +79,7 @@ class Generator {
       else
         Blanks(ctx, *sub.width - *ctx.pos, sub.place.line);
     }
-    buf.Byte(kReturn, sub.place.line);
+    buf.Byte(rom::kReturn, sub.place.line);
     info.cells = ctx.pos;
     return buf;
   }
@@ -125,10 +120,10 @@ class Generator {
           Error(n.place, "'at' is not allowed in a sub (it is called from different positions); use 'space'");
           break;
         }
-        const int target = static_cast<int>(n.a * 20 + n.b);
+        const int target = static_cast<int>(n.a * rom::kScreenColumns + n.b);
         if (target < *ctx.pos) {
-          Error(n.place, "the output is already at row " + std::to_string(*ctx.pos / 20) + " column " +
-                             std::to_string(*ctx.pos % 20) + ", past row " + std::to_string(n.a) + " column " +
+          Error(n.place, "the output is already at row " + std::to_string(*ctx.pos / rom::kScreenColumns) + " column " +
+                             std::to_string(*ctx.pos % rom::kScreenColumns) + ", past row " + std::to_string(n.a) + " column " +
                              std::to_string(n.b));
           break;
         }
@@ -139,7 +134,7 @@ class Generator {
         Blanks(ctx, static_cast<int>(n.a), line);
         break;
       case Node::Kind::Num:
-        buf.Byte(kDeclareValues, line);
+        buf.Byte(rom::kDeclareValues, line);
         buf.Byte(1, line);
         buf.Word(n.vars[0].address, line);
         ShowValue(n, ctx);
@@ -149,7 +144,7 @@ class Generator {
           Error(n.place, "too many variables in one 'values'");
           break;
         }
-        buf.Byte(kDeclareValues, line);
+        buf.Byte(rom::kDeclareValues, line);
         buf.Byte(static_cast<int>(n.vars.size()), line);
         for (const Variable& v : n.vars) buf.Word(v.address, line);
         break;
@@ -161,9 +156,9 @@ class Generator {
         Fields(n, ctx);
         break;
       case Node::Kind::Slot:
-        buf.Byte(kSlotFirst + static_cast<int>(n.a), line);
+        buf.Byte(rom::kFirstTextSlot + static_cast<int>(n.a), line);
         for (long long i = 0; i < n.b; ++i) buf.Byte(' ', line);
-        buf.Byte(kSlotEnd, line);
+        buf.Byte(rom::kTextSlotEnd, line);
         *ctx.pos += static_cast<int>(n.b);
         break;
       case Node::Kind::Select:
@@ -186,7 +181,7 @@ class Generator {
           Error(n.place, "'stop' is not allowed in a sub");
           break;
         }
-        buf.Byte(kEnd, line);
+        buf.Byte(rom::kEnd, line);
         ctx.pos.reset();
         ctx.reportedUnreachable = false;
         break;
@@ -203,9 +198,9 @@ class Generator {
       Error(n.place, problem);
       return;
     }
-    ctx.buf->Byte(kShowValue, n.place.line);
+    ctx.buf->Byte(rom::kShowValue, n.place.line);
     for (char c : n.format) ctx.buf->Byte(static_cast<unsigned char>(c), n.place.line);
-    ctx.buf->Byte(kFormatEnd, n.place.line);
+    ctx.buf->Byte(rom::kFormatEnd, n.place.line);
     *ctx.pos += cells;
   }
 
@@ -222,17 +217,17 @@ class Generator {
       } else if (ctx.inSub) {
         Error(f.place, "a field in a sub needs 'at ROW COL'");
         return;
-      } else if (*ctx.pos >= kMaxCells) {
+      } else if (*ctx.pos >= rom::kScreenCells) {
         Error(f.place, "the output position is past the screen; give the field 'at ROW COL'");
         return;
       } else {
-        r.row = *ctx.pos / 20, r.col = *ctx.pos % 20;
+        r.row = *ctx.pos / rom::kScreenColumns, r.col = *ctx.pos % rom::kScreenColumns;
       }
-      if (r.width < 1 || r.width > 20) {
+      if (r.width < 1 || r.width > rom::kScreenColumns) {
         Error(f.place, "a field is 1..20 cells wide (this one " + std::to_string(r.width) + ")");
         return;
       }
-      if (r.col + r.width > 20) {
+      if (r.col + r.width > rom::kScreenColumns) {
         Error(f.place, "the field runs past the end of row " + std::to_string(r.row) + " (column " +
                            std::to_string(r.col) + ", width " + std::to_string(r.width) + ")");
         return;
@@ -247,7 +242,7 @@ class Generator {
     }
     const int line = n.place.line;
     CodeBuffer& buf = *ctx.buf;
-    buf.Byte(kDeclareFields, line);
+    buf.Byte(rom::kDeclareFields, line);
     buf.Byte(static_cast<int>(attrs.size()), line);
     for (const Resolved& r : attrs) {
       buf.Byte(r.row, line);
@@ -305,12 +300,12 @@ class Generator {
       Context pad{&code[b], ends[b], ctx.inSub, ctx.block};
       Blanks(pad, *longest - *ends[b], n.branches[b].place.line);
       if (b + 1 < n.branches.size()) {
-        code[b].Byte(kJump, n.branches[b].place.line);
+        code[b].Byte(rom::kJump, n.branches[b].place.line);
         code[b].Ref(after, n.branches[b].place.line);
       }
     }
     CodeBuffer& buf = *ctx.buf;
-    buf.Byte(kSelect, n.place.line);
+    buf.Byte(rom::kSelect, n.place.line);
     SelectHeader(n, buf, table, labels);
     for (const CodeBuffer& c : code) buf.Append(c);
     buf.Define(after);
@@ -350,7 +345,7 @@ class Generator {
     }
     const int ret = NewLabel();
     CodeBuffer& buf = *ctx.buf;
-    buf.Byte(kSelectCall, n.place.line);
+    buf.Byte(rom::kSelectCall, n.place.line);
     buf.Ref(ret, n.place.line, n.place.note);
     SelectHeader(n, buf, table, labels);
     buf.Define(ret);
@@ -366,7 +361,7 @@ class Generator {
     if (!sub || !sub->cells) return;
     const int ret = NewLabel();
     CodeBuffer& buf = *ctx.buf;
-    buf.Byte(kCall, n.place.line);
+    buf.Byte(rom::kCall, n.place.line);
     buf.Ref(ret, n.place.line, n.place.note);
     buf.Ref(sub->label, n.place.line, n.place.note);
     buf.Define(ret);
@@ -406,7 +401,7 @@ class Generator {
     }
     if (!info.pos) info.pos = ctx.pos;
     if (!info.firstJump) info.firstJump = n.place;
-    ctx.buf->Byte(kJump, n.place.line);
+    ctx.buf->Byte(rom::kJump, n.place.line);
     ctx.buf->Ref(info.id, n.place.line, n.place.note);
     ctx.pos.reset();
     ctx.reportedUnreachable = false;
@@ -435,13 +430,13 @@ int NumberFormatCells(const std::string& format, std::string& problem) {
   int signs = 0, digits = 0;
   int point = -1;
   for (char c : format) {
-    if (c == '+' || c == '-' || c == '>') {
+    if (c == rom::kFormatSign || c == rom::kFormatMinus || c == rom::kFormatArrow) {
       if (digits > 0 || point >= 0) {
         problem = "number format \"" + format + "\": sign characters (+ - >) come before the digits";
         return -1;
       }
       ++signs;
-    } else if (c == '.') {
+    } else if (c == rom::kFormatPoint) {
       if (point >= 0) {
         problem = "number format \"" + format + "\" has two points";
         return -1;
@@ -458,8 +453,9 @@ int NumberFormatCells(const std::string& format, std::string& problem) {
     problem = "empty number format";
     return -1;
   }
-  if (digits > 5) {
-    problem = "number format \"" + format + "\" has more than 5 digit places";
+  if (digits > rom::kMaxDigitPlaces) {
+    problem = "number format \"" + format + "\" has more than " + std::to_string(rom::kMaxDigitPlaces) +
+              " digit places";
     return -1;
   }
   if (point >= 0 && point >= digits) {

@@ -29,7 +29,7 @@ class Parser {
     } else {
       const Token& head = Next();
       long long n = 0;
-      if (NumberOperand(head, "page", n, kFirstPage, kLastPage)) page.page = static_cast<int>(n);
+      if (NumberOperand(head, "page", n, rom::kFirstPage, rom::kLastPage)) page.page = static_cast<int>(n);
     }
     while (More()) {
       if (AtWord("sub")) {
@@ -140,7 +140,7 @@ class Parser {
     if (AtWord("width") && SameLine(head)) {
       const Token& w = Next();
       long long width = 0;
-      if (NumberOperand(w, "width", width, 0, kMaxCells)) n.width = static_cast<int>(width);
+      if (NumberOperand(w, "width", width, 0, rom::kScreenCells)) n.width = static_cast<int>(width);
     }
     BlockUntilEnd(head, n.body, /*inSub=*/true);
     return n;
@@ -263,7 +263,7 @@ class Parser {
       if (!NumberOperand(head, "at (row)", n.a, 0, 11) || !NumberOperand(head, "at (column)", n.b, 0, 19)) return;
     } else if (w == "space") {
       n.kind = Node::Kind::Space;
-      if (!NumberOperand(head, "space", n.a, 1, kMaxCells)) return;
+      if (!NumberOperand(head, "space", n.a, 1, rom::kScreenCells)) return;
     } else if (w == "num") {
       n.kind = Node::Kind::Num;
       n.vars.resize(1);

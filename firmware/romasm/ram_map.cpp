@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/device/device_memory.h"
+#include "core/device/symbol_table.h"
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/source_text.h"
 
@@ -22,8 +23,8 @@ struct RomSymbol {
 };
 constexpr RomSymbol kRomSymbols[] = {
     {"coldstart", "rom code", 0x0000},
-    {"pagetab", "rom page table", kBankStart},
-    {"helptab", "rom help table", kBankStart},
+    {"pagetab", "rom page table", rom::kBankWindowStart},
+    {"helptab", "rom help table", rom::kBankWindowStart},
 };
 
 bool IsLabelName(std::string_view name) {
@@ -206,13 +207,9 @@ void FillSymbolTable(DeviceMemory& mem, const RamMap& ram) {
   for (const RamLabel& l : ram.labels) sorted.push_back(&l);
   std::sort(sorted.begin(), sorted.end(),
             [](const RamLabel* a, const RamLabel* b) { return ToUpper(a->name) < ToUpper(b->name); });
-  const size_t count = std::min<size_t>(sorted.size(), kMaxLabels);
-  for (size_t s = 0; s < count; ++s) {
-    mem.labels[s] = ToUpper(sorted[s]->name);
-    mem.addresses[s] = sorted[s]->address - kRamBase;
-  }
-  mem.labelMaxIndex = static_cast<int32_t>(count) - 1;
-  for (int32_t s = 0; s <= mem.labelMaxIndex; ++s) mem.reverseLabels[mem.addresses[s]] = mem.labels[s];
+  std::vector<SymbolEntry> entries;
+  for (const RamLabel* l : sorted) entries.push_back({ToUpper(l->name), l->address - kRamBase});
+  InstallSymbolTable(mem, entries);
 }
 
 std::vector<std::string> CheckLabelLookup(const RamMap& ram) {

@@ -17,8 +17,10 @@ struct State {
   int values = 0, shown = 0, fields = 0;
   int ret = -1;  // remembered return offset, -1 for none
 
-  // Every field fits its bits: the code is below 0x5000 bytes, pos stays
-  // at most 240, values at most 51, fields at most 39 (larger ones stop).
+  // Every field fits its bits: the code is smaller than a bank, and pos,
+  // values and fields stay within the page limits (larger ones stop).
+  static_assert(rom::kScreenCells < (1 << 8) && rom::kMaxValues < (1 << 6) && rom::kMaxPageFields < (1 << 6) &&
+                rom::kBankSize < (1 << 15));
   uint64_t Key() const {
     return (static_cast<uint64_t>(pc) << 41) | (static_cast<uint64_t>(pos) << 33) |
            (static_cast<uint64_t>(values) << 27) | (static_cast<uint64_t>(shown) << 21) |
@@ -104,8 +106,8 @@ class PathChecker {
 
   bool Cells(int at, State& s, int n) {
     s.pos += n;
-    if (s.pos > kMaxCells) {
-      Report(at, "a path of this page writes more than " + std::to_string(kMaxCells) + " cells");
+    if (s.pos > rom::kScreenCells) {
+      Report(at, "a path of this page writes more than " + std::to_string(rom::kScreenCells) + " cells");
       return false;
     }
     return true;
@@ -121,7 +123,7 @@ class PathChecker {
       return;
     }
     const int b = code_[pc];
-    if (b >= 32) {
+    if (b >= rom::kFirstCharacter) {
       if (Cells(pc, s, 1)) {
         s.pc = pc + 1;
         out.push_back(s);
@@ -129,14 +131,14 @@ class PathChecker {
       return;
     }
     switch (b) {
-      case 1:
+      case rom::kJump:
         if (!Has(pc, 3)) return Truncated(pc);
         if (int t = Target(pc, Word(pc + 1)); t >= 0) s.pc = t, out.push_back(s);
         return;
-      case 2:
-      case 3: {
+      case rom::kSelect:
+      case rom::kSelectCall: {
         int at = pc + 1;
-        if (b == 3) {
+        if (b == rom::kSelectCall) {
           if (!Has(at, 2)) return Truncated(pc);
           s.ret = Target(pc, Word(at));
           if (s.ret < 0) return;
@@ -157,12 +159,12 @@ class PathChecker {
           }
         return;
       }
-      case 4:
+      case rom::kReturn:
         if (s.ret < 0) return Report(pc, "return without a call");
         s.pc = s.ret;
         out.push_back(s);
         return;
-      case 5: {
+      case rom::kCall: {
         if (!Has(pc, 5)) return Truncated(pc);
         s.ret = Target(pc, Word(pc + 1));
         const int t = Target(pc, Word(pc + 3));
@@ -171,46 +173,47 @@ class PathChecker {
         out.push_back(s);
         return;
       }
-      case 6: {
+      case rom::kDeclareValues: {
         if (!Has(pc, 2)) return Truncated(pc);
         const int n = code_[pc + 1];
         if (!Has(pc + 2, 2 * n)) return Truncated(pc);
         for (int k = 0; k < n; ++k)
           if (!RamVariable(pc, Word(pc + 2 + 2 * k), true)) return;
         s.values += n;
-        if (s.values > kMaxValues)
-          return Report(pc, "a path of this page declares more than " + std::to_string(kMaxValues) + " values");
+        if (s.values > rom::kMaxValues)
+          return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxValues) + " values");
         s.pc = pc + 2 + 2 * n;
         out.push_back(s);
         return;
       }
-      case 7: {
+      case rom::kDeclareFields: {
         if (!Has(pc, 2)) return Truncated(pc);
         const int n = code_[pc + 1];
-        if (!Has(pc + 2, 10 * n)) return Truncated(pc);
+        if (!Has(pc + 2, rom::kFieldDeclarationBytes * n)) return Truncated(pc);
         for (int k = 0; k < n; ++k)
-          if (!RamVariable(pc, Word(pc + 2 + 4 * n + 6 * k), true)) return;
+          if (!RamVariable(pc, Word(pc + 2 + rom::kAttributesPerField * n + 2 * rom::kWordsPerField * k), true)) return;
         s.fields += n;
-        if (s.fields > kMaxFields)
-          return Report(pc, "a path of this page declares more than " + std::to_string(kMaxFields) + " fields");
-        s.pc = pc + 2 + 10 * n;
+        if (s.fields > rom::kMaxPageFields)
+          return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxPageFields) + " fields");
+        s.pc = pc + 2 + rom::kFieldDeclarationBytes * n;
         out.push_back(s);
         return;
       }
-      case 8: {
+      case rom::kShowValue: {
         int at = pc + 1, signs = 0, digits = 0, point = -1;
-        while (Has(at, 1) && code_[at] != 9) {
+        while (Has(at, 1) && code_[at] != rom::kFormatEnd) {
           const int f = code_[at++];
-          if (f == '+' || f == '-' || f == '>')
+          if (f == rom::kFormatSign || f == rom::kFormatMinus || f == rom::kFormatArrow)
             ++signs;
-          else if (f == '.')
+          else if (f == rom::kFormatPoint)
             point = digits;
           else
             ++digits;
         }
         if (!Has(at, 1)) return Truncated(pc);
         if (++s.shown > s.values) return Report(pc, "a value is shown that was not declared before");
-        if (digits > 5) return Report(pc, "a number format with more than 5 digit places");
+        if (digits > rom::kMaxDigitPlaces)
+          return Report(pc, "a number format with more than " + std::to_string(rom::kMaxDigitPlaces) + " digit places");
         const int cells = digits == 0 ? signs : signs + digits + (point >= 0 && point < digits ? 1 : 0);
         if (!Cells(pc, s, cells)) return;
         s.pc = at + 1;
@@ -218,15 +221,15 @@ class PathChecker {
         return;
       }
       default:
-        if (b >= 10 && b <= 19) {
+        if (rom::IsTextSlot(b)) {
           int at = pc + 1;
-          while (Has(at, 1) && code_[at] != 20) ++at;
+          while (Has(at, 1) && code_[at] != rom::kTextSlotEnd) ++at;
           if (!Has(at, 1)) return Truncated(pc);
           if (!Cells(pc, s, at - pc - 1)) return;
           s.pc = at + 1;
           out.push_back(s);
         }
-        return;  // 0, 9, 20..31: the end of the script
+        return;  // rom::kEnd and the other codes: the end of the script
     }
   }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Checks a page script's byte code along every path it can take, whatever
-// the RAM holds: at most 240 cells written, 51 values declared and 39 fields
-// declared, no value shown that was not declared, every address operand
+// the RAM holds: the page limits of core/device/rom_format.h (cells written,
+// values and fields declared), no value shown that was not declared, every address operand
 // inside the code (targets) or in RAM (variables), no return without a
 // call, and no endless loop.
 

@@ -38,7 +38,7 @@ struct Assembled {
 
   // The display steps of one half of the redraw cycle on `page`.
   void Show(int page) {
-    SetWord(*sim, "txtnrw", page);
+    SetWord(*sim, Var::txtnrw, page);
     Render(*sim);
     UpdateFieldCursor(*sim);
     BuildHelpText(*sim);
@@ -55,11 +55,11 @@ TEST(AssembledPage, TextNumbersSelectsAndSlotsLandWhereWritten) {
                 "at 1 2 select modew case 0 \"VARIO\" case 1 \"SPEED\" end \"!\"\n"
                 "at 2 0 slot 3 6\n"
                 "at 11 15 num mcw \">##.#\"\n"});
-  SetWord(*fx.sim, "qnhw", -1013);
-  SetByte(*fx.sim, "modew", 1);
+  SetWord(*fx.sim, Var::qnhw, -1013);
+  SetByte(fx.sim->mem, fx.sim->host, "modew", 1);
   const std::string slots = "........................NAME12..";
   std::copy(slots.begin(), slots.end(), fx.sim->logic.textSlots.begin());
-  SetWord(*fx.sim, "mcw", 25);
+  SetWord(*fx.sim, Var::mcw, 25);
   fx.Show(7);
   EXPECT_EQ(fx.Row(0), "QNH  -1013          ");
   EXPECT_EQ(fx.Row(1), "  SPEED!            ");
@@ -95,7 +95,7 @@ TEST(AssembledPage, CursorStatusAndHelpFollowTheSelectedField) {
     EXPECT_EQ(fx.sim->cursor.statusText, c.status) << c.csrnr;
     EXPECT_EQ(fx.sim->help.text, c.help) << c.csrnr;
   }
-  SetByte(*fx.sim, "modew", 3);
+  SetByte(fx.sim->mem, fx.sim->host, "modew", 3);
   fx.Show(4);
   EXPECT_EQ(fx.sim->help.text, "MACCREADY moving");
   EXPECT_EQ(fx.sim->cursor.highlightX, 4 + 30 - 1);
@@ -135,7 +135,7 @@ TEST(AssembledPage, MenuAndMainPageKeepTheirCursors) {
   EXPECT_EQ(sim.logic.csrnr, 4);
 
   sim.logic.menues1 = 1;  // a submenu, entered afresh
-  SetByte(sim, "menuesw1", 1);
+  SetByte(sim, Var::menuesw1, 1);
   sim.render.previousPage = 100;
   fx.Show(-1);
   EXPECT_EQ(fx.Row(0).substr(0, 4), "SUB ");

@@ -86,8 +86,8 @@ TEST(SymbolFileWriter, WritesRamSymbolsShiftedAndCountsThem) {
   sim->dataDir = dir;
   WriteFile(dir + "/ZEraza.da1", std::string(kDa1Size, '\x01'));
   LoadDataFiles(*sim);
-  EXPECT_EQ(LabelIndex(*sim, "alpha"), 0);
-  EXPECT_EQ(LabelIndex(*sim, "qnhw"), 0x1A2);
+  EXPECT_EQ(LabelIndexByName(*sim, "alpha"), 0);
+  EXPECT_EQ(LabelIndex(*sim, Var::qnhw), 0x1A2);
   EXPECT_EQ(sim->mem.labelMaxIndex, 1);
 }
 

@@ -105,7 +105,7 @@ TEST_F(DataFilesTest, SymbolTableAndReverseTable) {
   EXPECT_EQ(sim->mem.addresses[0], 0);
   EXPECT_EQ(sim->mem.addresses[3], 0x3FFE);
   EXPECT_EQ(sim->mem.reverseLabels[0x10], "GAMMA");  // the later label wins
-  EXPECT_EQ(LabelIndex(*sim, "zeta"), 16382);
+  EXPECT_EQ(LabelIndexByName(*sim, "zeta"), 16382);
 }
 
 TEST_F(DataFilesTest, OnlyTheVersionLineGivesAnEmptyTable) {
@@ -119,7 +119,7 @@ TEST_F(DataFilesTest, WrongVersionsWarnAndLoadingGoesOn) {
   LoadDataFiles(*sim);
   EXPECT_EQ(rec.warnings, (std::vector<std::string>{"wrong version: ZEraza.da1", "wrong version: ZEraza.da2"}));
   EXPECT_EQ(sim->mem.romA[0], 0x33);
-  EXPECT_EQ(LabelIndex(*sim, "QNHW"), 2);
+  EXPECT_EQ(LabelIndexByName(*sim, "QNHW"), 2);
 }
 
 TEST_F(DataFilesTest, BrokenOrMissingFilesEndWithAClearMessage) {

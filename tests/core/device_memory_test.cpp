@@ -33,10 +33,10 @@ TEST(WordAndByteAccess, StoreLittleEndianAndReadSigned) {
   auto sim = test::MakeTestSimulator(rec);
   test::SetSymbols(*sim, {{"QNHW", 100}});
   for (const Case& c : cases) {
-    SetWord(*sim, "qnhw", c.stored);
+    SetWord(*sim, Var::qnhw, c.stored);
     EXPECT_EQ(sim->mem.ram[100], c.lo) << c.stored;
     EXPECT_EQ(sim->mem.ram[101], c.hi) << c.stored;
-    EXPECT_EQ(GetWord(*sim, "QNHW"), c.read) << c.stored;
+    EXPECT_EQ(GetWordByName(*sim, "QNHW"), c.read) << c.stored;
   }
   struct ByteCase {
     int32_t stored;
@@ -44,9 +44,9 @@ TEST(WordAndByteAccess, StoreLittleEndianAndReadSigned) {
     int32_t read;
   } bytes[] = {{-1, 0xFF, -1}, {200, 0xC8, -56}, {127, 0x7F, 127}, {-128, 0x80, -128}, {-256, 0, 0}};
   for (const ByteCase& c : bytes) {
-    SetByte(*sim, "QnhW", c.stored);
+    SetByte(sim->mem, sim->host, "QnhW", c.stored);
     EXPECT_EQ(sim->mem.ram[100], c.raw);
-    EXPECT_EQ(GetByte(*sim, "qnhw"), c.read);
+    EXPECT_EQ(GetByte(*sim, Var::qnhw), c.read);
   }
   EXPECT_TRUE(rec.fatals.empty());
 }
@@ -56,10 +56,10 @@ TEST(WordAndByteAccess, WordAtLastRamIndexStaysInsideTheImage) {
   auto sim = test::MakeTestSimulator(rec);
   test::SetSymbols(*sim, {{"EDGE", 16383}});
   sim->mem.ram[16382] = 0x55;
-  SetWord(*sim, "edge", 0x1234);
+  SetWordByName(*sim, "edge", 0x1234);
   EXPECT_EQ(sim->mem.ram[16383], 0x34);
   EXPECT_EQ(sim->mem.ram[16382], 0x55);
-  EXPECT_EQ(GetWord(*sim, "edge"), 0x34);
+  EXPECT_EQ(GetWordByName(*sim, "edge"), 0x34);
 }
 
 TEST(LabelLookup, FindsEverySlotOfALargeTableAndRemembersTheAddress) {
@@ -68,7 +68,7 @@ TEST(LabelLookup, FindsEverySlotOfALargeTableAndRemembersTheAddress) {
   for (int i = 0; i < 3000; ++i) {
     char name[8];
     std::snprintf(name, sizeof name, "l%04d", i);
-    GetWord(*sim, name);  // a read also sets the last label address
+    GetWordByName(*sim, name);  // a read also sets the last label address
     ASSERT_EQ(sim->mem.lastLabelAddress, i) << name;
   }
   EXPECT_TRUE(rec.fatals.empty());
@@ -89,7 +89,7 @@ TEST(LabelLookup, UnreachableLabelsEndWithTheMessageAfterTwentyProbes) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = BigTable(rec);
-    EXPECT_THROW(GetWord(*sim, c.label), FatalError);
+    EXPECT_THROW(GetWordByName(*sim, c.label), FatalError);
     ASSERT_EQ(rec.fatals.size(), 1u);
     EXPECT_EQ(rec.fatals[0], c.message);
   }
@@ -99,15 +99,15 @@ TEST(LabelLookup, SmallTablesFindFirstAndLastSlot) {
   Recorded rec;
   auto sim = test::MakeTestSimulator(rec);
   test::SetSymbols(*sim, {{"A", 1}, {"B", 2}, {"C", 3}});
-  EXPECT_EQ(LabelIndex(*sim, "a"), 1);
-  EXPECT_EQ(LabelIndex(*sim, "c"), 3);
-  EXPECT_EQ(LabelIndex(*sim, "b"), 2);
+  EXPECT_EQ(LabelIndexByName(*sim, "a"), 1);
+  EXPECT_EQ(LabelIndexByName(*sim, "c"), 3);
+  EXPECT_EQ(LabelIndexByName(*sim, "b"), 2);
 }
 
 TEST(LabelLookup, EmptyTableFindsNothing) {
   Recorded rec;
   auto sim = test::MakeTestSimulator(rec);
-  EXPECT_THROW(GetWord(*sim, "qnhw"), FatalError);
+  EXPECT_THROW(GetWord(*sim, Var::qnhw), FatalError);
   EXPECT_EQ(rec.fatals.size(), 1u);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/help/cp1252.h"
+#include "core/device/cp1252.h"
 #include "core/help/help_text.h"
 #include "tests/core/lcd_fixture.h"
 

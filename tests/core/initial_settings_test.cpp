@@ -16,15 +16,15 @@ using test::Panel;
 
 TEST(InitialSettings, DeviceWordsAfterStartUp) {
   struct Case {
-    const char* label;
+    Var label;
     int32_t value;
   } cases[] = {
-      {"seitmaxset", 3}, {"infnr4w", 27},   {"polglzxw", 42}, {"glzw", 40},      {"elevmw", 600},
-      {"wpgotow", 7},    {"gpsonw", 1},     {"routsatzw", 0}, {"routnrw", 1},    {"legnrw", 2},
-      {"txtnrw", 0},     {"setpnrw", 1},    {"windtypw", 0},  {"zeitkmw", 15},   {"caoptw", 80},
-      {"vasfiasw", 100}, {"alarmlurw", 2},  {"infnr1w", 25},  {"infnr6w", 29},   {"fbelw", 33},
-      {"pol2mxw", 167},  {"wpfendw", 200},  {"wpsendw", 200}, {"rtfvonw", 1},    {"rtfnachw", 0},
-      {"alarmhoew", 100}, {"skal23w", 1},   {"sektoffw", 2},  {"kompeinset", 1}, {"tonfiltset", 2},
+      {Var::seitmaxset, 3}, {Var::infnr4w, 27},   {Var::polglzxw, 42}, {Var::glzw, 40},      {Var::elevmw, 600},
+      {Var::wpgotow, 7},    {Var::gpsonw, 1},     {Var::routsatzw, 0}, {Var::routnrw, 1},    {Var::legnrw, 2},
+      {Var::txtnrw, 0},     {Var::setpnrw, 1},    {Var::windtypw, 0},  {Var::zeitkmw, 15},   {Var::caoptw, 80},
+      {Var::vasfiasw, 100}, {Var::alarmlurw, 2},  {Var::infnr1w, 25},  {Var::infnr6w, 29},   {Var::fbelw, 33},
+      {Var::pol2mxw, 167},  {Var::wpfendw, 200},  {Var::wpsendw, 200}, {Var::rtfvonw, 1},    {Var::rtfnachw, 0},
+      {Var::alarmhoew, 100}, {Var::skal23w, 1},   {Var::sektoffw, 2},  {Var::kompeinset, 1}, {Var::tonfiltset, 2},
   };
   Panel p;
   for (const Case& c : cases) EXPECT_EQ(GetWord(*p.sim, c.label), c.value) << c.label;
@@ -33,7 +33,7 @@ TEST(InitialSettings, DeviceWordsAfterStartUp) {
 
 TEST(InitialSettings, PilotNameIsThreeMarksAndFifteenZeros) {
   Panel p;
-  const int32_t base = LabelIndex(*p.sim, "namesp");
+  const int32_t base = LabelIndex(*p.sim, Var::namesp);
   p.sim->mem.ram[base + 10] = 0x55;  // a later start must clear it again
   WriteInitialSettings(*p.sim);
   for (int i = 0; i < 18; ++i) EXPECT_EQ(p.sim->mem.ram[base + i], i < 3 ? 27 : 0) << "byte " << i;
@@ -127,8 +127,8 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     auto p = Panel::Running();
     Simulator& sim = *p->sim;
     p->Wait(2000);  // the circling wind is known, the heading has turned
-    SetWord(sim, "zeitkvw", 45);
-    SetWord(sim, "txtnrw", 4);
+    SetWord(sim, Var::zeitkvw, 45);
+    SetWord(sim, Var::txtnrw, 4);
     sim.logic.txtnr = 4;
     SetRouteEntry(sim, 2, 77);
     sim.logic.gotoWp = 99;
@@ -139,15 +139,15 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     c.click(sim);
 
     EXPECT_EQ(sim.language, c.language);
-    EXPECT_EQ(GetWord(sim, "zeitkvw"), 30);
-    EXPECT_EQ(GetWord(sim, "txtnrw"), 0);
+    EXPECT_EQ(GetWord(sim, Var::zeitkvw), 30);
+    EXPECT_EQ(GetWord(sim, Var::txtnrw), 0);
     EXPECT_EQ(sim.logic.txtnr, 0);
     EXPECT_EQ(RouteEntry(sim, 2), 50);
     EXPECT_EQ(sim.logic.gotoWp, 7);
     EXPECT_EQ(sim.logic.lessonNo, 7);
     EXPECT_EQ(sim.logic.heading, 0);
     EXPECT_EQ(sim.logic.windType, 0);
-    EXPECT_EQ(GetWord(sim, "windtypw"), 0);
+    EXPECT_EQ(GetWord(sim, Var::windtypw), 0);
     EXPECT_EQ(sim.display.clearCount, clears + 1);
     EXPECT_EQ(sim.timers.timer1.tag, "Start");
     EXPECT_EQ(sim.timers.timer1.intervalMs, 500);
@@ -198,15 +198,15 @@ TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
   Simulator& sim = *edited->sim;
 
   edited->ShowPage(14, 0);  // insert a seventh route entry
-  SetWord(sim, "index1w", 2);
-  SetWord(sim, "flag1w", 1);
+  SetWord(sim, Var::index1w, 2);
+  SetWord(sim, Var::flag1w, 1);
   Redraw(sim);
   ASSERT_EQ(sim.logic.legCount, 7);
 
   edited->ShowPage(18, 3);  // a goto target from the nearest-waypoint list
   TasterEnter_Click(sim);
   ASSERT_EQ(sim.logic.gotoFromList, 1);
-  SetWord(sim, "flag1w", 1);  // the buoy marker on the main page
+  SetWord(sim, Var::flag1w, 1);  // the buoy marker on the main page
   Redraw(sim);
   ASSERT_EQ(sim.logic.buoyMode, 1);
 
@@ -220,13 +220,13 @@ TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
   TasterEnter_Click(sim);
   ASSERT_EQ(sim.logic.pageListPos, 2);
 
-  SetWord(sim, "mcw", 25);
-  SetWord(sim, "zeitkvw", 45);
+  SetWord(sim, Var::mcw, 25);
+  SetWord(sim, Var::zeitkvw, 45);
   sim.logic.windDir = 120;  // the wind set by hand
   sim.logic.windSpeed = 33;
   sim.logic.windFlags = 3;
   edited->ShowPage(9, 1);  // the wind page sets its flag in every pass
-  ASSERT_EQ(GetWord(sim, "flag1w"), 1);
+  ASSERT_EQ(GetWord(sim, Var::flag1w), 1);
 
   const auto ramBefore = sim.mem.ram;
   mnuEnglisch_Click(sim);
@@ -256,8 +256,8 @@ TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
   // The flight situation stays.
   EXPECT_EQ(sim.logic.varioMode, 1);
   EXPECT_EQ(sim.logic.straightFlight, 1);
-  EXPECT_EQ(GetWord(sim, "sfmodew"), 1);
-  EXPECT_EQ(GetWord(sim, "gpgerade5w"), 1);
+  EXPECT_EQ(GetWord(sim, Var::sfmodew), 1);
+  EXPECT_EQ(GetWord(sim, Var::gpgerade5w), 1);
   EXPECT_FALSE(sim.timers.timer2.enabled);
 
   // Half a second later both show the same page, and the menu key opens
@@ -292,7 +292,7 @@ TEST(LanguageSwitch, AWindMeasurementUnderWayIsDropped) {
     mnuEnglisch_Click(sim);
     p->Wait(5000);
     EXPECT_EQ(sim.logic.windType, 0);
-    EXPECT_EQ(GetWord(sim, "windtypw"), 0);
+    EXPECT_EQ(GetWord(sim, Var::windtypw), 0);
     c.click(sim);  // choosing a direction measures again
     p->Wait(2000);
     EXPECT_EQ(sim.logic.windType, c.windTypeWhenChosenAgain);

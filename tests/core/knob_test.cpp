@@ -9,7 +9,7 @@ namespace {
 using test::Panel;
 
 // Aims the knob at the word of `label` with the given limits.
-void AimKnob(Simulator& sim, const char* label, int32_t low, int32_t high) {
+void AimKnob(Simulator& sim, Var label, int32_t low, int32_t high) {
   sim.cursor.editIndex = LabelIndex(sim, label);
   sim.cursor.editLow = low;
   sim.cursor.editHigh = high;
@@ -30,8 +30,8 @@ TEST(KnobStep, StopsAtTheFieldLimits) {
   for (const Case& c : cases) {
     auto p = Panel::Running();
     Simulator& sim = *p->sim;
-    SetWord(sim, "zeitkvw", c.value);
-    AimKnob(sim, "zeitkvw", c.low, c.high);
+    SetWord(sim, Var::zeitkvw, c.value);
+    AimKnob(sim, Var::zeitkvw, c.low, c.high);
     const int32_t a = sim.cursor.editIndex;
     KnobStep(sim, c.step);
     EXPECT_EQ(sim.mem.ram[a], c.lo) << c.value << " + " << c.step << " in " << c.low << ".." << c.high;
@@ -41,16 +41,16 @@ TEST(KnobStep, StopsAtTheFieldLimits) {
 
 TEST(KnobStep, TheAltitudeOffsetEditedLastDecidesTheAltitudeShown) {
   struct Case {
-    const char* label;
+    Var label;
     int32_t hmtypBefore, hmtypAfter;
-  } cases[] = {{"hmgpnpw", 0, 1}, {"hmsrnpw", 1, 0}, {"hmgpnpw", 1, 1}, {"tekkorw", 1, 1}, {"tekkorw", 0, 0}};
+  } cases[] = {{Var::hmgpnpw, 0, 1}, {Var::hmsrnpw, 1, 0}, {Var::hmgpnpw, 1, 1}, {Var::tekkorw, 1, 1}, {Var::tekkorw, 0, 0}};
   for (const Case& c : cases) {
     auto p = Panel::Running();
-    SetWord(*p->sim, "hmtypw", c.hmtypBefore);
+    SetWord(*p->sim, Var::hmtypw, c.hmtypBefore);
     AimKnob(*p->sim, c.label, -500, 500);
     KnobStep(*p->sim, 1);
     EXPECT_EQ(GetWord(*p->sim, c.label), 1) << c.label;
-    EXPECT_EQ(GetWord(*p->sim, "hmtypw"), c.hmtypAfter) << c.label << " from " << c.hmtypBefore;
+    EXPECT_EQ(GetWord(*p->sim, Var::hmtypw), c.hmtypAfter) << c.label << " from " << c.hmtypBefore;
   }
 }
 

@@ -12,13 +12,13 @@ using test::Recorded;
 
 std::unique_ptr<Simulator> OnPage(Recorded& rec, int page) {
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "txtnrw", page);
+  SetWord(*sim, Var::txtnrw, page);
   return sim;
 }
 
 // Every unit switched away from the metric ones.
 void ImperialUnits(Simulator& sim) {
-  for (const char* setting : {"msktset", "kmhktset", "kmmiset", "meftset"}) SetWord(sim, setting, 1);
+  for (Var setting : {Var::msktset, Var::kmhktset, Var::kmmiset, Var::meftset}) SetWord(sim, setting, 1);
 }
 
 TEST(NearestLists, FiveRowsOfTextAndValues) {
@@ -40,10 +40,10 @@ TEST(NearestLists, FiveRowsOfTextAndValues) {
     LogicPass(*sim);
     const int k = c.row - 1;
     EXPECT_EQ(test::SlotText(*sim, 16 * k, 15), c.text) << c.page << "/" << c.row;
-    EXPECT_EQ(GetWord(*sim, "lcd1" + std::to_string(k)), c.number) << c.page << "/" << c.row;
-    EXPECT_EQ(GetWord(*sim, "lcd2" + std::to_string(k)), c.dist) << c.page << "/" << c.row;
-    EXPECT_EQ(GetWord(*sim, "lcd3" + std::to_string(k)), c.dir) << c.page << "/" << c.row;
-    EXPECT_EQ(GetWord(*sim, "lcd4" + std::to_string(k)), c.arrival) << c.page << "/" << c.row;
+    EXPECT_EQ(GetWord(*sim, LcdVar(10 + k)), c.number) << c.page << "/" << c.row;
+    EXPECT_EQ(GetWord(*sim, LcdVar(20 + k)), c.dist) << c.page << "/" << c.row;
+    EXPECT_EQ(GetWord(*sim, LcdVar(30 + k)), c.dir) << c.page << "/" << c.row;
+    EXPECT_EQ(GetWord(*sim, LcdVar(40 + k)), c.arrival) << c.page << "/" << c.row;
   }
 }
 
@@ -65,17 +65,17 @@ TEST(ListDetails, EntryByListPosition) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, c.page);
-    SetWord(*sim, "index1w", c.position);
+    SetWord(*sim, Var::index1w, c.position);
     sim->logic.shownWp = 7;
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd1"), c.number) << c.page << "/" << c.position;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), c.number) << c.page << "/" << c.position;
     EXPECT_EQ(test::SlotText(*sim, 0, 6), c.first) << c.page << "/" << c.position;
     EXPECT_EQ(test::SlotText(*sim, 16, 6), c.second) << c.page << "/" << c.position;
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.elevation) << c.page << "/" << c.position;
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.dist) << c.page << "/" << c.position;
-    EXPECT_EQ(GetWord(*sim, "lcd4"), c.arrival) << c.page << "/" << c.position;
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.elevation) << c.page << "/" << c.position;
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.dist) << c.page << "/" << c.position;
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), c.arrival) << c.page << "/" << c.position;
     EXPECT_EQ(test::SlotText(*sim, 24, 5), "ALPBA");
-    EXPECT_EQ(GetWord(*sim, "lcd5"), 90);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), 90);
   }
   Recorded rec;
   auto sim = OnPage(rec, 19);
@@ -83,7 +83,7 @@ TEST(ListDetails, EntryByListPosition) {
   sim->logic.heading = 90;
   sim->logic.straightFlight = 1;
   LogicPass(*sim);
-  EXPECT_EQ(GetWord(*sim, "lcd5"), 0);
+  EXPECT_EQ(GetWord(*sim, Var::lcd5), 0);
 }
 
 TEST(AirspacePage, DistanceAndAltitudes) {
@@ -94,21 +94,21 @@ TEST(AirspacePage, DistanceAndAltitudes) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 21);
-    SetWord(*sim, "qnhw", c.qnh);
+    SetWord(*sim, Var::qnhw, c.qnh);
     sim->logic.shownWp = 46;
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 0, 12), "INNSBRUCK   ");
     EXPECT_EQ(test::SlotText(*sim, 16, 3), " FL");
     EXPECT_EQ(test::SlotText(*sim, 24, 3), "MSL");
     EXPECT_EQ(test::SlotText(*sim, 32, 5), "INNSB");
-    EXPECT_EQ(GetWord(*sim, "lcd1"), 23);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), 125);
-    EXPECT_EQ(GetWord(*sim, "lcd4"), 185);
-    EXPECT_EQ(GetWord(*sim, "lcd5"), 0);
-    EXPECT_EQ(GetWord(*sim, "lcd6"), c.feet) << c.qnh;
-    EXPECT_EQ(GetWord(*sim, "lcd7"), c.metres) << c.qnh;
-    EXPECT_EQ(GetWord(*sim, "lcd8"), c.flightLevelFeet) << c.qnh;
-    EXPECT_EQ(GetWord(*sim, "lurzoomw"), 2);
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), 23);
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), 125);
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), 185);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), 0);
+    EXPECT_EQ(GetWord(*sim, Var::lcd6), c.feet) << c.qnh;
+    EXPECT_EQ(GetWord(*sim, Var::lcd7), c.metres) << c.qnh;
+    EXPECT_EQ(GetWord(*sim, Var::lcd8), c.flightLevelFeet) << c.qnh;
+    EXPECT_EQ(GetWord(*sim, Var::lurzoomw), 2);
   }
 }
 
@@ -126,14 +126,14 @@ TEST(AltitudeAlarmPage, AlarmAltitudeAndHeightAboveTheGlider) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 22);
-    SetWord(*sim, "qnhw", c.qnh);
-    SetWord(*sim, "alarmhoew", c.alarm);
-    SetWord(*sim, "meftset", c.feet);
+    SetWord(*sim, Var::qnhw, c.qnh);
+    SetWord(*sim, Var::alarmhoew, c.alarm);
+    SetWord(*sim, Var::meftset, c.feet);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd1"), c.hpa);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.alarmFeet) << c.qnh << "/" << c.alarm;
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.alarmMetres) << c.qnh << "/" << c.alarm;
-    EXPECT_EQ(GetWord(*sim, "lcd4"), c.above) << c.qnh << "/" << c.alarm << "/" << c.feet;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), c.hpa);
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.alarmFeet) << c.qnh << "/" << c.alarm;
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.alarmMetres) << c.qnh << "/" << c.alarm;
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), c.above) << c.qnh << "/" << c.alarm << "/" << c.feet;
   }
 }
 
@@ -146,12 +146,12 @@ TEST(TestPage, ClearsItsValuesAndShowsTheFunction) {
     Recorded rec;
     auto sim = OnPage(rec, 11);
     sim->logic.shownWp = 50;
-    SetWord(*sim, "funktestw", c.function);
-    for (const char* label : {"lcd1", "lcd8", "simheadw", "mrespinw", "testwertw"})
+    SetWord(*sim, Var::funktestw, c.function);
+    for (Var label : {Var::lcd1, Var::lcd8, Var::simheadw, Var::mrespinw, Var::testwertw})
       SetWord(*sim, label, 9);
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 0, std::string(c.text).size()), c.text) << c.function;
-    for (const char* label : {"lcd1", "lcd8", "simheadw", "mrespinw", "testwertw"})
+    for (Var label : {Var::lcd1, Var::lcd8, Var::simheadw, Var::mrespinw, Var::testwertw})
       EXPECT_EQ(GetWord(*sim, label), 0) << label;
   }
 }
@@ -159,15 +159,15 @@ TEST(TestPage, ClearsItsValuesAndShowsTheFunction) {
 TEST(FixedValuePages, ValuesInTheUsersUnits) {
   struct Case {
     int page;
-    const char* label;
+    Var label;
     int32_t metric, imperial;
   } cases[] = {
-      {1, "kontraw", 5, 5},      {2, "lcd7", 3028, 3028},  {5, "lcd1", 13, 8},
-      {5, "lcd2", 1553, 5095},   {5, "lcd11", 31, 31},     {5, "stoppatypw", 3, 3},
-      {6, "lcd3", 854, 461},     {6, "lcd5", 258, 846},    {6, "lcd6", 153, 306},
-      {6, "lcd7", 105, 65},      {7, "lcd3", 1553, 5095},  {7, "lcd6", 97, 52},
-      {8, "lcd4", 10, 10},       {8, "lcd10", 123, 123},   {10, "lcd3", 120, 65},
-      {20, "aatw2w", 359, 359},  {20, "lcd3", 1729, 1729},
+      {1, Var::kontraw, 5, 5},      {2, Var::lcd7, 3028, 3028},  {5, Var::lcd1, 13, 8},
+      {5, Var::lcd2, 1553, 5095},   {5, Var::lcd11, 31, 31},     {5, Var::stoppatypw, 3, 3},
+      {6, Var::lcd3, 854, 461},     {6, Var::lcd5, 258, 846},    {6, Var::lcd6, 153, 306},
+      {6, Var::lcd7, 105, 65},      {7, Var::lcd3, 1553, 5095},  {7, Var::lcd6, 97, 52},
+      {8, Var::lcd4, 10, 10},       {8, Var::lcd10, 123, 123},   {10, Var::lcd3, 120, 65},
+      {20, Var::aatw2w, 359, 359},  {20, Var::lcd3, 1729, 1729},
   };
   for (const Case& c : cases) {
     for (bool imperial : {false, true}) {
@@ -181,9 +181,9 @@ TEST(FixedValuePages, ValuesInTheUsersUnits) {
   }
   Recorded rec;
   auto sim = OnPage(rec, 8);
-  SetWord(*sim, "logtimeset", 1);
+  SetWord(*sim, Var::logtimeset, 1);
   LogicPass(*sim);
-  EXPECT_EQ(GetWord(*sim, "lcd4"), 9);
+  EXPECT_EQ(GetWord(*sim, Var::lcd4), 9);
   for (auto [page, text] : {std::pair{2, "123456"}, {20, "EICHSTAETT  "}}) {
     Recorded r;
     auto s = OnPage(r, page);

@@ -1,5 +1,5 @@
 // The logic pass against the symbol table of the data files the project
-// builds: every label the logic uses must be in it.
+// builds: every catalogued variable must be in it.
 
 #include <gtest/gtest.h>
 
@@ -20,26 +20,24 @@ std::unique_ptr<Simulator> WithDataFiles(Recorded& rec) {
   return sim;
 }
 
-TEST(LogicWithDataFiles, SymbolTableHoldsEveryLogicLabel) {
+TEST(LogicWithDataFiles, SymbolTableHoldsEveryCatalogueVariable) {
   Recorded rec;
   auto sim = WithDataFiles(rec);
   ASSERT_TRUE(rec.fatals.empty());
-  for (const std::string& label : test::LogicLabels()) {
-    EXPECT_NO_THROW(LabelIndex(*sim, label)) << label;
-  }
+  for (int i = 0; i < kVarCount; ++i) EXPECT_NO_THROW(LabelIndex(*sim, VarAt(i))) << VarAt(i);
 }
 
 TEST(LogicWithDataFiles, EveryPageRuns) {
   for (int page = -1; page <= 23; ++page) {
     Recorded rec;
     auto sim = WithDataFiles(rec);
-    SetWord(*sim, "txtnrw", page);
-    SetWord(*sim, "legnrw", 2);
+    SetWord(*sim, Var::txtnrw, page);
+    SetWord(*sim, Var::legnrw, 2);
     for (int sub = 0; sub <= 21; ++sub) {
-      SetWord(*sim, "setpnrw", sub);
-      SetWord(*sim, "wpeditw", sub % 8);
-      SetWord(*sim, "index1w", sub % 6);
-      SetWord(*sim, "gotomodset", sub % 3 == 0 ? 1 : 0);
+      SetWord(*sim, Var::setpnrw, sub);
+      SetWord(*sim, Var::wpeditw, sub % 8);
+      SetWord(*sim, Var::index1w, sub % 6);
+      SetWord(*sim, Var::gotomodset, sub % 3 == 0 ? 1 : 0);
       ASSERT_NO_THROW(LogicPass(*sim)) << page << "/" << sub;
     }
     EXPECT_TRUE(rec.fatals.empty()) << page;

@@ -15,30 +15,30 @@ TEST(UnitConversions, ReadTheirSettingAndRoundTheSingleQuotientToEven) {
   enum Kind { kVario, kSpeed, kDist, kAlt };
   struct Case {
     Kind kind;
-    const char* setting;
+    Var setting;
     int settingWord;  // the whole word; only its low byte is the setting
     double value;
     int32_t expected;
   } cases[] = {
-      {kVario, "msktset", 0, 19, 19},
-      {kVario, "msktset", 1, 19, 38},
-      {kVario, "msktset", 1, -3, -6},
-      {kSpeed, "kmhktset", 0, 120, 120},
-      {kSpeed, "kmhktset", 1, 120, 65},        // 64.79
-      {kSpeed, "kmhktset", 1, -97, -52},
-      {kDist, "kmmiset", 0, 27, 27},
-      {kDist, "kmmiset", 1, 27, 17},           // 16.78 statute miles
-      {kDist, "kmmiset", 2, 27, 15},           // 14.58 nautical miles
-      {kDist, "kmmiset", 3, 27, 27},           // unknown unit: unchanged
+      {kVario, Var::msktset, 0, 19, 19},
+      {kVario, Var::msktset, 1, 19, 38},
+      {kVario, Var::msktset, 1, -3, -6},
+      {kSpeed, Var::kmhktset, 0, 120, 120},
+      {kSpeed, Var::kmhktset, 1, 120, 65},        // 64.79
+      {kSpeed, Var::kmhktset, 1, -97, -52},
+      {kDist, Var::kmmiset, 0, 27, 27},
+      {kDist, Var::kmmiset, 1, 27, 17},           // 16.78 statute miles
+      {kDist, Var::kmmiset, 2, 27, 15},           // 14.58 nautical miles
+      {kDist, Var::kmmiset, 3, 27, 27},           // unknown unit: unchanged
       // 4064.50009 in double; single precision holds 4064.5, ties go to even.
-      {kDist, "kmmiset", 1, 6541, 4064},
-      {kDist, "kmmiset", 1, 9552, 5936},       // 5935.49991 -> 5935.5 -> 5936
-      {kAlt, "meftset", 0, 1553, 1553},
-      {kAlt, "meftset", 1, 1553, 5095},
-      {kAlt, "meftset", 1, 10000, 31999},      // limited, not 32808
-      {kAlt, "meftset", 1, -10000, -31999},
-      {kAlt, "meftset", 0x100, 1553, 1553},    // high byte set, setting byte 0
-      {kDist, "kmmiset", 0x201, 27, 17},
+      {kDist, Var::kmmiset, 1, 6541, 4064},
+      {kDist, Var::kmmiset, 1, 9552, 5936},       // 5935.49991 -> 5935.5 -> 5936
+      {kAlt, Var::meftset, 0, 1553, 1553},
+      {kAlt, Var::meftset, 1, 1553, 5095},
+      {kAlt, Var::meftset, 1, 10000, 31999},      // limited, not 32808
+      {kAlt, Var::meftset, 1, -10000, -31999},
+      {kAlt, Var::meftset, 0x100, 1553, 1553},    // high byte set, setting byte 0
+      {kDist, Var::kmmiset, 0x201, 27, 17},
   };
   for (const Case& c : cases) {
     Recorded rec;
@@ -59,9 +59,9 @@ TEST(UnitConversions, FollowASettingChangedBetweenCalls) {
   Recorded rec;
   auto sim = test::MakeLogicSimulator(rec);
   EXPECT_EQ(ToAltUnit(*sim, 1000), 1000);
-  SetWord(*sim, "meftset", 1);
+  SetWord(*sim, Var::meftset, 1);
   EXPECT_EQ(ToAltUnit(*sim, 1000), 3281);
-  SetWord(*sim, "meftset", 0);
+  SetWord(*sim, Var::meftset, 0);
   EXPECT_EQ(ToAltUnit(*sim, 1000), 1000);
 }
 
@@ -120,16 +120,16 @@ TEST(TextSlots, WaypointNamesClampTheNumber) {
 }
 
 TEST(StepCounters, ClearingSetsCountersIndexesAndFlagsToZero) {
-  const char* cleared[] = {"index1w", "index2w", "index3w", "flag1w", "flag2w",
-                           "flag3w", "flag4w", "swzlr1w", "swzlr2w", "swzlr3w",
-                           "swzlr4w", "swzlr5w", "swzlr6w"};
+  const Var cleared[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w, Var::flag2w,
+                           Var::flag3w, Var::flag4w, Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
+                           Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   Recorded rec;
   auto sim = test::MakeLogicSimulator(rec);
-  for (const char* label : cleared) SetWord(*sim, label, -5);
-  SetWord(*sim, "windeaw", 12);
+  for (Var label : cleared) SetWord(*sim, label, -5);
+  SetWord(*sim, Var::windeaw, 12);
   ClearStepCounters(*sim);
-  for (const char* label : cleared) EXPECT_EQ(GetWord(*sim, label), 0) << label;
-  EXPECT_EQ(GetWord(*sim, "windeaw"), 12);
+  for (Var label : cleared) EXPECT_EQ(GetWord(*sim, label), 0) << label;
+  EXPECT_EQ(GetWord(*sim, Var::windeaw), 12);
 }
 
 }  // namespace

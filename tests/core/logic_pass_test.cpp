@@ -29,10 +29,10 @@ TEST(PassAltitudes, FollowQnhOffsetsAndLesson) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
-    SetWord(*sim, "qnhw", c.qnh);
-    SetWord(*sim, "hmsrnpw", c.baroOffset);
-    SetWord(*sim, "hmgpnpw", c.gpsOffset);
-    SetWord(*sim, "hmtypw", c.type);
+    SetWord(*sim, Var::qnhw, c.qnh);
+    SetWord(*sim, Var::hmsrnpw, c.baroOffset);
+    SetWord(*sim, Var::hmgpnpw, c.gpsOffset);
+    SetWord(*sim, Var::hmtypw, c.type);
     sim->logic.lessonNo = c.lesson;
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.altBaro, c.baro) << c.qnh << " lesson " << c.lesson;
@@ -44,15 +44,15 @@ TEST(PassAltitudes, FollowQnhOffsetsAndLesson) {
 TEST(PassValues, GlideRatioAndFieldElevationComeFromTheirSettings) {
   Recorded rec;
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "glzw", 52);
-  SetWord(*sim, "elevmw", 700);
-  SetWord(*sim, "infnr1w", 19);  // height above the field
+  SetWord(*sim, Var::glzw, 52);
+  SetWord(*sim, Var::elevmw, 700);
+  SetWord(*sim, Var::infnr1w, 19);  // height above the field
   LogicPass(*sim);
   EXPECT_EQ(sim->logic.glideRatio, 52);
-  EXPECT_EQ(GetWord(*sim, "lcd10"), 2476 - 700);
-  SetWord(*sim, "gndset", 1);  // the fixed field elevation
+  EXPECT_EQ(GetWord(*sim, Var::lcd10), 2476 - 700);
+  SetWord(*sim, Var::gndset, 1);  // the fixed field elevation
   LogicPass(*sim);
-  EXPECT_EQ(GetWord(*sim, "lcd10"), 2476 - 581);
+  EXPECT_EQ(GetWord(*sim, Var::lcd10), 2476 - 581);
 }
 
 TEST(PassWind, MeasuredWindAndTrackComponent) {
@@ -129,8 +129,8 @@ TEST(PassWind, TaskAndGotoComponents) {
     sim->logic.windFlags = 0;
     sim->logic.legNo = c.legNo;
     sim->logic.legCount = c.legCount;
-    SetWord(*sim, "gotomodset", c.gotoMode);
-    SetWord(*sim, "txtnrw", 24);
+    SetWord(*sim, Var::gotomodset, c.gotoMode);
+    SetWord(*sim, Var::txtnrw, 24);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.windCompTask, c.task) << c.what;
     EXPECT_EQ(sim->logic.windCompGoto, c.gotoComp) << c.what;
@@ -141,16 +141,16 @@ TEST(PassDispatch, PagesOutsideTheRangeRunOnlyThePrologue) {
   for (int page : {24, -2, 100, -1000}) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
-    SetWord(*sim, "txtnrw", page);
-    SetWord(*sim, "lcd1", 777);
-    SetWord(*sim, "qnhw", 10);
+    SetWord(*sim, Var::txtnrw, page);
+    SetWord(*sim, Var::lcd1, 777);
+    SetWord(*sim, Var::qnhw, 10);
     auto slots = sim->logic.textSlots;
     uint64_t before = sim->logicPasses;
     LogicPass(*sim);
     EXPECT_EQ(sim->logicPasses, before + 1) << page;
     EXPECT_EQ(sim->logic.txtnr, page);
     EXPECT_EQ(sim->logic.altShown, 2559) << page;  // the prologue ran
-    EXPECT_EQ(GetWord(*sim, "lcd1"), 777) << page;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), 777) << page;
     EXPECT_EQ(sim->logic.textSlots, slots) << page;
     EXPECT_TRUE(rec.fatals.empty());
   }
@@ -162,14 +162,14 @@ TEST(PassDispatch, EveryPageRunsWithoutTouchingUnknownLabels) {
   for (int page = -1; page <= 23; ++page) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
-    SetWord(*sim, "txtnrw", page);
+    SetWord(*sim, Var::txtnrw, page);
     for (int sub = 0; sub <= 21; ++sub) {
-      SetWord(*sim, "setpnrw", sub);
-      SetWord(*sim, "wpeditw", sub % 8);
-      SetWord(*sim, "index1w", sub % 6);
-      SetWord(*sim, "funktestw", sub % 4);
-      SetWord(*sim, "flag1w", sub % 2);
-      SetWord(*sim, "gotomodset", sub % 3 == 0 ? 1 : 0);
+      SetWord(*sim, Var::setpnrw, sub);
+      SetWord(*sim, Var::wpeditw, sub % 8);
+      SetWord(*sim, Var::index1w, sub % 6);
+      SetWord(*sim, Var::funktestw, sub % 4);
+      SetWord(*sim, Var::flag1w, sub % 2);
+      SetWord(*sim, Var::gotomodset, sub % 3 == 0 ? 1 : 0);
       sim->logic.csrnr = sub % 9;
       LogicPass(*sim);
     }
@@ -186,8 +186,8 @@ TEST(PassDispatch, ExtremeValuesInEveryLabelAreSurvived) {
     for (int page = -1; page <= 23; ++page) {
       Recorded rec;
       auto sim = test::MakeLogicSimulator(rec);
-      for (const std::string& label : test::LogicLabels()) SetWord(*sim, label, value);
-      SetWord(*sim, "txtnrw", page);
+      for (int i = 0; i < kVarCount; ++i) SetWord(*sim, VarAt(i), value);
+      SetWord(*sim, Var::txtnrw, page);
       sim->logic.csrnr = 13;
       for (int pass = 0; pass < 2; ++pass) LogicPass(*sim);
       EXPECT_TRUE(rec.fatals.empty()) << page << " " << value;

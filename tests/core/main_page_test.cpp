@@ -18,14 +18,14 @@ using test::Recorded;
 // chooses a type.
 std::unique_ptr<Simulator> MainPage(Recorded& rec) {
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "txtnrw", 0);
-  for (int k = 1; k <= 6; ++k) SetWord(*sim, "infnr" + std::to_string(k) + "w", 15);
+  SetWord(*sim, Var::txtnrw, 0);
+  for (int k = 1; k <= 6; ++k) SetWord(*sim, InfoTypeVar(k), 15);
   return sim;
 }
 
 std::array<int32_t, 5> LineValues(Simulator& sim, int line) {
   std::array<int32_t, 5> v{};
-  for (int j = 0; j < 5; ++j) v[j] = GetWord(sim, "lcd" + std::to_string(line * 10 + j));
+  for (int j = 0; j < 5; ++j) v[j] = GetWord(sim, LcdVar(line * 10 + j));
   return v;
 }
 
@@ -44,19 +44,19 @@ TEST(MainPageTarget, RouteLegGotoTargetOrListChoice) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = MainPage(rec);
-    SetWord(*sim, "gotomodset", c.gotoMode);
+    SetWord(*sim, Var::gotomodset, c.gotoMode);
     sim->logic.gotoFromList = c.fromList;
-    SetWord(*sim, "legnrw", c.legnrw);
+    SetWord(*sim, Var::legnrw, c.legnrw);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.shownWp, c.shown) << c.what;
-    EXPECT_EQ(GetWord(*sim, "wpdspw"), c.shown) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::wpdspw), c.shown) << c.what;
     EXPECT_EQ(sim->logic.lastShownWp, c.shown) << c.what;
-    EXPECT_EQ(GetWord(*sim, "wpeditw"), 0) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::wpeditw), 0) << c.what;
     EXPECT_EQ(sim->logic.legNo, c.legNo) << c.what;
-    EXPECT_EQ(GetWord(*sim, "legnrw"), c.legNo) << c.what;
-    EXPECT_EQ(GetWord(*sim, "gotoset"), c.gotoset) << c.what;
-    EXPECT_EQ(GetWord(*sim, "lcd5"), c.dist) << c.what;
-    EXPECT_EQ(GetWord(*sim, "lcd6"), c.bearing) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::legnrw), c.legNo) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::gotoset), c.gotoset) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), c.dist) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd6), c.bearing) << c.what;
     EXPECT_EQ(test::SlotText(*sim, 56, 5), c.name) << c.what;
   }
 }
@@ -67,18 +67,18 @@ TEST(MainPageTarget, TextSlotsAndMiddleValues) {
   sim->logic.heading = 123;
   sim->logic.routeSet = 2;
   test::SetRoute(*sim, {46, 46, 50, 100, 46, 46});  // the same route in set "C"
-  SetWord(*sim, "mcw", 15);
-  SetWord(*sim, "msktset", 1);
+  SetWord(*sim, Var::mcw, 15);
+  SetWord(*sim, Var::msktset, 1);
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 0, 16), "ALPBAXXXINNSB#XX");
   EXPECT_EQ(test::SlotText(*sim, 16, 40), "FERNPXXXINNSBXXXFERNPASS    XXXXCXXXXXXX");
-  EXPECT_EQ(GetWord(*sim, "lcd7"), 123);
-  EXPECT_EQ(GetWord(*sim, "lcd1"), 30);  // MacCready in knots
-  EXPECT_EQ(GetWord(*sim, "formatfset"), 1);
-  EXPECT_EQ(GetWord(*sim, "xtew"), 41);
-  EXPECT_EQ(GetWord(*sim, "lcd4"), -123);  // the target lies due north
+  EXPECT_EQ(GetWord(*sim, Var::lcd7), 123);
+  EXPECT_EQ(GetWord(*sim, Var::lcd1), 30);  // MacCready in knots
+  EXPECT_EQ(GetWord(*sim, Var::formatfset), 1);
+  EXPECT_EQ(GetWord(*sim, Var::xtew), 41);
+  EXPECT_EQ(GetWord(*sim, Var::lcd4), -123);  // the target lies due north
 
-  SetWord(*sim, "gndset", 1);
+  SetWord(*sim, Var::gndset, 1);
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 8, 6), "INNSB_");
 }
@@ -98,16 +98,16 @@ TEST(MainPageGlidePath, MarginByMacCreadyAndWind) {
     Recorded rec;
     auto sim = MainPage(rec);
     SetWaypointRecord(sim->waypoints, 50, MeridianRecord("TARGET", 47, 16, 11, 600));
-    SetWord(*sim, "mcw", c.mc);
-    SetWord(*sim, "windeaw", c.windComp);
-    SetWord(*sim, "infnr1w", 10);
-    SetWord(*sim, "infnr2w", 14);
+    SetWord(*sim, Var::mcw, c.mc);
+    SetWord(*sim, Var::windeaw, c.windComp);
+    SetWord(*sim, Var::infnr1w, 10);
+    SetWord(*sim, Var::infnr2w, 14);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd5"), 300);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.margin) << c.mc << "/" << c.windComp;
-    EXPECT_EQ(GetWord(*sim, "lcd10"), c.speedFlown) << c.mc;
-    EXPECT_EQ(GetWord(*sim, "lcd20"), c.marginWithoutMc) << c.mc << "/" << c.windComp;
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.windComp);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), 300);
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.margin) << c.mc << "/" << c.windComp;
+    EXPECT_EQ(GetWord(*sim, Var::lcd10), c.speedFlown) << c.mc;
+    EXPECT_EQ(GetWord(*sim, Var::lcd20), c.marginWithoutMc) << c.mc << "/" << c.windComp;
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.windComp);
   }
 }
 
@@ -129,10 +129,10 @@ TEST(MainPageGlidePath, MarginIsLimitedAfterConversion) {
     // The target is the own position itself, or 1500 km away at 0 m.
     SetWaypointRecord(sim->waypoints, 60, MeridianRecord("FAR", 60, 30));
     test::SetRoute(*sim, {46, 46, c.farTarget ? 60 : 999, 100, 46, 46});
-    SetWord(*sim, "meftset", c.feet);
-    SetWord(*sim, "qnhw", c.qnh);
+    SetWord(*sim, Var::meftset, c.feet);
+    SetWord(*sim, Var::qnhw, c.qnh);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.margin) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.margin) << c.what;
   }
 }
 
@@ -156,12 +156,12 @@ TEST(MainPageGlidePath, NoUsableGlideRatioMeansUnreachable) {
     auto sim = MainPage(rec);
     SetWaypointRecord(sim->waypoints, 50, MeridianRecord("TARGET", 47, 16, 11, 600));
     if (c.atTarget) test::SetRoute(*sim, {46, 46, 999, 100, 46, 46});
-    SetWord(*sim, "mcw", c.mc);
-    SetWord(*sim, "glzw", c.glideRatio);
-    SetWord(*sim, "infnr2w", 14);
+    SetWord(*sim, Var::mcw, c.mc);
+    SetWord(*sim, Var::glzw, c.glideRatio);
+    SetWord(*sim, Var::infnr2w, 14);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.margin) << c.what;
-    EXPECT_EQ(GetWord(*sim, "lcd20"), c.marginWithoutMc) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.margin) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd20), c.marginWithoutMc) << c.what;
   }
 }
 
@@ -185,14 +185,14 @@ TEST(MainPageGlidePath, RemainingTaskModeUsesTheTaskAndTheFinish) {
     test::SetRoute(*sim, c.route);
     sim->logic.legCount = static_cast<int32_t>(c.route.size());
     sim->logic.legNo = c.legNo;
-    SetWord(*sim, "legnrw", c.legNo);
-    SetWord(*sim, "infnr4w", c.infoType);
-    SetWord(*sim, "flag3w", 7);
+    SetWord(*sim, Var::legnrw, c.legNo);
+    SetWord(*sim, Var::infnr4w, c.infoType);
+    SetWord(*sim, Var::flag3w, 7);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "restmodew"), c.restMode) << c.what;
-    EXPECT_EQ(GetWord(*sim, "lcd8"), c.lcd8) << c.what;
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.margin) << c.what;
-    EXPECT_EQ(GetWord(*sim, "flag3w"), c.restMode ? 7 : 0) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::restmodew), c.restMode) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd8), c.lcd8) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.margin) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::flag3w), c.restMode ? 7 : 0) << c.what;
   }
 }
 
@@ -219,15 +219,15 @@ TEST(MainPageWind, SourceAndKnobChooseTheComponent) {
     sim->logic.windSpeed = 20;
     sim->logic.windCompTrack = -10;
     sim->logic.windCompSource = c.source;
-    SetWord(*sim, "windeaw", c.windeaw);
-    SetWord(*sim, "swzlr2w", c.knob);
+    SetWord(*sim, Var::windeaw, c.windeaw);
+    SetWord(*sim, Var::swzlr2w, c.knob);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.windComp, c.windComp) << c.what;
-    EXPECT_EQ(GetWord(*sim, "windeaw"), c.windComp) << c.what;
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.windComp) << c.what;
-    EXPECT_EQ(GetWord(*sim, "swzlr2w"), 0) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::windeaw), c.windComp) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.windComp) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::swzlr2w), 0) << c.what;
     EXPECT_EQ(sim->logic.windCompSource, c.sourceAfter) << c.what;
-    EXPECT_EQ(GetWord(*sim, "flag2w"), c.flag2) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::flag2w), c.flag2) << c.what;
   }
 }
 
@@ -238,28 +238,28 @@ TEST(MainPageBuoy, MarkerReplacesTheTargetUntilSwitchedOff) {
     sim->language = language;
     sim->logic.heading = 40;
     sim->logic.gotoFromList = 1;  // the list's target 7 is shown
-    SetWord(*sim, "flag1w", 1);
+    SetWord(*sim, Var::flag1w, 1);
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 56, 5), language == 0 ? "*BOJE" : "*BUOY");
-    EXPECT_EQ(GetWord(*sim, "wpeditw"), 1);
-    EXPECT_EQ(GetWord(*sim, "flag1w"), 0);
-    EXPECT_EQ(GetWord(*sim, "gotoset"), 1);
-    for (const char* label : {"lcd4", "lcd5", "lcd6"}) EXPECT_EQ(GetWord(*sim, label), 0) << label;
+    EXPECT_EQ(GetWord(*sim, Var::wpeditw), 1);
+    EXPECT_EQ(GetWord(*sim, Var::flag1w), 0);
+    EXPECT_EQ(GetWord(*sim, Var::gotoset), 1);
+    for (Var label : {Var::lcd4, Var::lcd5, Var::lcd6}) EXPECT_EQ(GetWord(*sim, label), 0) << label;
 
     LogicPass(*sim);  // stays on without the flag
     EXPECT_EQ(sim->logic.buoyMode, 1);
-    EXPECT_EQ(GetWord(*sim, "wpeditw"), 1);
+    EXPECT_EQ(GetWord(*sim, Var::wpeditw), 1);
 
-    SetWord(*sim, "flag1w", -1);
+    SetWord(*sim, Var::flag1w, -1);
     LogicPass(*sim);  // off, and the list's choice ends with it
     EXPECT_EQ(sim->logic.buoyMode, 0);
     EXPECT_EQ(sim->logic.gotoFromList, 0);
     EXPECT_EQ(test::SlotText(*sim, 56, 5), "ALPBA");
-    EXPECT_EQ(GetWord(*sim, "lcd6"), 90);
+    EXPECT_EQ(GetWord(*sim, Var::lcd6), 90);
     LogicPass(*sim);  // back on the route's leg
     EXPECT_EQ(test::SlotText(*sim, 56, 5), "FERNP");
-    EXPECT_EQ(GetWord(*sim, "wpeditw"), 0);
-    EXPECT_EQ(GetWord(*sim, "gotoset"), 0);
+    EXPECT_EQ(GetWord(*sim, Var::wpeditw), 0);
+    EXPECT_EQ(GetWord(*sim, Var::gotoset), 0);
   }
 }
 
@@ -291,8 +291,8 @@ TEST(MainPageInfoLines, ValuesByType) {
     sim->logic.windType = 1;
     sim->logic.varioMode = 1;
     sim->logic.gotoWp = 46;
-    SetWord(*sim, "mcw", 20);
-    SetWord(*sim, "infnr1w", c.type);
+    SetWord(*sim, Var::mcw, 20);
+    SetWord(*sim, Var::infnr1w, c.type);
     LogicPass(*sim);
     EXPECT_EQ(LineValues(*sim, 1), c.v) << "type " << c.type;
   }
@@ -301,34 +301,34 @@ TEST(MainPageInfoLines, ValuesByType) {
 TEST(MainPageInfoLines, FormatSelectorsOfTheirTypes) {
   struct Case {
     int type;
-    const char* label;
+    Var label;
     int32_t value;
-  } cases[] = {{27, "form99aw", 0}, {28, "form99bw", 0}, {29, "form99cw", 1}, {30, "form30w", 0},
-               {25, "form25w", 3}};
+  } cases[] = {{27, Var::form99aw, 0}, {28, Var::form99bw, 0}, {29, Var::form99cw, 1}, {30, Var::form30w, 0},
+               {25, Var::form25w, 3}};
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = MainPage(rec);
     sim->logic.heading = 30;  // the target lies 30 degrees to the left
     SetWord(*sim, c.label, 9);
-    SetWord(*sim, "infnr3w", c.type);
+    SetWord(*sim, Var::infnr3w, c.type);
     LogicPass(*sim);
     EXPECT_EQ(GetWord(*sim, c.label), c.value) << c.type;
   }
   Recorded rec;
   auto sim = MainPage(rec);
-  SetWord(*sim, "gotomodset", 1);
-  SetWord(*sim, "wpgotow", 1005);
-  SetWord(*sim, "infnr3w", 30);
+  SetWord(*sim, Var::gotomodset, 1);
+  SetWord(*sim, Var::wpgotow, 1005);
+  SetWord(*sim, Var::infnr3w, 30);
   LogicPass(*sim);
-  EXPECT_EQ(GetWord(*sim, "lcd30"), 1005);
-  EXPECT_EQ(GetWord(*sim, "form30w"), 1);
+  EXPECT_EQ(GetWord(*sim, Var::lcd30), 1005);
+  EXPECT_EQ(GetWord(*sim, Var::form30w), 1);
 }
 
 TEST(MainPageInfoLines, ValuesCarryOverFromLineToLine) {
   Recorded rec;
   auto sim = MainPage(rec);
   const int types[] = {1, 11, 0, 1, 24, 32};
-  for (int k = 1; k <= 6; ++k) SetWord(*sim, "infnr" + std::to_string(k) + "w", types[k - 1]);
+  for (int k = 1; k <= 6; ++k) SetWord(*sim, InfoTypeVar(k), types[k - 1]);
   LogicPass(*sim);
   using V = std::array<int32_t, 5>;
   EXPECT_EQ(LineValues(*sim, 1), (V{12, 31, 52, 1, 14}));
@@ -346,9 +346,9 @@ TEST(MainPageInfoLines, DirectionsAreRelativeOnlyInStraightFlight) {
     sim->logic.heading = 90;
     sim->logic.straightFlight = straight;
     sim->logic.gotoWp = 46;  // due north
-    SetWord(*sim, "infnr2w", 26);
+    SetWord(*sim, Var::infnr2w, 26);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd21"), straight ? -90 : 0);
+    EXPECT_EQ(GetWord(*sim, Var::lcd21), straight ? -90 : 0);
   }
 }
 
@@ -372,19 +372,19 @@ TEST(MainPageInfoLines, HeadingErrorBar) {
     Recorded rec;
     auto sim = MainPage(rec);
     sim->logic.heading = c.heading;
-    SetWord(*sim, "infnr1w", 25);
+    SetWord(*sim, Var::infnr1w, 25);
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 64, 8), c.bar) << c.heading;
-    EXPECT_EQ(GetWord(*sim, "form25w"), c.code) << c.heading;
+    EXPECT_EQ(GetWord(*sim, Var::form25w), c.code) << c.heading;
   }
   Recorded rec;
   auto sim = MainPage(rec);
   sim->logic.heading = 90;
-  SetWord(*sim, "infnr1w", 25);
-  SetWord(*sim, "flag1w", 1);  // the buoy centres the bar
+  SetWord(*sim, Var::infnr1w, 25);
+  SetWord(*sim, Var::flag1w, 1);  // the buoy centres the bar
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 64, 8), "        ");
-  EXPECT_EQ(GetWord(*sim, "form25w"), 1);
+  EXPECT_EQ(GetWord(*sim, Var::form25w), 1);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(MenuTree, EveryLineOfTheMainMenuScreens) {
     auto p = Panel::Running();
     p->ShowMenu(c.screen, 0, 0, c.line);
     EnterKey(*p->sim);
-    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << "screen " << c.screen << " line " << c.line;
+    EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << "screen " << c.screen << " line " << c.line;
     EXPECT_EQ(p->sim->logic.txtnr, c.page) << "screen " << c.screen << " line " << c.line;
     EXPECT_EQ(p->sim->logic.openedFromMenu, c.openedFromMenu) << "screen " << c.screen << " line " << c.line;
   }
@@ -41,8 +41,8 @@ TEST(MenuTree, SubmenuLinesOpenTheirPages) {
     EnterKey(*p->sim);
     const std::string where = "submenu " + std::to_string(c.menues1) + "/" + std::to_string(c.menues2) +
                               " line " + std::to_string(c.line);
-    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << where;
-    EXPECT_EQ(GetWord(*p->sim, "setpnrw"), c.setting) << where;
+    EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << where;
+    EXPECT_EQ(GetWord(*p->sim, Var::setpnrw), c.setting) << where;
     EXPECT_EQ(p->sim->logic.openedFromMenu, -1) << where;
   }
 }
@@ -57,7 +57,7 @@ TEST(MenuTree, LinesWithoutAnEntryChangeNothing) {
     EnterKey(*p->sim);
     EXPECT_EQ(p->sim->logic.txtnr, -1) << c.menues0 << "/" << c.menues1 << " line " << c.line;
     EXPECT_EQ(p->sim->logic.menues1, c.menues1) << c.menues0 << "/" << c.menues1 << " line " << c.line;
-    EXPECT_EQ(GetWord(*p->sim, "setpnrw"), 1);
+    EXPECT_EQ(GetWord(*p->sim, Var::setpnrw), 1);
   }
 }
 
@@ -73,7 +73,7 @@ TEST(MenuTree, EnterOpensTheSubmenus) {
     EXPECT_EQ(sim.logic.txtnr, -1);
     EXPECT_EQ(sim.logic.menues1, c.menues1) << "line " << c.line;
     EXPECT_EQ(sim.logic.csrnr, c.csrnr) << "line " << c.line;
-    EXPECT_EQ(sim.mem.ram[LabelIndex(*p->sim, "menuesw1")], c.menues1);
+    EXPECT_EQ(sim.mem.ram[LabelIndex(*p->sim, Var::menuesw1)], c.menues1);
     if (c.menues1 != 1) EXPECT_EQ(sim.logic.menues2, 0);
     // Entering a submenu is not a page from the menu, except from screen 2.
     EXPECT_EQ(sim.logic.openedFromMenu, c.screen == 0 ? 0 : -1);
@@ -140,9 +140,9 @@ TEST(MenuScreens, ACursorBeyondAScreenSwitchesScreens) {
     EXPECT_EQ(sim->logic.menues0, c.toMenues0) << where;
     EXPECT_EQ(sim->logic.menues2, c.toMenues2) << where;
     EXPECT_EQ(sim->logic.csrnr, c.toCsrnr) << where;
-    EXPECT_EQ(GetByte(*sim, "menuesw0"), c.toMenues0) << where;
-    EXPECT_EQ(GetByte(*sim, "menuesw1"), c.menues1) << where;
-    EXPECT_EQ(GetByte(*sim, "menuesw2"), c.toMenues2) << where;
+    EXPECT_EQ(GetByte(*sim, Var::menuesw0), c.toMenues0) << where;
+    EXPECT_EQ(GetByte(*sim, Var::menuesw1), c.menues1) << where;
+    EXPECT_EQ(GetByte(*sim, Var::menuesw2), c.toMenues2) << where;
   }
 }
 
@@ -161,7 +161,7 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
     p->sim->logic.csrnr = c.line;
     p->sim->logic.pageListPos = 2;
     EnterKey(*p->sim);
-    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << "line " << c.line;
+    EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << "line " << c.line;
     EXPECT_EQ(p->sim->logic.openedFromMenu, 0) << "line " << c.line;
     EXPECT_EQ(p->sim->logic.pageListPos, 0) << "line " << c.line;
   }
@@ -173,10 +173,10 @@ TEST(EnterOnMainPage, InfoLinesFollowTheirTypeWords) {
   } cases[] = {{1, 5}, {24, 3}, {30, 13}, {0, 0}, {31, 0}};
   for (const Case& c : cases) {
     auto p = Panel::Running();
-    SetWord(*p->sim, "infnr5w", c.type);
+    SetWord(*p->sim, Var::infnr5w, c.type);
     p->sim->logic.csrnr = 8;
     EnterKey(*p->sim);
-    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << "type " << c.type;
+    EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << "type " << c.type;
   }
 }
 
@@ -190,7 +190,7 @@ TEST(PageSequence, EnterStepsThroughItAndStopsOnItsLastPage) {
     sim.logic.csrnr = 0;
     EnterKey(sim);
     EXPECT_EQ(sim.logic.txtnr, expected);
-    EXPECT_EQ(GetWord(sim, "txtnrw"), expected);
+    EXPECT_EQ(GetWord(sim, Var::txtnrw), expected);
   }
   EXPECT_EQ(sim.logic.pageListPos, 3);
 }
@@ -246,7 +246,7 @@ TEST(PagesFromTheMenu, EnterReturnsToTheMainPageAndMenuToTheMenu) {
     p->sim->logic.csrnr = 1;
     c.key(*p->sim);
     EXPECT_EQ(p->sim->logic.txtnr, c.page) << c.name;
-    EXPECT_EQ(GetWord(*p->sim, "txtnrw"), c.page) << c.name;
+    EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << c.name;
     EXPECT_EQ(p->sim->logic.openedFromMenu, 0) << c.name;
   }
 }
@@ -288,20 +288,20 @@ TEST(EnterOnPages, SelectedLinesActByPage) {
     auto p = Panel::Running();
     Simulator& sim = *p->sim;
     p->ShowPage(c.page, c.line);
-    SetWord(sim, "index1w", c.index1w);
+    SetWord(sim, Var::index1w, c.index1w);
     EnterKey(sim);
     const std::string where = "page " + std::to_string(c.page) + " line " + std::to_string(c.line);
-    EXPECT_EQ(GetWord(sim, "txtnrw"), c.toPage) << where;
+    EXPECT_EQ(GetWord(sim, Var::txtnrw), c.toPage) << where;
     if (c.csrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.csrnr) << where;
-    EXPECT_EQ(GetWord(sim, "wpgotow"), c.wpgotow) << where;
+    EXPECT_EQ(GetWord(sim, Var::wpgotow), c.wpgotow) << where;
     EXPECT_EQ(sim.logic.gotoWp, c.wpgotow) << where;
     EXPECT_EQ(sim.logic.gotoFromList, c.gotoFromList) << where;
     if (c.wpdspw != 0) {  // the waypoint page shows the chosen waypoint
-      EXPECT_EQ(GetWord(sim, "wpdspw"), c.wpdspw) << where;
+      EXPECT_EQ(GetWord(sim, Var::wpdspw), c.wpdspw) << where;
       EXPECT_EQ(sim.logic.shownWp, c.wpdspw) << where;
-      EXPECT_EQ(GetWord(sim, "wpeditw"), 0) << where;
+      EXPECT_EQ(GetWord(sim, Var::wpeditw), 0) << where;
     }
-    EXPECT_EQ(GetWord(sim, "alarmhoew"), c.alarmhoew) << where;
+    EXPECT_EQ(GetWord(sim, Var::alarmhoew), c.alarmhoew) << where;
   }
 }
 
@@ -336,12 +336,12 @@ TEST(EnterOnPages, WindPageLinesChooseWindAndComponent) {
     sim.logic.windCompGoto = 11;
     sim.logic.windCompTrack = -12;
     sim.logic.windCompTask = 13;
-    SetWord(sim, "windeaw", 0);
+    SetWord(sim, Var::windeaw, 0);
     EnterKey(sim);
     EXPECT_EQ(sim.logic.txtnr, 9);
     if (c.windDir) EXPECT_EQ(sim.logic.windDir, c.windDir) << "line " << c.line;
     if (c.windSpeed) EXPECT_EQ(sim.logic.windSpeed, c.windSpeed) << "line " << c.line;
-    EXPECT_EQ(GetWord(sim, "windeaw"), c.windeaw) << "line " << c.line;
+    EXPECT_EQ(GetWord(sim, Var::windeaw), c.windeaw) << "line " << c.line;
     EXPECT_EQ(sim.logic.csrnr, c.csrnr) << "line " << c.line;
   }
 }
@@ -374,10 +374,10 @@ TEST(MenuKey, LeavesPagesAndMenuScreens) {
     sim.logic.openedFromMenu = c.openedFromMenu;
     MenuKey(sim);
     EXPECT_EQ(sim.logic.txtnr, c.toTxtnr) << c.name;
-    EXPECT_EQ(GetWord(sim, "txtnrw"), c.toTxtnr) << c.name;
+    EXPECT_EQ(GetWord(sim, Var::txtnrw), c.toTxtnr) << c.name;
     EXPECT_EQ(sim.logic.menues0, c.toMenues0) << c.name;
     EXPECT_EQ(sim.logic.menues1, c.toMenues1) << c.name;
-    EXPECT_EQ(GetByte(sim, "menuesw1"), c.toMenues1) << c.name;
+    EXPECT_EQ(GetByte(sim, Var::menuesw1), c.toMenues1) << c.name;
     EXPECT_EQ(sim.logic.openedFromMenu, 0) << c.name;
     if (c.toCsrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.toCsrnr) << c.name;
   }
@@ -390,8 +390,8 @@ namespace di1 {
 namespace {
 
 TEST(MenuKey, AlwaysClearsTheStepCounters) {
-  const char* const counters[] = {"index1w", "index2w", "index3w", "flag1w",  "flag2w",  "flag3w",  "flag4w",
-                                  "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w", "swzlr5w", "swzlr6w"};
+  const Var counters[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,  Var::flag3w,  Var::flag4w,
+                                  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w, Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   struct Case {
     const char* name;
     int32_t menues0, line;
@@ -399,10 +399,10 @@ TEST(MenuKey, AlwaysClearsTheStepCounters) {
   for (const Case& c : cases) {
     auto p = test::Panel::Running();
     p->ShowMenu(c.menues0, 0, 0, c.line);
-    for (const char* label : counters) SetWord(*p->sim, label, 3);
+    for (Var label : counters) SetWord(*p->sim, label, 3);
     MenuKey(*p->sim);
     ASSERT_EQ(p->sim->logic.txtnr, -1) << c.name;  // same page: the renderer clears nothing
-    for (const char* label : counters) EXPECT_EQ(GetWord(*p->sim, label), 0) << c.name << ": " << label;
+    for (Var label : counters) EXPECT_EQ(GetWord(*p->sim, label), 0) << c.name << ": " << label;
   }
 }
 

@@ -17,31 +17,6 @@
 namespace di1::test {
 namespace {
 
-const char* const kLabels[] = {
-    "aatnrw", "aatradw", "aatw1w", "aatw2w", "aatwpw", "alarmhoew", "alarmlurset", "alarmlurw",
-    "alarmtypset", "caopteinset", "caoptw", "di1gset", "elevmw", "f1set", "fbelw", "flag1w", "flag2w",
-    "flag3w", "flag4w", "form25w", "form30w", "form99aw", "form99bw", "form99cw", "formatfset", "glzw",
-    "gndset", "gotomodset", "gotoset", "gpgerade5w", "gpkursw", "gpsonw", "hmgpnpw", "hmgpset",
-    "hmsrnpw", "hmtypw", "index1w", "index2w", "index3w", "infnr1w", "infnr2w", "infnr3w", "infnr4w",
-    "infnr5w", "infnr6w", "kmhktset", "kmmiset", "kompeinset", "kompkalw", "kompnrw", "kompwindset",
-    "kontraw", "legnrw", "locstdw", "lurnrw", "lurzoomw", "mcw", "meftset", "menuesw0", "menuesw1",
-    "menuesw2", "mrespinw", "msktset", "namesp", "nmeainset", "nmeainw", "nmeaoutset", "pol2mxw",
-    "polglzxw", "poliasxw", "poltypw", "qnhw", "razkset", "razmset", "razoset", "razsset", "razuset",
-    "razvset", "rcf3f4set", "rcsfset", "restmodew", "routnrw", "routsatzw", "rtfnachw", "rtfvonw",
-    "schriftfset", "seitmaxset", "seittxtselw", "sektoffw", "sektypw", "setpnrw", "sfmodew", "simcogw",
-    "simheadw", "skal23w", "startlinset", "stoppatypw", "swzlr1w", "swzlr2w", "swzlr3w", "swzlr4w",
-    "swzlr5w", "swzlr6w", "tekkorw", "tektypset", "testbytw", "testnrw", "testwertw", "tonfiltset",
-    "tonsfset", "tontypset", "trueset", "txtnrw", "vasfiasw", "vasfset", "windeaw", "windtypw",
-    "wktypset", "wpanflw", "wpbojw", "wpdbanf", "wpdbanz", "wpdspw", "wpeditw", "wpedw", "wpendlw",
-    "wpfanfw", "wpfendw", "wpformset", "wpfzielw", "wpgotow", "wpnachcw", "wproutw", "wpsanfw",
-    "wpsendw", "wpszielw", "xtew", "zeitkmw", "zeitkrw", "zeitksw", "zeitkvw", "zentschw",
-    "zenttonset", "zentvorw", "funktestw", "logtimeset", "sektoffvzw",
-};
-
-constexpr int kDisplayLabels[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 20, 21, 22, 23,
-                                  24, 30, 31, 32, 33, 34, 40, 41, 42, 43, 44, 50, 51, 52, 53, 54, 60, 61,
-                                  62, 63, 64};
-
 std::string Upper(std::string s) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -130,10 +105,8 @@ std::string WriteMadeUpDataFiles() {
 }  // namespace
 
 std::vector<std::pair<std::string, int>> MadeUpSymbols(int namespIndex) {
-  // The labels the start-up writes and every label the logic pass uses.
-  std::vector<std::string> names(std::begin(kLabels), std::end(kLabels));
-  for (int n : kDisplayLabels) names.push_back("lcd" + std::to_string(n));
-  names.insert(names.end(), LogicLabels().begin(), LogicLabels().end());
+  // Every catalogued firmware variable.
+  std::vector<std::string> names = CatalogueLabels();
   for (std::string& n : names) n = Upper(n);
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -172,7 +145,7 @@ void Panel::StopFlightTimers() {
 void Panel::ShowPage(int32_t page, int32_t line) {
   sim->logic.txtnr = page;
   sim->logic.openedFromMenu = 0;
-  SetWord(*sim, "txtnrw", page);
+  SetWord(*sim, Var::txtnrw, page);
   Redraw(*sim);
   sim->logic.csrnr = line;
 }

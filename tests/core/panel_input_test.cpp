@@ -27,12 +27,12 @@ TEST(KnobOnMenuPage, MovesTheCursorWithinTheLines) {
     auto p = Panel::Running();
     p->ShowMenu(c.screen, 0, 0, c.from);
     p->sim->cursor.lastFieldIndex = 5;
-    const int32_t zeitkvw = GetWord(*p->sim, "zeitkvw");
+    const int32_t zeitkvw = GetWord(*p->sim, Var::zeitkvw);
     c.click(*p->sim);
     const std::string where = "screen " + std::to_string(c.screen) + " from " + std::to_string(c.from);
     EXPECT_EQ(p->sim->logic.menues0, c.toScreen) << where;
     EXPECT_EQ(p->sim->logic.csrnr, c.to) << where;
-    EXPECT_EQ(GetWord(*p->sim, "zeitkvw"), zeitkvw) << where;
+    EXPECT_EQ(GetWord(*p->sim, Var::zeitkvw), zeitkvw) << where;
   }
 }
 
@@ -40,11 +40,11 @@ TEST(KnobOnOtherPages, EditsTheSelectedFieldAndLeavesTheCursor) {
   auto p = Panel::Running();
   Simulator& sim = *p->sim;
   const int32_t csr = sim.logic.csrnr;
-  sim.cursor.editIndex = LabelIndex(sim, "zeitkvw");
+  sim.cursor.editIndex = LabelIndex(sim, Var::zeitkvw);
   sim.cursor.editLow = 0;
   sim.cursor.editHigh = 100;
   KnopfInc_Click(sim);
-  EXPECT_EQ(GetWord(sim, "zeitkvw"), 31);
+  EXPECT_EQ(GetWord(sim, Var::zeitkvw), 31);
   EXPECT_EQ(sim.logic.csrnr, csr);
 }
 
@@ -173,11 +173,11 @@ KeyEffect PressOnMainPage(int keyCode, bool* handled) {
   Simulator& sim = *p->sim;
   sim.logic.csrnr = 5;
   sim.cursor.lastFieldIndex = 9;
-  sim.cursor.editIndex = LabelIndex(sim, "zeitkvw");
+  sim.cursor.editIndex = LabelIndex(sim, Var::zeitkvw);
   sim.cursor.editLow = 0;
   sim.cursor.editHigh = 100;
   *handled = Picture1_KeyDown(sim, keyCode);
-  return {sim.logic.txtnr, sim.logic.csrnr, GetWord(sim, "zeitkvw"), sim.help.visible};
+  return {sim.logic.txtnr, sim.logic.csrnr, GetWord(sim, Var::zeitkvw), sim.help.visible};
 }
 
 TEST(Keyboard, KeyCodesActAsTheirButtons) {

@@ -77,7 +77,7 @@ TEST(LegDistances, DistanceAndBearingOnAFlatEarth) {
     auto sim = test::MakeLogicSimulator(rec);
     SetWaypointRecord(sim->waypoints, 1, c.from);
     SetWaypointRecord(sim->waypoints, 2, c.to);
-    SetWord(*sim, "kmmiset", c.kmmiset);
+    SetWord(*sim, Var::kmmiset, c.kmmiset);
     LegDistance(*sim, 1, 2);
     EXPECT_EQ(sim->routes.legDist, c.dist) << c.what;
     EXPECT_EQ(sim->routes.legBearing, c.bearing) << c.what;
@@ -165,13 +165,13 @@ TEST(RouteEntries, CountStopsAtTheFirstGapAndPullsTheLegBack) {
     auto sim = test::MakeLogicSimulator(rec);
     test::SetRoute(*sim, c.route);
     sim->logic.legNo = c.legNo;
-    SetWord(*sim, "legnrw", c.legNo);
+    SetWord(*sim, Var::legnrw, c.legNo);
     sim->logic.shownWp = c.shownWp;
     UpdateLegCount(*sim);
     EXPECT_EQ(test::RouteEntries(*sim, static_cast<int>(c.after.size())), c.after) << c.what;
     EXPECT_EQ(sim->logic.legCount, c.legCount) << c.what;
     EXPECT_EQ(sim->logic.legNo, c.legNoAfter) << c.what;
-    EXPECT_EQ(GetWord(*sim, "legnrw"), c.legNoAfter) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::legnrw), c.legNoAfter) << c.what;
   }
 }
 

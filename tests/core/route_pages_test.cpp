@@ -16,8 +16,8 @@ using test::Recorded;
 
 std::unique_ptr<Simulator> OnPage(Recorded& rec, int page, int legNo = 2) {
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "txtnrw", page);
-  SetWord(*sim, "legnrw", legNo);
+  SetWord(*sim, Var::txtnrw, page);
+  SetWord(*sim, Var::legnrw, legNo);
   sim->logic.legNo = legNo;
   return sim;
 }
@@ -45,13 +45,13 @@ TEST(RouteLegPage, ShowsTheLegAndTheRolesOfItsEnds) {
     EXPECT_EQ(test::SlotText(*sim, 0, 12), c.from) << "leg " << c.legNo;
     EXPECT_EQ(test::SlotText(*sim, 16, 12), c.to) << "leg " << c.legNo;
     EXPECT_EQ(test::SlotText(*sim, 32, 1), "A");
-    EXPECT_EQ(GetWord(*sim, "lcd1"), c.dist) << "leg " << c.legNo;
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.bearing) << "leg " << c.legNo;
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.share) << "leg " << c.legNo;
-    EXPECT_EQ(GetWord(*sim, "lcd4"), 741);
-    EXPECT_EQ(GetWord(*sim, "flag2w"), 0);
-    EXPECT_EQ(GetWord(*sim, "index2w"), c.fromRole) << "leg " << c.legNo;
-    EXPECT_EQ(GetWord(*sim, "index3w"), c.toRole) << "leg " << c.legNo;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), c.dist) << "leg " << c.legNo;
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.bearing) << "leg " << c.legNo;
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.share) << "leg " << c.legNo;
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), 741);
+    EXPECT_EQ(GetWord(*sim, Var::flag2w), 0);
+    EXPECT_EQ(GetWord(*sim, Var::index2w), c.fromRole) << "leg " << c.legNo;
+    EXPECT_EQ(GetWord(*sim, Var::index3w), c.toRole) << "leg " << c.legNo;
     EXPECT_EQ(test::RouteEntries(*sim, 7), (std::vector<int32_t>{46, 46, 50, 100, 46, 46, 0}));
   }
 }
@@ -68,7 +68,7 @@ TEST(RouteLegPage, CursorPastTheLastLineAdvancesTheLeg) {
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.csrnr, 10);
     EXPECT_EQ(sim->logic.legNo, c.legAfter) << c.legNo;
-    EXPECT_EQ(GetWord(*sim, "legnrw"), c.legAfter) << c.legNo;
+    EXPECT_EQ(GetWord(*sim, Var::legnrw), c.legAfter) << c.legNo;
   }
 }
 
@@ -80,9 +80,9 @@ TEST(RouteLegPage, RouteSetAndNumberComeFromTheirSettings) {
   test::SetRoute(*sim, {46, 50, 100});
   sim->logic.routeSet = 0;
   sim->logic.routeNo = 1;
-  SetWord(*sim, "routsatzw", 3);
-  SetWord(*sim, "routnrw", 5);
-  SetWord(*sim, "legnrw", 9);
+  SetWord(*sim, Var::routsatzw, 3);
+  SetWord(*sim, Var::routnrw, 5);
+  SetWord(*sim, Var::legnrw, 9);
   LogicPass(*sim);
   EXPECT_EQ(sim->logic.legCount, 3);
   EXPECT_EQ(sim->logic.legNo, 3);  // limited to the route's entries
@@ -92,13 +92,13 @@ TEST(RouteLegPage, RouteSetAndNumberComeFromTheirSettings) {
 
 TEST(RouteLegPage, KnobChoosesTheLegsWaypoint) {
   struct Case {
-    const char* counter;
+    Var counter;
     int32_t n, expected;
   } cases[] = {
-      {"swzlr1w", 1, 150}, {"swzlr1w", 10, 999}, {"swzlr1w", -1, 1},
-      {"swzlr4w", 1, 60},  {"swzlr4w", -6, 1},
-      {"swzlr2w", 1, 51},  {"swzlr2w", -1, 47},  // the next and previous names
-      {"swzlr3w", 1, 51},
+      {Var::swzlr1w, 1, 150}, {Var::swzlr1w, 10, 999}, {Var::swzlr1w, -1, 1},
+      {Var::swzlr4w, 1, 60},  {Var::swzlr4w, -6, 1},
+      {Var::swzlr2w, 1, 51},  {Var::swzlr2w, -1, 47},  // the next and previous names
+      {Var::swzlr3w, 1, 51},
   };
   for (const Case& c : cases) {
     Recorded rec;
@@ -109,7 +109,7 @@ TEST(RouteLegPage, KnobChoosesTheLegsWaypoint) {
     LogicPass(*sim);  // shows entry 2: 50 FERNPASS
     SetWord(*sim, c.counter, c.n);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "wpdspw"), c.expected) << c.counter << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::wpdspw), c.expected) << c.counter << " " << c.n;
     EXPECT_EQ(RouteEntry(*sim, 2), c.expected) << c.counter << " " << c.n;
     EXPECT_EQ(sim->logic.lastShownWp, c.expected);
     EXPECT_EQ(GetWord(*sim, c.counter), 0);
@@ -138,8 +138,8 @@ TEST(RouteLegPage, EditCommandsChangeTheRoute) {
     Recorded rec;
     auto sim = OnPage(rec, 14, c.legNo);
     LogicPass(*sim);
-    SetWord(*sim, "index1w", c.command);
-    SetWord(*sim, "flag1w", 1);
+    SetWord(*sim, Var::index1w, c.command);
+    SetWord(*sim, Var::flag1w, 1);
     LogicPass(*sim);
     EXPECT_EQ(test::RouteEntries(*sim, 8), c.entries) << c.what;
     EXPECT_EQ(sim->logic.legCount, c.legCount) << c.what;
@@ -153,14 +153,14 @@ TEST(RouteLegPage, ClearedRouteLimitsTheLegOnTheNextPass) {
   Recorded rec;
   auto sim = OnPage(rec, 14, 2);
   LogicPass(*sim);
-  SetWord(*sim, "index1w", 0);
-  SetWord(*sim, "flag1w", 1);
+  SetWord(*sim, Var::index1w, 0);
+  SetWord(*sim, Var::flag1w, 1);
   LogicPass(*sim);
-  SetWord(*sim, "flag1w", 0);
+  SetWord(*sim, Var::flag1w, 0);
   LogicPass(*sim);
   EXPECT_EQ(sim->logic.legCount, 0);
   EXPECT_EQ(sim->logic.legNo, 0);
-  EXPECT_EQ(GetWord(*sim, "legnrw"), 0);
+  EXPECT_EQ(GetWord(*sim, Var::legnrw), 0);
   EXPECT_EQ(test::RouteEntries(*sim), std::vector<int32_t>(22, 0));
 }
 
@@ -168,8 +168,8 @@ TEST(RouteLegPage, ACommandActsOnceWhileItsFlagStaysSet) {
   Recorded rec;
   auto sim = OnPage(rec, 14, 3);
   Redraw(*sim);  // the page is on show: its first render is over
-  SetWord(*sim, "index1w", 1);  // delete
-  SetWord(*sim, "flag1w", 1);
+  SetWord(*sim, Var::index1w, 1);  // delete
+  SetWord(*sim, Var::flag1w, 1);
   for (int i = 0; i < 3; ++i) LogicPass(*sim);
   Redraw(*sim);
   Redraw(*sim);
@@ -179,8 +179,8 @@ TEST(RouteLegPage, ACommandActsOnceWhileItsFlagStaysSet) {
   // The delayed action clears the flag; the next command acts again.
   ASSERT_EQ(sim->timers.timer1.tag, "flag1w");
   Timer1_Timer(*sim);
-  EXPECT_EQ(GetWord(*sim, "flag1w"), 0);
-  SetWord(*sim, "flag1w", 1);
+  EXPECT_EQ(GetWord(*sim, Var::flag1w), 0);
+  SetWord(*sim, Var::flag1w, 1);
   Redraw(*sim);
   EXPECT_EQ(test::RouteEntries(*sim, 7), (std::vector<int32_t>{46, 46, 50, 46, 0, 0, 0}));
   EXPECT_EQ(sim->logic.legCount, 4);
@@ -190,9 +190,9 @@ TEST(RouteLegPage, AFlagLeftSetByAnotherPageIsNoCommand) {
   Recorded rec;
   auto sim = OnPage(rec, 9, 3);  // the wind page sets flag1w for its wind flag
   LogicPass(*sim);
-  ASSERT_EQ(GetWord(*sim, "flag1w"), 1);
-  SetWord(*sim, "txtnrw", 14);
-  SetWord(*sim, "index1w", 0);  // clear, if it were a command
+  ASSERT_EQ(GetWord(*sim, Var::flag1w), 1);
+  SetWord(*sim, Var::txtnrw, 14);
+  SetWord(*sim, Var::index1w, 0);  // clear, if it were a command
   LogicPass(*sim);
   LogicPass(*sim);
   EXPECT_EQ(test::RouteEntries(*sim, 7), (std::vector<int32_t>{46, 46, 50, 100, 46, 46, 0}));
@@ -218,8 +218,8 @@ TEST(RouteLegPage, InsertIsRefusedOnlyWhenTheRouteIsFull) {
     LogicPass(*sim);
     ASSERT_EQ(sim->logic.legCount, c.entries) << c.what;
     const std::vector<int32_t> before = test::RouteEntries(*sim);
-    SetWord(*sim, "index1w", 2);
-    SetWord(*sim, "flag1w", 1);
+    SetWord(*sim, Var::index1w, 2);
+    SetWord(*sim, Var::flag1w, 1);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.legCount, c.legCount) << c.what;
     EXPECT_EQ(RouteEntry(*sim, 5), c.entry5) << c.what;
@@ -248,35 +248,35 @@ TEST(RouteLegPage, LongTasksSetTheOverflowFlag) {
     auto sim = OnPage(rec, 14, 2);
     SetWaypointRecord(sim->waypoints, 60, MeridianRecord("FAR", 60, 30));
     test::SetRoute(*sim, c.route);
-    SetWord(*sim, "kmmiset", c.unit);
+    SetWord(*sim, Var::kmmiset, c.unit);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd4"), c.shown) << c.what;
-    EXPECT_EQ(GetWord(*sim, "flag2w"), c.flag) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), c.shown) << c.what;
+    EXPECT_EQ(GetWord(*sim, Var::flag2w), c.flag) << c.what;
   }
 }
 
 TEST(RouteSetupPage, SectorValuesStepByHundredsWithinTheirLimits) {
   struct Case {
     int group;
-    const char* label;
-    const char* counter;
+    Var label;
+    Var counter;
     int32_t from, n, expected;
     int32_t LogicState::*mirror;
   } cases[] = {
-      {1, "wpfanfw", "swzlr1w", 900, 1, 990, &LogicState::sectorFirstStart},
-      {1, "wpfanfw", "swzlr1w", 900, -10, 1, &LogicState::sectorFirstStart},
-      {1, "wpfendw", "swzlr2w", 200, 3, 500, &LogicState::sectorFirstEnd},
-      {1, "wpszielw", "swzlr3w", 900, 1, 997, &LogicState::sectorFirstGoal},
-      {3, "wpsanfw", "swzlr1w", 900, 1, 990, &LogicState::sectorSecondStart},
-      {3, "wpsendw", "swzlr2w", 900, 5, 990, &LogicState::sectorSecondEnd},
-      {3, "wpfzielw", "swzlr3w", 900, 1, 997, &LogicState::sectorSecondGoal},
-      {3, "wpfzielw", "swzlr3w", 5, -1, 1, &LogicState::sectorSecondGoal},
-      {3, "wpsanfw", "swzlr1w", 200, 2, 400, &LogicState::sectorSecondStart},
+      {1, Var::wpfanfw, Var::swzlr1w, 900, 1, 990, &LogicState::sectorFirstStart},
+      {1, Var::wpfanfw, Var::swzlr1w, 900, -10, 1, &LogicState::sectorFirstStart},
+      {1, Var::wpfendw, Var::swzlr2w, 200, 3, 500, &LogicState::sectorFirstEnd},
+      {1, Var::wpszielw, Var::swzlr3w, 900, 1, 997, &LogicState::sectorFirstGoal},
+      {3, Var::wpsanfw, Var::swzlr1w, 900, 1, 990, &LogicState::sectorSecondStart},
+      {3, Var::wpsendw, Var::swzlr2w, 900, 5, 990, &LogicState::sectorSecondEnd},
+      {3, Var::wpfzielw, Var::swzlr3w, 900, 1, 997, &LogicState::sectorSecondGoal},
+      {3, Var::wpfzielw, Var::swzlr3w, 5, -1, 1, &LogicState::sectorSecondGoal},
+      {3, Var::wpsanfw, Var::swzlr1w, 200, 2, 400, &LogicState::sectorSecondStart},
   };
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 12);
-    SetWord(*sim, "index1w", c.group);
+    SetWord(*sim, Var::index1w, c.group);
     SetWord(*sim, c.label, c.from);
     SetWord(*sim, c.counter, c.n);
     LogicPass(*sim);
@@ -287,11 +287,11 @@ TEST(RouteSetupPage, SectorValuesStepByHundredsWithinTheirLimits) {
   // A group's counters do not touch the other group.
   Recorded rec;
   auto sim = OnPage(rec, 12);
-  SetWord(*sim, "index1w", 1);
-  SetWord(*sim, "wpsanfw", 200);
-  SetWord(*sim, "swzlr1w", 1);
+  SetWord(*sim, Var::index1w, 1);
+  SetWord(*sim, Var::wpsanfw, 200);
+  SetWord(*sim, Var::swzlr1w, 1);
   LogicPass(*sim);
-  EXPECT_EQ(GetWord(*sim, "wpsanfw"), 200);
+  EXPECT_EQ(GetWord(*sim, Var::wpsanfw), 200);
 }
 
 TEST(RouteSetupPage, OverviewShowsTaskAndTheRoleOfTheLeg) {
@@ -305,13 +305,13 @@ TEST(RouteSetupPage, OverviewShowsTaskAndTheRoleOfTheLeg) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 12, c.legnrw);
-    SetWord(*sim, "index1w", 0);
-    SetWord(*sim, "routsatzw", 1);
+    SetWord(*sim, Var::index1w, 0);
+    SetWord(*sim, Var::routsatzw, 1);
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 0, 1), "B");
-    EXPECT_EQ(GetWord(*sim, "lcd5"), 741);
-    EXPECT_EQ(GetWord(*sim, "legnrw"), c.legNo) << c.legnrw;
-    EXPECT_EQ(GetWord(*sim, "flag1w"), c.role) << c.legnrw;
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), 741);
+    EXPECT_EQ(GetWord(*sim, Var::legnrw), c.legNo) << c.legnrw;
+    EXPECT_EQ(GetWord(*sim, Var::flag1w), c.role) << c.legnrw;
     EXPECT_EQ(test::SlotText(*sim, 8, 12), c.name) << c.legnrw;
   }
 }
@@ -324,8 +324,8 @@ TEST(RouteSetupPage, TextPages) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 12);
-    SetWord(*sim, "index1w", c.page);
-    SetWord(*sim, "rtfnachw", 2);
+    SetWord(*sim, Var::index1w, c.page);
+    SetWord(*sim, Var::rtfnachw, 2);
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 0, 18).substr(0, std::string(c.text).size()), c.text);
   }
@@ -334,22 +334,22 @@ TEST(RouteSetupPage, TextPages) {
 TEST(TaskSummaryPage, TotalsOfTheTask) {
   Recorded rec;
   auto sim = OnPage(rec, 15, 4);  // at the finish leg: 185 remain of 741
-  SetWord(*sim, "mcw", 15);
-  SetWord(*sim, "msktset", 1);
+  SetWord(*sim, Var::mcw, 15);
+  SetWord(*sim, Var::msktset, 1);
   sim->logic.windCompTask = 3;
   sim->logic.windDir = 0;
   sim->logic.windSpeed = 20;
   sim->logic.windFlags = 0;
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 0, 1), "A");
-  EXPECT_EQ(GetWord(*sim, "lcd1"), 741);
-  EXPECT_EQ(GetWord(*sim, "lcd2"), 556);
-  EXPECT_EQ(GetWord(*sim, "lcd3"), 1);
-  EXPECT_EQ(GetWord(*sim, "lcd4"), 14);
-  EXPECT_EQ(GetWord(*sim, "lcd5"), 451);  // 55.6 km in 1:14
-  EXPECT_EQ(GetWord(*sim, "lcd6"), 185);
-  EXPECT_EQ(GetWord(*sim, "lcd9"), 30);
-  EXPECT_EQ(GetWord(*sim, "lcd10"), -20);  // the task component of this pass
+  EXPECT_EQ(GetWord(*sim, Var::lcd1), 741);
+  EXPECT_EQ(GetWord(*sim, Var::lcd2), 556);
+  EXPECT_EQ(GetWord(*sim, Var::lcd3), 1);
+  EXPECT_EQ(GetWord(*sim, Var::lcd4), 14);
+  EXPECT_EQ(GetWord(*sim, Var::lcd5), 451);  // 55.6 km in 1:14
+  EXPECT_EQ(GetWord(*sim, Var::lcd6), 185);
+  EXPECT_EQ(GetWord(*sim, Var::lcd9), 30);
+  EXPECT_EQ(GetWord(*sim, Var::lcd10), -20);  // the task component of this pass
   EXPECT_EQ(sim->logic.mcSetting, 15);
 }
 
@@ -365,10 +365,10 @@ TEST(SectorPage, SectorTypeByLegAndMode) {
     Recorded rec;
     auto sim = OnPage(rec, 23, c.legNo);
     sim->logic.gotoMode = c.gotoMode;
-    SetWord(*sim, "index1w", 9);
+    SetWord(*sim, Var::index1w, 9);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "sektypw"), c.type) << c.legNo << "/" << c.gotoMode;
-    EXPECT_EQ(GetWord(*sim, "index1w"), c.reason) << c.legNo << "/" << c.gotoMode;
+    EXPECT_EQ(GetWord(*sim, Var::sektypw), c.type) << c.legNo << "/" << c.gotoMode;
+    EXPECT_EQ(GetWord(*sim, Var::index1w), c.reason) << c.legNo << "/" << c.gotoMode;
     if (c.type == 0) EXPECT_EQ(test::SlotText(*sim, 0, 1), "A");
   }
 }
@@ -385,16 +385,16 @@ TEST(SectorPage, ShowsTheSectorOfTheTarget) {
     SetWaypointRecord(sim->waypoints, 60, MeridianRecord("FAR", 60, 30));
     sim->logic.shownWp = c.shown;
     sim->logic.heading = 10;
-    SetWord(*sim, "sektoffw", 2);
-    SetWord(*sim, "sektoffvzw", c.sign);
+    SetWord(*sim, Var::sektoffw, 2);
+    SetWord(*sim, Var::sektoffvzw, c.sign);
     LogicPass(*sim);
     EXPECT_EQ(test::SlotText(*sim, 0, 5), c.shown == 50 ? "FERNP" : "FAR  ");
-    EXPECT_EQ(GetWord(*sim, "lcd1"), 0);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), -10);
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.dist);
-    EXPECT_EQ(GetWord(*sim, "lcd4"), c.offset);
-    EXPECT_EQ(GetWord(*sim, "lcd5"), -10);
-    EXPECT_EQ(GetWord(*sim, "lcd6"), 2476);
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), 0);
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), -10);
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.dist);
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), c.offset);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), -10);
+    EXPECT_EQ(GetWord(*sim, Var::lcd6), 2476);
   }
 }
 

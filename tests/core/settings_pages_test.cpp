@@ -12,8 +12,8 @@ using test::Recorded;
 
 std::unique_ptr<Simulator> OnSetting(Recorded& rec, int setting) {
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "txtnrw", 3);
-  SetWord(*sim, "setpnrw", setting);
+  SetWord(*sim, Var::txtnrw, 3);
+  SetWord(*sim, Var::setpnrw, setting);
   sim->logic.pageList[1] = 3;
   sim->logic.pageList[2] = 21;
   sim->logic.pageList[3] = 23;
@@ -23,18 +23,18 @@ std::unique_ptr<Simulator> OnSetting(Recorded& rec, int setting) {
 TEST(SettingsPage, FixedSettings) {
   struct Case {
     int setting;
-    const char* label;
+    Var label;
     int32_t value;
   } cases[] = {
-      {7, "lcd4", 100},   {8, "kompnrw", 1},  {8, "lcd3", 45},     {8, "lcd7", 0},
-      {12, "lcd1", 1},    {12, "lcd2", 49},   {12, "lcd3", 50},    {12, "lcd4", 49},  // knots
-      {14, "locstdw", 1}, {14, "lcd1", 11},   {14, "lcd9", 52},    {16, "schriftfset", 0},
-      {19, "nmeainw", 1},
+      {7, Var::lcd4, 100},   {8, Var::kompnrw, 1},  {8, Var::lcd3, 45},     {8, Var::lcd7, 0},
+      {12, Var::lcd1, 1},    {12, Var::lcd2, 49},   {12, Var::lcd3, 50},    {12, Var::lcd4, 49},  // knots
+      {14, Var::locstdw, 1}, {14, Var::lcd1, 11},   {14, Var::lcd9, 52},    {16, Var::schriftfset, 0},
+      {19, Var::nmeainw, 1},
   };
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnSetting(rec, c.setting);
-    SetWord(*sim, "kmhktset", 1);
+    SetWord(*sim, Var::kmhktset, 1);
     SetWord(*sim, c.label, 77);
     LogicPass(*sim);
     EXPECT_EQ(GetWord(*sim, c.label), c.value) << c.setting << " " << c.label;
@@ -43,9 +43,9 @@ TEST(SettingsPage, FixedSettings) {
   for (int setting : {1, 9, 15, 18, 21}) {
     Recorded rec;
     auto sim = OnSetting(rec, setting);
-    SetWord(*sim, "lcd1", 77);
+    SetWord(*sim, Var::lcd1, 77);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd1"), 77) << setting;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), 77) << setting;
   }
 }
 
@@ -57,15 +57,15 @@ TEST(SettingsPage, PolarShowsTheUsersPolarOnlyForType4) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnSetting(rec, 13);
-    SetWord(*sim, "kmhktset", 1);
-    SetWord(*sim, "poltypw", c.type);
-    SetWord(*sim, "polglzxw", 38);
-    SetWord(*sim, "poliasxw", 100);
-    SetWord(*sim, "pol2mxw", 150);
+    SetWord(*sim, Var::kmhktset, 1);
+    SetWord(*sim, Var::poltypw, c.type);
+    SetWord(*sim, Var::polglzxw, 38);
+    SetWord(*sim, Var::poliasxw, 100);
+    SetWord(*sim, Var::pol2mxw, 150);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd1"), c.ratio) << c.type;
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.speed) << c.type;
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.sink) << c.type;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), c.ratio) << c.type;
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.speed) << c.type;
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.sink) << c.type;
   }
 }
 
@@ -85,13 +85,13 @@ TEST(SettingsPage, PageSequenceEntries) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnSetting(rec, 17);
-    SetWord(*sim, "index1w", c.index);
-    SetWord(*sim, "swzlr1w", c.knob);
+    SetWord(*sim, Var::index1w, c.index);
+    SetWord(*sim, Var::swzlr1w, c.knob);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.pageListLast, 3);
-    EXPECT_EQ(GetWord(*sim, "index1w"), c.indexAfter) << c.index << "+" << c.knob;
-    EXPECT_EQ(GetWord(*sim, "seittxtselw"), c.shown) << c.index << "+" << c.knob;
-    EXPECT_EQ(GetWord(*sim, "swzlr1w"), 0);
+    EXPECT_EQ(GetWord(*sim, Var::index1w), c.indexAfter) << c.index << "+" << c.knob;
+    EXPECT_EQ(GetWord(*sim, Var::seittxtselw), c.shown) << c.index << "+" << c.knob;
+    EXPECT_EQ(GetWord(*sim, Var::swzlr1w), 0);
     std::array<int32_t, 3> list{sim->logic.pageList[1], sim->logic.pageList[2],
                                 sim->logic.pageList[3]};
     EXPECT_EQ(list, c.list) << c.index << "+" << c.knob;
@@ -103,9 +103,9 @@ TEST(SettingsPage, PageSequenceSurvivesABrokenLength) {
     for (int index : {-3, 0, 1, 30}) {
       Recorded rec;
       auto sim = OnSetting(rec, 17);
-      SetWord(*sim, "seitmaxset", last);
-      SetWord(*sim, "index1w", index);
-      SetWord(*sim, "swzlr1w", 1);
+      SetWord(*sim, Var::seitmaxset, last);
+      SetWord(*sim, Var::index1w, index);
+      SetWord(*sim, Var::swzlr1w, 1);
       LogicPass(*sim);
       EXPECT_TRUE(rec.fatals.empty());
       EXPECT_EQ(sim->logic.pageList[0], 0);
@@ -128,13 +128,13 @@ TEST(SettingsPage, PilotNames) {
     for (int line : {2, 3}) {
       Recorded rec;
       auto sim = OnSetting(rec, 20);
-      SetWord(*sim, "index1w", c.index);
+      SetWord(*sim, Var::index1w, c.index);
       sim->logic.csrnr = line;
       LogicPass(*sim);
-      EXPECT_EQ(GetWord(*sim, "flag3w"), c.flag3) << c.index;
+      EXPECT_EQ(GetWord(*sim, Var::flag3w), c.flag3) << c.index;
       EXPECT_EQ(test::SlotText(*sim, 0, 18), c.slot0) << c.index;
       EXPECT_EQ(test::SlotText(*sim, 24, 19), "PILOT ALFA        X");
-      EXPECT_EQ(GetWord(*sim, "flag4w"), line >= 3 ? 1 : 0);
+      EXPECT_EQ(GetWord(*sim, Var::flag4w), line >= 3 ? 1 : 0);
     }
   }
 }
@@ -147,14 +147,14 @@ TEST(QnhElevationPage, LowestQnhResetsTheBarometricOffset) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
-    SetWord(*sim, "txtnrw", 4);
-    SetWord(*sim, "qnhw", c.qnh);
+    SetWord(*sim, Var::txtnrw, 4);
+    SetWord(*sim, Var::qnhw, c.qnh);
     for (int pass = 0; pass < 2; ++pass) {
-      SetWord(*sim, "hmsrnpw", 50);
+      SetWord(*sim, Var::hmsrnpw, 50);
       LogicPass(*sim);
-      EXPECT_EQ(GetWord(*sim, "hmsrnpw"), c.offsetAfter) << c.qnh;
+      EXPECT_EQ(GetWord(*sim, Var::hmsrnpw), c.offsetAfter) << c.qnh;
     }
-    EXPECT_EQ(GetWord(*sim, "lcd1"), 1013 + c.qnh);
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), 1013 + c.qnh);
   }
 }
 
@@ -165,14 +165,14 @@ TEST(QnhElevationPage, ElevationStepsByHundredsWithinLimits) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
-    SetWord(*sim, "txtnrw", 4);
-    SetWord(*sim, "elevmw", c.from);
-    SetWord(*sim, "swzlr1w", c.n);
+    SetWord(*sim, Var::txtnrw, 4);
+    SetWord(*sim, Var::elevmw, c.from);
+    SetWord(*sim, Var::swzlr1w, c.n);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "elevmw"), c.expected) << c.from << "+" << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::elevmw), c.expected) << c.from << "+" << c.n;
     EXPECT_EQ(sim->logic.fieldElevation, c.expected) << c.from << "+" << c.n;
-    EXPECT_EQ(GetWord(*sim, "lcd4"), c.expected) << c.from << "+" << c.n;
-    EXPECT_EQ(GetWord(*sim, "swzlr1w"), 0);
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), c.expected) << c.from << "+" << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::swzlr1w), 0);
   }
 }
 
@@ -187,15 +187,15 @@ TEST(QnhElevationPage, AltitudesInTheUsersUnit) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
-    SetWord(*sim, "txtnrw", 4);
-    SetWord(*sim, "meftset", c.feet);
-    SetWord(*sim, "gndset", c.ground);
+    SetWord(*sim, Var::txtnrw, 4);
+    SetWord(*sim, Var::meftset, c.feet);
+    SetWord(*sim, Var::gndset, c.ground);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "hmgpset"), 1);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), c.baro);
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.gps);
-    EXPECT_EQ(GetWord(*sim, "lcd4"), c.field);
-    EXPECT_EQ(GetWord(*sim, "lcd5"), c.passField);
+    EXPECT_EQ(GetWord(*sim, Var::hmgpset), 1);
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), c.baro);
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.gps);
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), c.field);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), c.passField);
   }
 }
 

@@ -66,15 +66,15 @@ TEST(WindTimer, MeasuredWindFollowsTheLastDirectionChoice) {
     for (size_t i = 0; i < c.clicks.size(); ++i) {
       if (i) p->Wait(500);
       c.clicks[i](*p->sim);
-      EXPECT_EQ(GetWord(*p->sim, "windtypw"), 0);  // unknown at once
+      EXPECT_EQ(GetWord(*p->sim, Var::windtypw), 0);  // unknown at once
       EXPECT_EQ(p->sim->logic.windType, 0);
     }
     p->Wait(1999);  // 2 s after the last choice, not the first
-    EXPECT_EQ(GetWord(*p->sim, "windtypw"), 0);
+    EXPECT_EQ(GetWord(*p->sim, Var::windtypw), 0);
     p->Wait(1);
-    EXPECT_EQ(GetWord(*p->sim, "windtypw"), c.windType);
+    EXPECT_EQ(GetWord(*p->sim, Var::windtypw), c.windType);
     EXPECT_EQ(p->sim->logic.windType, c.windType);
-    EXPECT_EQ(GetWord(*p->sim, "gpgerade5w"), c.windType == 1 ? 1 : 0);
+    EXPECT_EQ(GetWord(*p->sim, Var::gpgerade5w), c.windType == 1 ? 1 : 0);
   }
 }
 
@@ -91,10 +91,10 @@ TEST(OperatingMode, OptionButtonsSetTheModeWord) {
   Panel p;
   Option4_Click(*p.sim);
   EXPECT_EQ(p.sim->logic.varioMode, 1);
-  EXPECT_EQ(GetWord(*p.sim, "sfmodew"), 1);
+  EXPECT_EQ(GetWord(*p.sim, Var::sfmodew), 1);
   Option3_Click(*p.sim);
   EXPECT_EQ(p.sim->logic.varioMode, 0);
-  EXPECT_EQ(GetWord(*p.sim, "sfmodew"), 0);
+  EXPECT_EQ(GetWord(*p.sim, Var::sfmodew), 0);
 }
 
 TEST(DelayedAction, EachActionHasItsEffectThenRedraws) {
@@ -103,13 +103,13 @@ TEST(DelayedAction, EachActionHasItsEffectThenRedraws) {
   p.Wait(1000);
   Simulator& sim = *p.sim;
 
-  SetWord(sim, "flag1w", 5);
+  SetWord(sim, Var::flag1w, 5);
   uint64_t passes = sim.logicPasses;
   StartDelayedAction(sim, "flag1w", 500);
   p.Wait(499);
-  EXPECT_EQ(GetWord(sim, "flag1w"), 5);
+  EXPECT_EQ(GetWord(sim, Var::flag1w), 5);
   p.Wait(1);
-  EXPECT_EQ(GetWord(sim, "flag1w"), 0);
+  EXPECT_EQ(GetWord(sim, Var::flag1w), 0);
   EXPECT_EQ(sim.logicPasses, passes + 2);
 
   passes = sim.logicPasses;
@@ -138,24 +138,24 @@ TEST(DelayedAction, ANewRequestReplacesThePendingOneAndStartsAfresh) {
   // "flag1w" requested while "Start" is pending: only "flag1w" fires.
   StartDelayedAction(sim, "Start", 1000);
   p.Wait(300);
-  SetWord(sim, "flag1w", 1);
+  SetWord(sim, Var::flag1w, 1);
   StartDelayedAction(sim, "flag1w", 500);
   uint64_t passes = sim.logicPasses;
   p.Wait(500);
-  EXPECT_EQ(GetWord(sim, "flag1w"), 0);
+  EXPECT_EQ(GetWord(sim, Var::flag1w), 0);
   EXPECT_EQ(sim.logicPasses, passes + 2);
   p.Wait(2000);
   EXPECT_EQ(sim.logicPasses, passes + 2);
 
   // The same action requested again: its interval starts afresh.
   StartDelayedAction(sim, "flag1w", 500);
-  SetWord(sim, "flag1w", 1);
+  SetWord(sim, Var::flag1w, 1);
   p.Wait(400);
   StartDelayedAction(sim, "flag1w", 500);
   p.Wait(400);
-  EXPECT_EQ(GetWord(sim, "flag1w"), 1);
+  EXPECT_EQ(GetWord(sim, Var::flag1w), 1);
   p.Wait(100);
-  EXPECT_EQ(GetWord(sim, "flag1w"), 0);
+  EXPECT_EQ(GetWord(sim, Var::flag1w), 0);
 }
 
 TEST(VirtualClock, DeliversTicksInTimeOrderWithinOneAdvance) {

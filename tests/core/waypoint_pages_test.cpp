@@ -15,7 +15,7 @@ using test::WaypointRecordText;
 
 std::unique_ptr<Simulator> OnPage(Recorded& rec, int page) {
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "txtnrw", page);
+  SetWord(*sim, Var::txtnrw, page);
   return sim;
 }
 
@@ -67,27 +67,27 @@ TEST(LetterSearch, OnTheBuiltInDatabase) {
 
 TEST(WaypointPage, BrowsingStepsAndSearches) {
   struct Case {
-    const char* counter;
+    Var counter;
     int32_t from, n, shown, edited;
   } cases[] = {
-      {"swzlr1w", 1150, 1, 1200, 999},  // limited to the database
-      {"swzlr1w", 50, -1, 1, 1},
-      {"swzlr1w", 46, 2, 246, 246},
-      {"swzlr2w", 3, 1, 4, 4},          // next first letter
-      {"swzlr3w", 1, 1, 3, 3},          // next second letter
-      {"swzlr1w", 46, 0, 46, 46},
+      {Var::swzlr1w, 1150, 1, 1200, 999},  // limited to the database
+      {Var::swzlr1w, 50, -1, 1, 1},
+      {Var::swzlr1w, 46, 2, 246, 246},
+      {Var::swzlr2w, 3, 1, 4, 4},          // next first letter
+      {Var::swzlr3w, 1, 1, 3, 3},          // next second letter
+      {Var::swzlr1w, 46, 0, 46, 46},
   };
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
     NameRecords(*sim);
-    SetWord(*sim, "wpeditw", 0);
-    SetWord(*sim, "wpdspw", c.from);
+    SetWord(*sim, Var::wpeditw, 0);
+    SetWord(*sim, Var::wpdspw, c.from);
     SetWord(*sim, c.counter, c.n);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.shownWp, c.shown) << c.counter << " " << c.from;
-    EXPECT_EQ(GetWord(*sim, "wpdspw"), c.shown) << c.counter << " " << c.from;
-    EXPECT_EQ(GetWord(*sim, "wpedw"), c.edited) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, Var::wpdspw), c.shown) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, Var::wpedw), c.edited) << c.counter << " " << c.from;
     EXPECT_EQ(GetWord(*sim, c.counter), 0);
     EXPECT_EQ(sim->logic.lastShownWp, c.shown);
   }
@@ -100,11 +100,11 @@ TEST(WaypointPage, EditedNumberStaysBelow1000) {
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
-    SetWord(*sim, "wpeditw", 2);
-    SetWord(*sim, "wpedw", c.from);
-    SetWord(*sim, "swzlr1w", c.n);
+    SetWord(*sim, Var::wpeditw, 2);
+    SetWord(*sim, Var::wpedw, c.from);
+    SetWord(*sim, Var::swzlr1w, c.n);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "wpedw"), c.expected) << c.from << "+" << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::wpedw), c.expected) << c.from << "+" << c.n;
     EXPECT_EQ(sim->logic.editWp, c.expected) << c.from << "+" << c.n;
   }
 }
@@ -120,17 +120,17 @@ TEST(WaypointPage, PositionFieldsInSecondsOrThousandthsOfAMinute) {
     SetWaypointRecord(sim->waypoints, 300,
                       WaypointRecordText("KAISERWINKL", 47, 20, 30, 'N', 11, 5, 45, 'E', 1234,
                                          "123.450"));
-    SetWord(*sim, "wpdspw", 300);
-    SetWord(*sim, "wpformset", c.format);
-    SetWord(*sim, "meftset", c.feet);
+    SetWord(*sim, Var::wpdspw, 300);
+    SetWord(*sim, Var::wpformset, c.format);
+    SetWord(*sim, Var::meftset, c.feet);
     LogicPass(*sim);
-    EXPECT_EQ(GetWord(*sim, "lcd1"), 47);
-    EXPECT_EQ(GetWord(*sim, "lcd2"), 20);
-    EXPECT_EQ(GetWord(*sim, "lcd3"), c.latSeconds) << c.format;
-    EXPECT_EQ(GetWord(*sim, "lcd4"), 11);
-    EXPECT_EQ(GetWord(*sim, "lcd5"), 5);
-    EXPECT_EQ(GetWord(*sim, "lcd6"), c.lonSeconds) << c.format;
-    EXPECT_EQ(GetWord(*sim, "lcd7"), c.elevation) << c.feet;
+    EXPECT_EQ(GetWord(*sim, Var::lcd1), 47);
+    EXPECT_EQ(GetWord(*sim, Var::lcd2), 20);
+    EXPECT_EQ(GetWord(*sim, Var::lcd3), c.latSeconds) << c.format;
+    EXPECT_EQ(GetWord(*sim, Var::lcd4), 11);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), 5);
+    EXPECT_EQ(GetWord(*sim, Var::lcd6), c.lonSeconds) << c.format;
+    EXPECT_EQ(GetWord(*sim, Var::lcd7), c.elevation) << c.feet;
     EXPECT_EQ(test::SlotText(*sim, 0, 12), "KAISERWINKL ");
     EXPECT_EQ(test::SlotText(*sim, 16, 1), "N");
     EXPECT_EQ(test::SlotText(*sim, 24, 1), "E");
@@ -140,25 +140,25 @@ TEST(WaypointPage, PositionFieldsInSecondsOrThousandthsOfAMinute) {
   auto sim = OnPage(rec, 13);
   SetWaypointRecord(sim->waypoints, 301,
                     WaypointRecordText("SOUTH", 33, 1, 2, 'S', 70, 3, 4, 'W', 0, ""));
-  SetWord(*sim, "wpdspw", 301);
+  SetWord(*sim, Var::wpdspw, 301);
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 16, 1), "S");
   EXPECT_EQ(test::SlotText(*sim, 24, 1), "W");
 }
 
 TEST(WaypointPage, EverySubPageClearsTheStepCounters) {
-  const char* cleared[] = {"index1w", "index2w", "index3w", "flag1w",  "flag2w",
-                           "flag3w",  "flag4w",  "swzlr1w", "swzlr2w", "swzlr3w",
-                           "swzlr4w", "swzlr5w", "swzlr6w"};
+  const Var cleared[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,
+                           Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
+                           Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   for (int sub = 0; sub <= 7; ++sub) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
-    SetWord(*sim, "wpeditw", sub);
-    SetWord(*sim, "wpdspw", 46);
-    SetWord(*sim, "wpedw", 46);
-    for (const char* label : cleared) SetWord(*sim, label, 2);
+    SetWord(*sim, Var::wpeditw, sub);
+    SetWord(*sim, Var::wpdspw, 46);
+    SetWord(*sim, Var::wpedw, 46);
+    for (Var label : cleared) SetWord(*sim, label, 2);
     LogicPass(*sim);
-    for (const char* label : cleared) EXPECT_EQ(GetWord(*sim, label), 0) << label << " sub " << sub;
+    for (Var label : cleared) EXPECT_EQ(GetWord(*sim, label), 0) << label << " sub " << sub;
     EXPECT_EQ(sim->logic.wpEditMode, sub);
   }
 }
@@ -166,21 +166,21 @@ TEST(WaypointPage, EverySubPageClearsTheStepCounters) {
 TEST(WaypointPage, FixedSubPages) {
   struct Case {
     int sub;
-    const char* label;
+    Var label;
     int32_t value;
-  } cases[] = {{1, "wpbojw", 991},  {3, "wproutw", 991}, {3, "lcd1", 6534}, {3, "lcd2", 18},
-               {3, "lcd3", 32},     {4, "wpanflw", 1},   {4, "wpendlw", 100},
-               {5, "wpnachcw", 200}, {6, "wpdbanz", 680}, {6, "wpdbanf", 300}};
+  } cases[] = {{1, Var::wpbojw, 991},  {3, Var::wproutw, 991}, {3, Var::lcd1, 6534}, {3, Var::lcd2, 18},
+               {3, Var::lcd3, 32},     {4, Var::wpanflw, 1},   {4, Var::wpendlw, 100},
+               {5, Var::wpnachcw, 200}, {6, Var::wpdbanz, 680}, {6, Var::wpdbanf, 300}};
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
-    SetWord(*sim, "wpeditw", c.sub);
+    SetWord(*sim, Var::wpeditw, c.sub);
     LogicPass(*sim);
     EXPECT_EQ(GetWord(*sim, c.label), c.value) << c.sub << " " << c.label;
   }
   Recorded rec;
   auto sim = OnPage(rec, 13);
-  SetWord(*sim, "wpeditw", 1);
+  SetWord(*sim, Var::wpeditw, 1);
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 0, 56),
             std::string("*P003 011257XXXX*P012 031432XXXX03XXXXXX14XXXXXX32XXXXXX"));
@@ -188,26 +188,26 @@ TEST(WaypointPage, FixedSubPages) {
 
 TEST(GotoPage, KnobChoosesTheTargetWithinTheDatabase) {
   struct Case {
-    const char* counter;
+    Var counter;
     int32_t from, n, expected;
   } cases[] = {
-      {"swzlr1w", 50, -1, 1},  // limited, not -50
-      {"swzlr1w", 1150, 1, 1200},
-      {"swzlr1w", 7, 3, 307},
-      {"swzlr2w", 3, 1, 4},
-      {"swzlr3w", 3, -1, 2},
+      {Var::swzlr1w, 50, -1, 1},  // limited, not -50
+      {Var::swzlr1w, 1150, 1, 1200},
+      {Var::swzlr1w, 7, 3, 307},
+      {Var::swzlr2w, 3, 1, 4},
+      {Var::swzlr3w, 3, -1, 2},
   };
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 14);
     NameRecords(*sim);
-    SetWord(*sim, "gotomodset", 1);
+    SetWord(*sim, Var::gotomodset, 1);
     sim->logic.gotoWp = c.from;
-    SetWord(*sim, "wpgotow", c.from);
+    SetWord(*sim, Var::wpgotow, c.from);
     SetWord(*sim, c.counter, c.n);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.gotoWp, c.expected) << c.counter << " " << c.from;
-    EXPECT_EQ(GetWord(*sim, "wpgotow"), c.expected) << c.counter << " " << c.from;
+    EXPECT_EQ(GetWord(*sim, Var::wpgotow), c.expected) << c.counter << " " << c.from;
     EXPECT_EQ(GetWord(*sim, c.counter), 0);
   }
 }
@@ -215,23 +215,23 @@ TEST(GotoPage, KnobChoosesTheTargetWithinTheDatabase) {
 TEST(GotoPage, ShowsTheTargetRelativeToTheTrack) {
   Recorded rec;
   auto sim = OnPage(rec, 14);
-  SetWord(*sim, "gotomodset", 1);
-  SetWord(*sim, "wpgotow", 46);  // due north, 18.5 km
+  SetWord(*sim, Var::gotomodset, 1);
+  SetWord(*sim, Var::wpgotow, 46);  // due north, 18.5 km
   sim->logic.heading = 90;
-  SetWord(*sim, "meftset", 1);
+  SetWord(*sim, Var::meftset, 1);
   LogicPass(*sim);
   EXPECT_EQ(sim->logic.gotoWp, 46);
   EXPECT_EQ(test::SlotText(*sim, 0, 12), "INNSBRUCK   ");
-  EXPECT_EQ(GetWord(*sim, "lcd1"), 1906);  // 581 m in feet
-  EXPECT_EQ(GetWord(*sim, "lcd2"), 0);
-  EXPECT_EQ(GetWord(*sim, "lcd3"), 185);
-  EXPECT_EQ(GetWord(*sim, "lcd4"), -90);
+  EXPECT_EQ(GetWord(*sim, Var::lcd1), 1906);  // 581 m in feet
+  EXPECT_EQ(GetWord(*sim, Var::lcd2), 0);
+  EXPECT_EQ(GetWord(*sim, Var::lcd3), 185);
+  EXPECT_EQ(GetWord(*sim, Var::lcd4), -90);
 
-  SetWord(*sim, "wpgotow", 7);  // due east
+  SetWord(*sim, Var::wpgotow, 7);  // due east
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 16, 9), "122.500  ");
-  EXPECT_EQ(GetWord(*sim, "lcd2"), 90);
-  EXPECT_EQ(GetWord(*sim, "lcd4"), 0);
+  EXPECT_EQ(GetWord(*sim, Var::lcd2), 90);
+  EXPECT_EQ(GetWord(*sim, Var::lcd4), 0);
 }
 
 }  // namespace

@@ -14,12 +14,12 @@ using test::Recorded;
 // target (due north) the component is -20, along the task -8.
 std::unique_ptr<Simulator> WindPage(Recorded& rec) {
   auto sim = test::MakeLogicSimulator(rec);
-  SetWord(*sim, "txtnrw", 9);
+  SetWord(*sim, Var::txtnrw, 9);
   sim->logic.windFlags = 0;
   sim->logic.windDir = 0;
   sim->logic.windSpeed = 20;
   sim->logic.windCompTrack = -10;
-  SetWord(*sim, "windeaw", 33);
+  SetWord(*sim, Var::windeaw, 33);
   return sim;
 }
 
@@ -38,14 +38,14 @@ TEST(WindPage, KnobSetsDirectionAndSpeed) {
     sim->logic.windDir = c.dir;
     sim->logic.windSpeed = c.speed;
     sim->logic.csrnr = c.line;
-    SetWord(*sim, "swzlr1w", c.n);
-    SetWord(*sim, "kmhktset", 1);
+    SetWord(*sim, Var::swzlr1w, c.n);
+    SetWord(*sim, Var::kmhktset, 1);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.windDir, c.dirAfter) << "line " << c.line << " n " << c.n;
     EXPECT_EQ(sim->logic.windSpeed, c.speedAfter) << "line " << c.line << " n " << c.n;
-    EXPECT_EQ(GetWord(*sim, "lcd5"), c.dirAfter);
-    EXPECT_EQ(GetWord(*sim, "lcd6"), ToSpeedUnit(*sim, c.speedAfter));
-    EXPECT_EQ(GetWord(*sim, "swzlr1w"), 0);
+    EXPECT_EQ(GetWord(*sim, Var::lcd5), c.dirAfter);
+    EXPECT_EQ(GetWord(*sim, Var::lcd6), ToSpeedUnit(*sim, c.speedAfter));
+    EXPECT_EQ(GetWord(*sim, Var::swzlr1w), 0);
   }
 }
 
@@ -62,11 +62,11 @@ TEST(WindPage, FlagsFollowTheMeasuredWinds) {
     auto sim = WindPage(rec);
     sim->logic.windFlags = c.flags;
     sim->logic.csrnr = c.line;
-    SetWord(*sim, "swzlr1w", c.n);
+    SetWord(*sim, Var::swzlr1w, c.n);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.windFlags, c.flagsAfter) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "flag1w"), c.flag1) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "flag2w"), c.flag2) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::flag1w), c.flag1) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::flag2w), c.flag2) << c.line << " " << c.n;
   }
 }
 
@@ -82,7 +82,7 @@ TEST(WindPage, AFollowedMeasurementOverridesTheKnob) {
     sim->logic.windFlags = c.flags;
     for (int line : {3, 4}) {
       sim->logic.csrnr = line;
-      SetWord(*sim, "swzlr1w", 1);
+      SetWord(*sim, Var::swzlr1w, 1);
       LogicPass(*sim);
     }
     EXPECT_EQ(sim->logic.windDir, c.dir) << c.windType << "/" << c.flags;
@@ -107,27 +107,27 @@ TEST(WindPage, ComponentSourceForTheGlidePath) {
     Recorded rec;
     auto sim = WindPage(rec);
     sim->logic.windCompSource = 2;
-    for (const char* label : {"flag3w", "flag4w", "index1w"}) SetWord(*sim, label, 5);
+    for (Var label : {Var::flag3w, Var::flag4w, Var::index1w}) SetWord(*sim, label, 5);
     sim->logic.csrnr = c.line;
-    SetWord(*sim, "swzlr1w", c.n);
+    SetWord(*sim, Var::swzlr1w, c.n);
     LogicPass(*sim);
     EXPECT_EQ(sim->logic.windCompSource, c.source) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "windeaw"), c.windeaw) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "lcd10"), c.windeaw) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "flag3w"), c.flag3) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "flag4w"), c.flag4) << c.line << " " << c.n;
-    EXPECT_EQ(GetWord(*sim, "index1w"), c.index1) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::windeaw), c.windeaw) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::lcd10), c.windeaw) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::flag3w), c.flag3) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::flag4w), c.flag4) << c.line << " " << c.n;
+    EXPECT_EQ(GetWord(*sim, Var::index1w), c.index1) << c.line << " " << c.n;
   }
 }
 
 TEST(WindPage, ShowsMeasuredWindsAndComponents) {
   Recorded rec;
   auto sim = WindPage(rec);
-  SetWord(*sim, "kmhktset", 1);
+  SetWord(*sim, Var::kmhktset, 1);
   LogicPass(*sim);
-  const std::pair<const char*, int32_t> shown[] = {
-      {"lcd1", 265}, {"lcd2", 10}, {"lcd3", 270}, {"lcd4", 11}, {"lcd5", 0},
-      {"lcd6", 11},  {"lcd7", -11}, {"lcd8", -5}, {"lcd9", -4}, {"lcd10", 18}};
+  const std::pair<Var, int32_t> shown[] = {
+      {Var::lcd1, 265}, {Var::lcd2, 10}, {Var::lcd3, 270}, {Var::lcd4, 11}, {Var::lcd5, 0},
+      {Var::lcd6, 11},  {Var::lcd7, -11}, {Var::lcd8, -5}, {Var::lcd9, -4}, {Var::lcd10, 18}};
   for (const auto& [label, value] : shown) EXPECT_EQ(GetWord(*sim, label), value) << label;
 }
 

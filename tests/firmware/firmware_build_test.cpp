@@ -50,7 +50,7 @@ TEST(FirmwareRoundTrip, SourcesToDataFilesToLoadedImages) {
     EXPECT_TRUE(std::equal(c.rom->romA.begin(), c.rom->romA.end(), sim->mem.romA.begin()));
     EXPECT_TRUE(std::equal(c.rom->romB.begin(), c.rom->romB.end(), sim->mem.romB.begin()));
     for (const romasm::RamLabel& l : built.value.ram.labels) {
-      GetWord(*sim, l.name);
+      GetWordByName(*sim, l.name);
       EXPECT_EQ(sim->mem.lastLabelAddress, l.address - 0xC000) << l.name;
     }
     EXPECT_TRUE(rec.fatals.empty());
@@ -118,7 +118,7 @@ TEST(FirmwareDataFiles, TheBuildWroteDataFilesWithEveryRamLabel) {
   ASSERT_TRUE(rec.fatals.empty());
   EXPECT_EQ(sim->mem.labelMaxIndex + 1, static_cast<int>(map.value.labels.size()));
   for (const romasm::RamLabel& l : map.value.labels) {
-    GetWord(*sim, l.name);
+    GetWordByName(*sim, l.name);
     EXPECT_EQ(sim->mem.lastLabelAddress, l.address - 0xC000) << l.name;
   }
   EXPECT_TRUE(rec.fatals.empty());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/device/firmware_vars.h"
 #include "firmware/romasm/assembler.h"
 #include "tests/firmware/firmware_fixture.h"
 
@@ -100,6 +101,28 @@ TEST(RamMap, EveryLabelOfTheFirmwareIsFoundByTheLookup) {
   EXPECT_TRUE(romasm::CheckLabelLookup(map.value).empty());
   for (const romasm::RamLabel& l : map.value.labels)
     EXPECT_FALSE(l.kind == RamKind::Word && l.address == 0xFFFF) << l.name;
+}
+
+TEST(RamMap, HoldsEveryVariableOfTheCatalogue) {
+  auto map = romasm::ParseRamMap(romasm::ReadSource(DI1_SOURCE_DIR "/firmware/ram_map.txt").value);
+  ASSERT_TRUE(map.ok()) << map.ErrorText();
+  for (int i = 0; i < kVarCount; ++i) EXPECT_NE(map.value.Find(Label(VarAt(i))), nullptr) << VarAt(i);
+}
+
+TEST(RamMap, NumberedVariablesOfTheCatalogueCountInOrder) {
+  // The families are reached by number; a name out of order would hand the
+  // logic another variable.
+  for (int line = 1; line <= 6; ++line) {
+    EXPECT_EQ(Label(InfoTypeVar(line)), "infnr" + std::to_string(line) + "w");
+    EXPECT_EQ(Label(StepCounterVar(line)), "swzlr" + std::to_string(line) + "w");
+  }
+  for (int n = 1; n <= 64; ++n) {
+    const bool exists = n <= 14 || (n >= 20 && n % 10 <= 4);
+    if (exists)
+      EXPECT_EQ(Label(LcdVar(n)), "lcd" + std::to_string(n));
+    else
+      EXPECT_THROW(LcdVar(n), std::out_of_range) << n;
+  }
 }
 
 TEST(RamMap, MoreLabelsThanTheTableHoldsIsAnError) {

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "core/help/help_text.h"
-#include "core/lcd/rom_reader.h"
+#include "core/device/rom_format.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace di1::fuzz {
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.cursor.helpNumber = helpNumber;
   FillPattern(s.mem.ram, ramStep, ramOffset);
   s.mem.romB = base->mem.romB;
-  const size_t bankBase = page <= 2 ? 0 : page == 3 ? kBankSize : 2 * kBankSize;
+  const size_t bankBase = rom::BankBase(rom::HelpBank(page));
   const std::string_view image = in.Rest();
   std::copy_n(image.begin(), std::min(image.size(), s.mem.romB.size() - bankBase), s.mem.romB.begin() + bankBase);
 

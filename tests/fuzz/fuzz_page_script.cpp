@@ -15,7 +15,7 @@
 
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
-#include "core/lcd/rom_reader.h"
+#include "core/device/rom_format.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace di1::fuzz {
@@ -24,7 +24,7 @@ namespace {
 void CheckAfterRender(const Simulator& sim, int32_t page) {
   const RenderState& r = sim.render;
   const int32_t last = sim.cursor.lastFieldIndex;
-  if (last < 0 || last >= kMaxFields) Finding("last field index outside the field tables");
+  if (last < 0 || last >= rom::kFieldRoom) Finding("last field index outside the field tables");
   if (sim.logic.csrnr < 0 || sim.logic.csrnr > last) Finding("cursor not on a declared field");
   if (!std::equal(r.screen.begin(), r.screen.begin() + kScreenCells, r.drawn.begin()))
     Finding("a changed cell was not drawn");
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.logic.menues1 = (menu >> 2) & 3;
 
   s.mem.romA = base->mem.romA;
-  const size_t bankBase = page >= 4 ? kBankSize : 0;
+  const size_t bankBase = rom::BankBase(rom::PageBank(page));
   const std::string_view image = in.Rest();
   std::copy_n(image.begin(), std::min(image.size(), s.mem.romA.size() - bankBase), s.mem.romA.begin() + bankBase);
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "core/lcd/page_script.h"
-#include "core/lcd/rom_reader.h"
+#include "core/device/rom_format.h"
 #include "firmware/romasm/assembler.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/nesting_cap.h"
@@ -27,8 +27,8 @@ bool TooDeep(std::string_view text) {
 
 // ROM image A is all 0 but for the page's code, which is cleared again after.
 void RunInRenderer(Simulator& sim, const romasm::AssembledPage& page) {
-  const int32_t bankBase = romasm::PageBank(page.facts.page) * kBankSize;
-  const auto codeAt = sim.mem.romA.begin() + BankOffset(page.address, bankBase);
+  const int32_t bankBase = rom::BankBase(rom::PageBank(page.facts.page));
+  const auto codeAt = sim.mem.romA.begin() + rom::BankOffset(page.address, bankBase);
   std::copy(page.code.begin(), page.code.end(), codeAt);
   sim.render.bankBase = bankBase;
   for (int fill = 0; fill < 3; ++fill) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/device/data_files.h"
+#include "core/device/rom_format.h"
 #include "firmware/romasm/assembler.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -24,7 +25,7 @@ using namespace di1::romasm;
 
 // The bytes of a bank up to its last one that is not the unused filler 0xFF.
 std::string UsedPart(const std::vector<uint8_t>& image, size_t bankBase) {
-  size_t end = bankBase + kBankSize;
+  size_t end = bankBase + di1::rom::kBankSize;
   while (end > bankBase && image[end - 1] == 0xFF) --end;
   return std::string(image.begin() + bankBase, image.begin() + end);
 }
@@ -46,7 +47,8 @@ FirmwareSources ReadSources(const fs::path& firmware) {
   for (const char* dir : {"pages", "help"})
     for (const auto& e : fs::directory_iterator(firmware / dir)) {
       SourceText s = ReadSource(e.path().string()).value;
-      (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s);
+      const std::string ext = e.path().extension().string();
+      (ext == ".page" ? src.pages : ext == ".help" ? src.helps : src.helpIncludes).push_back(s);
     }
   return src;
 }
@@ -80,15 +82,15 @@ int main(int argc, char** argv) {
     std::cerr << firmware.ErrorText();
     return 1;
   }
-  for (const auto& [code, rom] : {std::pair{"de", &firmware.value.german}, std::pair{"en", &firmware.value.english}}) {
-    for (int page = kFirstPage; page <= kLastPage; ++page) {
+  for (const auto& [code, images] : {std::pair{"de", &firmware.value.german}, std::pair{"en", &firmware.value.english}}) {
+    for (int page = di1::rom::kFirstPage; page <= di1::rom::kLastPage; ++page) {
       const std::string name = std::string(code) + "_page_" + std::to_string(page);
       // page selector, cursor 1, main menu, RAM all 0, slots "ABC..."
       WriteFile((out / "page_script" / name).string(),
-                Bytes({page + 2, 1, 0, 0, 0, 1, 'A'}) + UsedPart(rom->romA, PageBank(page) * kBankSize));
+                Bytes({page + 2, 1, 0, 0, 0, 1, 'A'}) + UsedPart(images->romA, di1::rom::BankBase(di1::rom::PageBank(page))));
       // page selector, help 1, RAM all 0
       WriteFile((out / "help_text" / name).string(),
-                Bytes({page + 2, 1, 0, 0}) + UsedPart(rom->romB, HelpBank(page) * kBankSize));
+                Bytes({page + 2, 1, 0, 0}) + UsedPart(images->romB, di1::rom::BankBase(di1::rom::HelpBank(page))));
     }
   }
 

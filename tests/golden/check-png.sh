@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The runner's png command writes the display area at 1:1 (205 x 181) and
-# reports a file it cannot write as an error of the script line.
+# The runner's png command writes the display area at 1:1 (205 x 181); png
+# and pbm report a file they cannot write as an error of the script line.
 #
 #   check-png.sh [--cli PATH]      (run in the folder with the data files)
 set -uo pipefail
@@ -28,10 +28,12 @@ if [ "$signature" != "89504e470d0a1a0a" ] || [ "$size" != "205 181" ]; then
   exit 1
 fi
 
-out="$(printf 'png %s/no-such-folder/d.png\n' "$tmp" | "$cli" 2>&1)"
-rc=$?
-if [ $rc -ne 2 ] || [ "$out" != "line 1: cannot write $tmp/no-such-folder/d.png" ]; then
-  echo "FAIL: an unwritable file should fail line 1 with status 2, got $rc: $out"
-  exit 1
-fi
+for format in png pbm; do
+  out="$(printf '%s %s/no-such-folder/d.%s\n' "$format" "$tmp" "$format" | "$cli" 2>&1)"
+  rc=$?
+  if [ $rc -ne 2 ] || [ "$out" != "line 1: cannot write $tmp/no-such-folder/d.$format" ]; then
+    echo "FAIL: $format to an unwritable file should fail line 1 with status 2, got $rc: $out"
+    exit 1
+  fi
+done
 echo "ok   png"

@@ -6,33 +6,6 @@
 
 namespace di1::test {
 
-const std::vector<std::string>& LogicLabels() {
-  static const std::vector<std::string> labels = [] {
-    std::vector<std::string> names = {
-        "aatnrw", "aatradw", "aatw1w", "aatw2w", "aatwpw", "alarmhoew", "elevmw", "flag1w",
-        "flag2w", "flag3w", "flag4w", "form25w", "form30w", "form99aw", "form99bw", "form99cw",
-        "formatfset", "funktestw", "glzw", "gndset", "gotomodset", "gotoset", "hmgpnpw",
-        "hmgpset", "hmsrnpw", "hmtypw", "index1w", "index2w", "index3w", "kmhktset", "kmmiset",
-        "kompnrw", "kontraw", "legnrw", "locstdw", "logtimeset", "lurnrw", "lurzoomw", "mcw",
-        "meftset", "mrespinw", "msktset", "nmeainw", "pol2mxw", "polglzxw", "poliasxw",
-        "poltypw", "qnhw", "restmodew", "routnrw", "routsatzw", "rtfnachw", "schriftfset",
-        "seitmaxset", "seittxtselw", "sektoffvzw", "sektoffw", "sektypw", "setpnrw", "simcogw",
-        "simheadw", "stoppatypw", "testbytw", "testnrw", "testwertw", "txtnrw", "windeaw",
-        "wpanflw", "wpbojw", "wpdbanf", "wpdbanz", "wpdspw", "wpeditw", "wpedw", "wpendlw",
-        "wpfanfw", "wpfendw", "wpformset", "wpfzielw", "wpgotow", "wpnachcw", "wproutw",
-        "wpsanfw", "wpsendw", "wpszielw", "xtew", "menuesw0", "menuesw1", "menuesw2"};
-    for (int i = 1; i <= 14; ++i) names.push_back("lcd" + std::to_string(i));
-    for (int line = 2; line <= 6; ++line)
-      for (int j = 0; j < 5; ++j) names.push_back("lcd" + std::to_string(line * 10 + j));
-    for (int i = 1; i <= 6; ++i) {
-      names.push_back("infnr" + std::to_string(i) + "w");
-      names.push_back("swzlr" + std::to_string(i) + "w");
-    }
-    return names;
-  }();
-  return labels;
-}
-
 std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns,
                                int lonDeg, int lonMin, int lonSec, char ew, int elevation,
                                std::string_view remark) {
@@ -50,7 +23,7 @@ std::string MeridianRecord(std::string_view name, int latDeg, int latMin, int la
 
 std::unique_ptr<Simulator> MakeLogicSimulator(Recorded& rec) {
   auto sim = MakeTestSimulator(rec);
-  SetSymbolNames(*sim, LogicLabels());
+  SetSymbolNames(*sim, CatalogueLabels());
   for (int n = 0; n < kWaypointCount; ++n) SetWaypointRecord(sim->waypoints, n, "");
   SetWaypointRecord(sim->waypoints, 999, MeridianRecord("*POSITION", 47, 0));
   SetWaypointRecord(sim->waypoints, 7,
@@ -71,14 +44,14 @@ std::unique_ptr<Simulator> MakeLogicSimulator(Recorded& rec) {
   s.fieldElevation = 600;
   s.windFlags = 1;
   SetRoute(*sim, {46, 46, 50, 100, 46, 46});
-  SetWord(*sim, "routsatzw", 0);
-  SetWord(*sim, "routnrw", 1);
-  SetWord(*sim, "legnrw", 2);
-  SetWord(*sim, "wpgotow", 7);
-  SetWord(*sim, "glzw", 40);
-  SetWord(*sim, "elevmw", 600);
-  SetWord(*sim, "wpdspw", 46);
-  SetWord(*sim, "seitmaxset", 3);
+  SetWord(*sim, Var::routsatzw, 0);
+  SetWord(*sim, Var::routnrw, 1);
+  SetWord(*sim, Var::legnrw, 2);
+  SetWord(*sim, Var::wpgotow, 7);
+  SetWord(*sim, Var::glzw, 40);
+  SetWord(*sim, Var::elevmw, 600);
+  SetWord(*sim, Var::wpdspw, 46);
+  SetWord(*sim, Var::seitmaxset, 3);
   return sim;
 }
 

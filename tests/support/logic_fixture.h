@@ -1,6 +1,6 @@
 #pragma once
 // A simulator set up for logic-pass tests: a symbol table holding every
-// label the logic pass uses, a small waypoint database laid out along one
+// catalogued firmware variable, a small waypoint database laid out along one
 // meridian, and the demonstration route.
 //
 // Waypoints (all at 011 deg 00' E unless noted, lat in deg/min N):
@@ -20,10 +20,6 @@
 #include "tests/support/test_simulator.h"
 
 namespace di1::test {
-
-// Every label the logic pass and its page sections read or write, and the
-// menu labels the menu page's section writes.
-const std::vector<std::string>& LogicLabels();
 
 // A record in the waypoint database's 44-character layout.
 std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns,

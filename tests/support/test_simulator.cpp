@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/device/symbol_table.h"
+
 namespace di1::test {
 
 std::unique_ptr<Simulator> MakeTestSimulator(Recorded& rec) {
@@ -15,12 +17,9 @@ std::unique_ptr<Simulator> MakeTestSimulator(Recorded& rec) {
 }
 
 void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& symbols) {
-  for (size_t s = 0; s < symbols.size(); ++s) {
-    sim.mem.labels[s] = symbols[s].first;
-    sim.mem.addresses[s] = symbols[s].second;
-    sim.mem.reverseLabels[symbols[s].second] = symbols[s].first;
-  }
-  sim.mem.labelMaxIndex = static_cast<int32_t>(symbols.size()) - 1;
+  std::vector<SymbolEntry> entries;
+  for (const auto& [name, index] : symbols) entries.push_back({name, index});
+  InstallSymbolTable(sim.mem, entries);
 }
 
 void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstIndex) {
@@ -33,6 +32,10 @@ void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstInd
   for (size_t i = 0; i < names.size(); ++i)
     symbols.push_back({names[i], firstIndex + 2 * static_cast<int>(i)});
   SetSymbols(sim, symbols);
+}
+
+std::vector<std::string> CatalogueLabels() {
+  return std::vector<std::string>(kVarLabels.begin(), kVarLabels.end());
 }
 
 std::string ScratchDir(const std::string& name) {

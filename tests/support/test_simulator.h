@@ -27,6 +27,9 @@ void SetSymbols(Simulator& sim, const std::vector<std::pair<std::string, int>>& 
 // from `firstIndex` on, so that every label owns one word.
 void SetSymbolNames(Simulator& sim, std::vector<std::string> names, int firstIndex = 0x100);
 
+// The label text of every catalogued firmware variable.
+std::vector<std::string> CatalogueLabels();
+
 // A scratch folder under the system's temp folder, emptied on creation.
 std::string ScratchDir(const std::string& name);
 

@@ -68,7 +68,7 @@ void GiveLogicPassItsLabels(Simulator& sim) {
   std::vector<std::pair<std::string, int>> symbols;
   for (const std::string& name : names) symbols.push_back({name, 2 * int(symbols.size())});
   test::SetSymbols(sim, symbols);
-  SetWord(sim, "txtnrw", 24);
+  SetWord(sim, Var::txtnrw, 24);
 }
 
 }  // namespace

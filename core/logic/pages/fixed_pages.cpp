@@ -9,92 +9,92 @@
 namespace di1 {
 
 void FixedValuesPage(Simulator& sim, int32_t page) {
-  auto set = [&sim](const char* label, int32_t value) { PutWord(sim, label, value); };
+  auto set = [&sim](Var v, int32_t value) { PutWord(sim, v, value); };
   auto V = [&sim](int32_t x) { return ToVarioUnit(sim, x); };
   auto S = [&sim](int32_t x) { return ToSpeedUnit(sim, x); };
   auto D = [&sim](int32_t x) { return ToDistUnit(sim, x); };
   auto A = [&sim](int32_t x) { return ToAltUnit(sim, x); };
   switch (page) {
-    case 1: set("kontraw", 5); break;
+    case 1: set(Var::kontraw, 5); break;
     case 2:  // device data
       PutTextSlot(sim, "123456", 0);
-      set("lcd7", 3028);
-      set("lcd1", 4);
-      set("lcd2", 9);
-      set("lcd3", 4);
-      set("lcd4", 4);
-      set("lcd5", 9);
-      set("lcd6", 4);
+      set(Var::lcd7, 3028);
+      set(Var::lcd1, 4);
+      set(Var::lcd2, 9);
+      set(Var::lcd3, 4);
+      set(Var::lcd4, 4);
+      set(Var::lcd5, 9);
+      set(Var::lcd6, 4);
       break;
     case 5:
-      set("lcd1", D(13));
-      set("lcd2", A(1553));
-      set("lcd3", 11);
-      set("lcd4", 17);
-      set("lcd5", 21);
-      set("lcd6", 12);
-      set("lcd7", 31);
-      set("lcd8", 52);
-      set("lcd9", 1);
-      set("lcd10", 14);
-      set("lcd11", 31);
-      set("stoppatypw", 3);
+      set(Var::lcd1, D(13));
+      set(Var::lcd2, A(1553));
+      set(Var::lcd3, 11);
+      set(Var::lcd4, 17);
+      set(Var::lcd5, 21);
+      set(Var::lcd6, 12);
+      set(Var::lcd7, 31);
+      set(Var::lcd8, 52);
+      set(Var::lcd9, 1);
+      set(Var::lcd10, 14);
+      set(Var::lcd11, 31);
+      set(Var::stoppatypw, 3);
       break;
     case 6:
-      set("lcd1", 1);
-      set("lcd2", 14);
-      set("lcd3", S(854));
-      set("lcd4", 38);
-      set("lcd5", A(258));
-      set("lcd6", V(153));
-      set("lcd7", D(105));
-      set("lcd8", 63);
+      set(Var::lcd1, 1);
+      set(Var::lcd2, 14);
+      set(Var::lcd3, S(854));
+      set(Var::lcd4, 38);
+      set(Var::lcd5, A(258));
+      set(Var::lcd6, V(153));
+      set(Var::lcd7, D(105));
+      set(Var::lcd8, 63);
       break;
     case 7:
-      set("lcd1", 1);
-      set("lcd2", 14);
-      set("lcd3", A(1553));
-      set("lcd4", D(105));
-      set("lcd5", V(153));
-      set("lcd6", S(97));
+      set(Var::lcd1, 1);
+      set(Var::lcd2, 14);
+      set(Var::lcd3, A(1553));
+      set(Var::lcd4, D(105));
+      set(Var::lcd5, V(153));
+      set(Var::lcd6, S(97));
       break;
     case 8:
-      set("lcd10", 123);
-      set("lcd1", 3);
-      set("lcd2", 8);
-      set("lcd3", 4);
-      set("lcd4", GetWord(sim, "logtimeset") != 0 ? 9 : 10);
-      set("lcd5", 53);
-      set("lcd6", 99);
-      set("lcd7", 99);
-      set("lcd8", 1);
-      set("lcd9", 38);
+      set(Var::lcd10, 123);
+      set(Var::lcd1, 3);
+      set(Var::lcd2, 8);
+      set(Var::lcd3, 4);
+      set(Var::lcd4, GetWord(sim, Var::logtimeset) != 0 ? 9 : 10);
+      set(Var::lcd5, 53);
+      set(Var::lcd6, 99);
+      set(Var::lcd7, 99);
+      set(Var::lcd8, 1);
+      set(Var::lcd9, 38);
       break;
     case 10:
-      set("lcd1", 123);
-      set("lcd2", 121);
-      set("lcd3", S(120));
+      set(Var::lcd1, 123);
+      set(Var::lcd2, 121);
+      set(Var::lcd3, S(120));
       break;
     case 20:  // assigned area task
       PutTextSlot(sim, "EICHSTAETT  ", 0);
-      set("aatnrw", 1);
-      set("aatwpw", 22);
-      set("aatw1w", 0);
-      set("aatw2w", 359);
-      set("aatradw", 50);
-      set("lcd1", 123);
-      set("lcd2", 1845);
-      set("lcd3", 1729);
+      set(Var::aatnrw, 1);
+      set(Var::aatwpw, 22);
+      set(Var::aatw1w, 0);
+      set(Var::aatw2w, 359);
+      set(Var::aatradw, 50);
+      set(Var::lcd1, 123);
+      set(Var::lcd2, 1845);
+      set(Var::lcd3, 1729);
       break;
     default: break;
   }
 }
 
 void TestPage(Simulator& sim) {
-  for (int i = 1; i <= 8; ++i) SetWord(sim, "lcd" + std::to_string(i), 0);
-  for (const char* label : {"simheadw", "simcogw", "testbytw", "testnrw", "testwertw", "mrespinw"})
-    SetWord(sim, label, 0);
-  switch (GetWord(sim, "funktestw")) {
+  for (int i = 1; i <= 8; ++i) SetWord(sim, LcdVar(i), 0);
+  for (Var v : {Var::simheadw, Var::simcogw, Var::testbytw, Var::testnrw, Var::testwertw, Var::mrespinw})
+    SetWord(sim, v, 0);
+  switch (GetWord(sim, Var::funktestw)) {
     case 0: PutTextSlot(sim, "E", 0); break;
     case 2: PutWaypointName(sim, sim.logic.shownWp, 12, 0); break;
     case 3: PutTextSlot(sim, "E050", 0); break;

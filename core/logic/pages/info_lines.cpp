@@ -41,7 +41,7 @@ void HeadingErrorBar(Simulator& sim, int32_t rel) {
     code = 2;
   }
   PutTextSlot(sim, pattern, 8);
-  SetWord(sim, "form25w", code);
+  SetWord(sim, Var::form25w, code);
 }
 
 void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValues& v) {
@@ -71,7 +71,7 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
       v[1] = 18;
       v[2] = 35;
       break;
-    case 10: v[0] = ToSpeedUnit(sim, GetWord(sim, "mcw") * 2 + 100); break;
+    case 10: v[0] = ToSpeedUnit(sim, GetWord(sim, Var::mcw) * 2 + 100); break;
     case 11: v[0] = 43; break;
     case 12: v[0] = ToVarioUnit(sim, 19); break;
     case 13: v[0] = ToVarioUnit(sim, s.varioMode == 1 ? 29 : 21); break;
@@ -84,7 +84,7 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
     case 20: v[0] = RoundEven(s.altShown / 0.3048); break;
     case 21: v[0] = RoundEven((s.altShown - ctx.pass.fieldElevation) / 0.3048); break;
     case 22:
-      v[0] = RoundEven(s.altShown / 0.3048 - GetWord(sim, "qnhw") * 8.321 / 0.3048);
+      v[0] = RoundEven(s.altShown / 0.3048 - GetWord(sim, Var::qnhw) * 8.321 / 0.3048);
       break;
     case 23: v[0] = 0; break;
     case 24: v[0] = v[1] = v[2] = 0; break;
@@ -97,21 +97,21 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
     case 27:
       v[0] = ToDistUnit(sim, 27);
       v[1] = Rel(sim, 107);
-      SetWord(sim, "form99aw", 0);
+      SetWord(sim, Var::form99aw, 0);
       break;
     case 28:
       v[0] = ToDistUnit(sim, 13);
       v[1] = Rel(sim, 286);
-      SetWord(sim, "form99bw", 0);
+      SetWord(sim, Var::form99bw, 0);
       break;
     case 29:
       v[0] = ToDistUnit(sim, 23);
       v[1] = Rel(sim, 164);
-      SetWord(sim, "form99cw", 1);
+      SetWord(sim, Var::form99cw, 1);
       break;
     case 30:
       v[0] = s.shownWp;
-      SetWord(sim, "form30w", s.shownWp >= 1000 ? 1 : 0);
+      SetWord(sim, Var::form30w, s.shownWp >= 1000 ? 1 : 0);
       break;
     case 31:
       LegDistance(sim, s.gotoWp, kOwnPositionWp);
@@ -130,7 +130,7 @@ void InfoLines(Simulator& sim, const PassValues& pass, int32_t glide2, int32_t r
   for (int k = 1; k <= 6; ++k) {
     ComputeLine(sim, ctx, sim.logic.infoType[k], values);
     for (int j = 0; j < 5; ++j)
-      PutWord(sim, "lcd" + std::to_string(k * 10 + j), values[j]);
+      PutWord(sim, LcdVar(k * 10 + j), values[j]);
   }
 }
 

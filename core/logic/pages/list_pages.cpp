@@ -42,7 +42,7 @@ constexpr DetailEntry kWaypointDetails[5] = {
     {"IMST  ", "      ", 0, 22, 999},    {"INNSBR", "UCK   ", 581, 27, 999},
     {"REUTTE", "      ", 855, 28, 840}};
 
-std::string Lcd(int32_t number) { return "lcd" + std::to_string(number); }
+Var Lcd(int32_t number) { return LcdVar(number); }
 
 int32_t Rel(const Simulator& sim, int32_t direction) {
   return sim.logic.straightFlight == 1 ? RelativeToHeading(sim, direction) : direction;
@@ -64,48 +64,48 @@ void NearestListPage(Simulator& sim, int32_t page) {
 }
 
 void ListDetailPage(Simulator& sim, int32_t page) {
-  const int32_t p = GetWord(sim, "index1w");
+  const int32_t p = GetWord(sim, Var::index1w);
   const DetailEntry* entries = page == 17 ? kAirfieldDetails : kWaypointDetails;
   const DetailEntry& e = entries[(p >= 0 && p <= 3) ? p : 4];
-  PutWord(sim, "lcd1", p + 1);
+  PutWord(sim, Var::lcd1, p + 1);
   PutTextSlot(sim, e.first, 0);
   PutTextSlot(sim, e.second, 2);
-  PutWord(sim, "lcd2", ToAltUnit(sim, e.elevation));
-  PutWord(sim, "lcd3", ToDistUnit(sim, e.distance));
-  PutWord(sim, "lcd4", ToAltUnit(sim, e.arrival));
+  PutWord(sim, Var::lcd2, ToAltUnit(sim, e.elevation));
+  PutWord(sim, Var::lcd3, ToDistUnit(sim, e.distance));
+  PutWord(sim, Var::lcd4, ToAltUnit(sim, e.arrival));
   PutWaypointName(sim, sim.logic.shownWp, 5, 3);
   LegDistance(sim, kOwnPositionWp, sim.logic.shownWp);
-  PutWord(sim, "lcd5", Rel(sim, sim.routes.legBearing));
+  PutWord(sim, Var::lcd5, Rel(sim, sim.routes.legBearing));
 }
 
 void AirspacePage(Simulator& sim) {
   const LogicState& s = sim.logic;
   PutTextSlot(sim, "INNSBRUCK   ", 0);
-  PutWord(sim, "lcd1", ToDistUnit(sim, 23));
-  SetWord(sim, "lurnrw", 1);
-  SetWord(sim, "lurzoomw", 2);
+  PutWord(sim, Var::lcd1, ToDistUnit(sim, 23));
+  SetWord(sim, Var::lurnrw, 1);
+  SetWord(sim, Var::lurzoomw, 2);
   PutTextSlot(sim, " FL", 2);
-  SetWord(sim, "lcd2", 125);
+  SetWord(sim, Var::lcd2, 125);
   PutTextSlot(sim, "MSL", 3);
-  SetWord(sim, "lcd3", 70);
+  SetWord(sim, Var::lcd3, 70);
   PutWaypointName(sim, s.shownWp, 5, 4);
   LegDistance(sim, kOwnPositionWp, s.shownWp);
-  PutWord(sim, "lcd4", ToDistUnit(sim, sim.routes.legDist));
-  PutWord(sim, "lcd5", Rel(sim, sim.routes.legBearing));
-  PutWord(sim, "lcd6", RoundEven(FeetOf(s.altShown)));
-  PutWord(sim, "lcd7", s.altShown);
-  PutWord(sim, "lcd8", RoundEven(FeetOf(s.altShown) - GetWord(sim, "qnhw") * 8.321 / 0.3048));
+  PutWord(sim, Var::lcd4, ToDistUnit(sim, sim.routes.legDist));
+  PutWord(sim, Var::lcd5, Rel(sim, sim.routes.legBearing));
+  PutWord(sim, Var::lcd6, RoundEven(FeetOf(s.altShown)));
+  PutWord(sim, Var::lcd7, s.altShown);
+  PutWord(sim, Var::lcd8, RoundEven(FeetOf(s.altShown) - GetWord(sim, Var::qnhw) * 8.321 / 0.3048));
 }
 
 void AltitudeAlarmPage(Simulator& sim) {
-  const int32_t q = GetWord(sim, "qnhw");
-  PutWord(sim, "lcd1", q + 1013);
+  const int32_t q = GetWord(sim, Var::qnhw);
+  PutWord(sim, Var::lcd1, q + 1013);
   // Alarm altitude in feet; alarmhoew counts hundreds of feet.
-  const int32_t h = RoundEven(q * 8.321 / 0.3048 + GetWord(sim, "alarmhoew") * 100.0);
-  PutWord(sim, "lcd2", h);
-  PutWord(sim, "lcd3", RoundEven(h * 0.3048));
+  const int32_t h = RoundEven(q * 8.321 / 0.3048 + GetWord(sim, Var::alarmhoew) * 100.0);
+  PutWord(sim, Var::lcd2, h);
+  PutWord(sim, Var::lcd3, RoundEven(h * 0.3048));
   const int32_t above = RoundEven(h * 0.3048 - sim.logic.altShown);
-  PutWord(sim, "lcd4", Limit(ToAltUnit(sim, above), -999, 999));
+  PutWord(sim, Var::lcd4, Limit(ToAltUnit(sim, above), -999, 999));
 }
 
 }  // namespace di1

@@ -15,12 +15,11 @@ namespace {
 bool ReadInfoTypes(Simulator& sim) {
   bool restMode = false;
   for (int k = 1; k <= 6; ++k) {
-    std::string label = "infnr" + std::to_string(k) + "w";
-    sim.logic.infoType[k] = GetWord(sim, label);
+    sim.logic.infoType[k] = GetWord(sim, InfoTypeVar(k));
     if (sim.logic.infoType[k] == 2) restMode = true;
   }
-  SetWord(sim, "restmodew", restMode ? 1 : 0);
-  SetWord(sim, "flag2w", sim.logic.windCompSource != 0 ? 1 : 0);
+  SetWord(sim, Var::restmodew, restMode ? 1 : 0);
+  SetWord(sim, Var::flag2w, sim.logic.windCompSource != 0 ? 1 : 0);
   return restMode;
 }
 
@@ -34,52 +33,52 @@ void UpdateWindComponent(Simulator& sim) {
     case 3: s.windComp = s.windCompTask; break;
     default: break;
   }
-  if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(sim, "windeaw", s.windComp);
-  s.windComp = GetWord(sim, "windeaw");
-  int32_t n = TakeStepCounter(sim, "swzlr2w");
+  if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(sim, Var::windeaw, s.windComp);
+  s.windComp = GetWord(sim, Var::windeaw);
+  int32_t n = TakeStepCounter(sim, Var::swzlr2w);
   if (n != 0) {
     s.windComp = Limit(s.windComp + n, -99, 99);
-    PutWord(sim, "windeaw", s.windComp);
+    PutWord(sim, Var::windeaw, s.windComp);
     s.windCompSource = 0;
   }
 }
 
 void ChooseTarget(Simulator& sim) {
   LogicState& s = sim.logic;
-  s.legNo = GetWord(sim, "legnrw");
+  s.legNo = GetWord(sim, Var::legnrw);
   if (s.legNo > s.legCount) {
     s.legNo = s.legCount;
-    SetWord(sim, "legnrw", s.legNo);
+    SetWord(sim, Var::legnrw, s.legNo);
   }
-  if (GetWord(sim, "gotomodset") == 0) {
+  if (GetWord(sim, Var::gotomodset) == 0) {
     s.gotoMode = 0;
     s.shownWp = RouteEntry(sim, s.legNo);
   } else {
     s.gotoMode = 1;
-    s.gotoWp = GetWord(sim, "wpgotow");
+    s.gotoWp = GetWord(sim, Var::wpgotow);
     s.shownWp = s.gotoWp;
   }
   if (s.gotoFromList == 1) {  // a target chosen on a list page wins over the route
     s.gotoMode = 1;
-    s.gotoWp = GetWord(sim, "wpgotow");
+    s.gotoWp = GetWord(sim, Var::wpgotow);
     s.shownWp = s.gotoWp;
   }
-  SetWord(sim, "wpdspw", s.shownWp);
+  SetWord(sim, Var::wpdspw, s.shownWp);
   s.wpEditMode = 0;
-  SetWord(sim, "wpeditw", 0);
+  SetWord(sim, Var::wpeditw, 0);
   s.lastShownWp = s.shownWp;
 }
 
 // flag1w > 0 marks the position as a buoy, < 0 ends it (and a list choice).
 void TakeBuoyMarker(Simulator& sim) {
-  int32_t f = GetWord(sim, "flag1w");
+  int32_t f = GetWord(sim, Var::flag1w);
   if (f == 0) return;
   if (f >= 1) sim.logic.buoyMode = 1;
   if (f <= -1) {
     sim.logic.buoyMode = 0;
     sim.logic.gotoFromList = 0;
   }
-  SetWord(sim, "flag1w", 0);
+  SetWord(sim, Var::flag1w, 0);
 }
 
 struct GlideMargins {
@@ -103,7 +102,7 @@ int32_t GlideMargin(Simulator& sim, int32_t dist, int32_t elev, float eff) {
 // and without MacCready.
 GlideMargins GlidePath(Simulator& sim, int32_t dist, int32_t elev) {
   const LogicState& s = sim.logic;
-  const float mc = static_cast<float>(GetWord(sim, "mcw"));
+  const float mc = static_cast<float>(GetWord(sim, Var::mcw));
   const float speed = mc * 2.0f + 100.0f;
   const float ratio = (speed + static_cast<float>(s.windComp)) / speed;
   const float eff = (static_cast<float>(s.glideRatio) - mc / 2.0f) * ratio;
@@ -122,18 +121,18 @@ void MainPageSection(Simulator& sim, const PassValues& pass) {
   UpdateWindComponent(sim);
 
   const int32_t xte = 41;  // cross-track error, a demonstration value
-  SetWord(sim, "xtew", xte);
+  SetWord(sim, Var::xtew, xte);
   if (!restMode) {
-    SetWord(sim, "flag3w", xte < 0 ? 1 : 0);
-    PutWord(sim, "lcd8", Limit(ToDistUnit(sim, xte), -999, 999));
+    SetWord(sim, Var::flag3w, xte < 0 ? 1 : 0);
+    PutWord(sim, Var::lcd8, Limit(ToDistUnit(sim, xte), -999, 999));
   } else {
-    PutWord(sim, "lcd8", ToDistUnit(sim, FloorHalf(pass.rem / 10.0)));
+    PutWord(sim, Var::lcd8, ToDistUnit(sim, FloorHalf(pass.rem / 10.0)));
   }
 
-  PutWord(sim, "lcd7", s.heading);
+  PutWord(sim, Var::lcd7, s.heading);
   PutTextSlot(sim, RouteSetLetter(s.routeSet), 6);
-  PutWord(sim, "lcd1", ToVarioUnit(sim, GetWord(sim, "mcw")));
-  PutWord(sim, "lcd3", ToSpeedUnit(sim, s.windComp));
+  PutWord(sim, Var::lcd1, ToVarioUnit(sim, GetWord(sim, Var::mcw)));
+  PutWord(sim, Var::lcd3, ToSpeedUnit(sim, s.windComp));
 
   ChooseTarget(sim);
   LegDistance(sim, kOwnPositionWp, s.shownWp);
@@ -146,20 +145,20 @@ void MainPageSection(Simulator& sim, const PassValues& pass) {
     PutTextSlot(sim, sim.language == 0 ? "*BOJE" : "*BUOY", 7);
     s.gotoMode = 1;
     s.wpEditMode = 1;
-    SetWord(sim, "wpeditw", 1);
+    SetWord(sim, Var::wpeditw, 1);
   } else {
     rel = RelativeToHeading(sim, bearingToTarget);
     shownDistance = ToDistUnit(sim, dist);
     shownBearing = bearingToTarget;
     PutWaypointName(sim, s.shownWp, 5, 7);
   }
-  PutWord(sim, "lcd4", rel);
-  PutWord(sim, "lcd5", shownDistance);
-  PutWord(sim, "lcd6", shownBearing);
+  PutWord(sim, Var::lcd4, rel);
+  PutWord(sim, Var::lcd5, shownDistance);
+  PutWord(sim, Var::lcd6, shownBearing);
 
-  SetWord(sim, "gotoset", s.gotoMode);
-  SetWord(sim, "formatfset", 1);
-  PutWord(sim, "lcd7", s.heading);
+  SetWord(sim, Var::gotoset, s.gotoMode);
+  SetWord(sim, Var::formatfset, 1);
+  PutWord(sim, Var::lcd7, s.heading);
 
   // On a task the glide path reaches the finish over what remains of it.
   int32_t elev = WaypointElevation(sim, s.shownWp);
@@ -168,10 +167,10 @@ void MainPageSection(Simulator& sim, const PassValues& pass) {
     if (s.legCount > 4) elev = WaypointElevation(sim, RouteEntry(sim, s.legCount - 2));
   }
   GlideMargins glide = GlidePath(sim, dist, elev);
-  PutWord(sim, "lcd2", glide.withMc);
+  PutWord(sim, Var::lcd2, glide.withMc);
 
   PutWaypointName(sim, s.gotoWp, 5, 0);
-  PutTextSlot(sim, GetWord(sim, "gndset") == 0 ? "INNSB#" : "INNSB_", 1);
+  PutTextSlot(sim, GetWord(sim, Var::gndset) == 0 ? "INNSB#" : "INNSB_", 1);
   PutTextSlot(sim, "FERNP", 2);
   PutTextSlot(sim, "INNSB", 3);
   PutWaypointName(sim, s.shownWp, 12, 4);

@@ -17,7 +17,7 @@ void LimitLegToCount(Simulator& sim) {
   LogicState& s = sim.logic;
   if (s.legNo > s.legCount) {
     s.legNo = s.legCount;
-    SetWord(sim, "legnrw", s.legNo);
+    SetWord(sim, Var::legnrw, s.legNo);
   }
 }
 
@@ -51,36 +51,36 @@ void EditRoute(Simulator& sim, int32_t command) {
 // A command acts once: when flag1w turns from 0 to non-zero. The delayed
 // action "flag1w" sets it back to 0 after 500 ms.
 void RouteEditCommand(Simulator& sim) {
-  const int32_t flag = GetWord(sim, "flag1w");
+  const int32_t flag = GetWord(sim, Var::flag1w);
   if (flag == 0) return;
   StartDelayedAction(sim, "flag1w", 500);
   if (sim.logic.lastRouteEditFlag != 0) return;
-  EditRoute(sim, GetWord(sim, "index1w"));
+  EditRoute(sim, GetWord(sim, Var::index1w));
 }
 
 void BrowseLegWaypoint(Simulator& sim) {
   LogicState& s = sim.logic;
   int32_t wp = s.shownWp;
   bool changed = false;
-  if (int32_t n = TakeStepCounter(sim, "swzlr1w"); n != 0) {
+  if (int32_t n = TakeStepCounter(sim, Var::swzlr1w); n != 0) {
     wp = Limit(wp + 100 * n, 1, 999);
     changed = true;
-    SetWord(sim, "wpdspw", wp);
+    SetWord(sim, Var::wpdspw, wp);
   }
-  if (int32_t n = TakeStepCounter(sim, "swzlr4w"); n != 0) {
+  if (int32_t n = TakeStepCounter(sim, Var::swzlr4w); n != 0) {
     wp = Limit(wp + 10 * n, 1, 999);
     changed = true;
-    SetWord(sim, "wpdspw", wp);
+    SetWord(sim, Var::wpdspw, wp);
   }
-  if (int32_t n = TakeStepCounter(sim, "swzlr2w"); n != 0) {
+  if (int32_t n = TakeStepCounter(sim, Var::swzlr2w); n != 0) {
     wp = LetterSearch(sim, wp, n, 1, 999);
     changed = true;
-    SetWord(sim, "wpdspw", wp);
+    SetWord(sim, Var::wpdspw, wp);
   }
-  if (int32_t n = TakeStepCounter(sim, "swzlr3w"); n != 0) {
+  if (int32_t n = TakeStepCounter(sim, Var::swzlr3w); n != 0) {
     wp = LetterSearch(sim, wp, n, 2, 999);
     changed = true;
-    SetWord(sim, "wpdspw", wp);
+    SetWord(sim, Var::wpdspw, wp);
   }
   if (changed) s.shownWp = wp;
 }
@@ -95,37 +95,37 @@ void WriteLegRoles(Simulator& sim) {
   if (s.legNo == s.legCount) from = 5, to = 0;
   if (s.legNo == 0) from = 0, to = 1;
   if (s.legNo == 1) from = 1, to = 2;
-  SetWord(sim, "index2w", from);
-  SetWord(sim, "index3w", to);
+  SetWord(sim, Var::index2w, from);
+  SetWord(sim, Var::index3w, to);
 }
 
 }  // namespace
 
 void RouteLegPage(Simulator& sim) {
   LogicState& s = sim.logic;
-  s.routeSet = GetWord(sim, "routsatzw");
-  s.routeNo = GetWord(sim, "routnrw");
-  s.legNo = GetWord(sim, "legnrw");
+  s.routeSet = GetWord(sim, Var::routsatzw);
+  s.routeNo = GetWord(sim, Var::routnrw);
+  s.legNo = GetWord(sim, Var::legnrw);
   s.legCount = CountRouteEntries(sim);
   LimitLegToCount(sim);
 
   if (s.csrnr == 13) {  // the cursor moved past the last line: next leg
     s.csrnr = 10;
     s.legNo = s.legNo + 1 > s.legCount ? s.legCount : s.legNo + 1;
-    SetWord(sim, "legnrw", s.legNo);
+    SetWord(sim, Var::legnrw, s.legNo);
   }
 
-  s.shownWp = GetWord(sim, "wpdspw");
+  s.shownWp = GetWord(sim, Var::wpdspw);
   if (s.shownWp == s.lastShownWp) {  // no other waypoint chosen: show the leg's
     s.shownWp = RouteEntry(sim, s.legNo);
-    SetWord(sim, "wpdspw", s.shownWp);
+    SetWord(sim, Var::wpdspw, s.shownWp);
   }
   PutTextSlot(sim, RouteSetLetter(s.routeSet), 4);
 
   RouteEditCommand(sim);
   BrowseLegWaypoint(sim);
 
-  s.shownWp = GetWord(sim, "wpdspw");
+  s.shownWp = GetWord(sim, Var::wpdspw);
   if (s.shownWp != s.lastShownWp) {
     s.lastShownWp = s.shownWp;
     UpdateLegCount(sim);
@@ -137,16 +137,16 @@ void RouteLegPage(Simulator& sim) {
   PutWaypointName(sim, to, 12, 2);
   const int32_t task = TaskDistance(sim);
   LegDistance(sim, from, to);
-  PutWord(sim, "lcd1", ToDistUnit(sim, sim.routes.legDist));
-  PutWord(sim, "lcd2", sim.routes.legBearing);
+  PutWord(sim, Var::lcd1, ToDistUnit(sim, sim.routes.legDist));
+  PutWord(sim, Var::lcd2, sim.routes.legBearing);
 
   int32_t share = task > 0 ? RoundEven(sim.routes.legDist * 1000.0 / task) : 0;
   if (s.legNo > s.legCount - 2 || s.legNo < 1) share = 0;
-  PutWord(sim, "lcd3", share);
+  PutWord(sim, Var::lcd3, share);
 
   const int32_t shownTask = ToDistUnit(sim, task);
-  SetWord(sim, "flag2w", shownTask > 9999 ? 1 : 0);
-  PutWord(sim, "lcd4", shownTask);
+  SetWord(sim, Var::flag2w, shownTask > 9999 ? 1 : 0);
+  PutWord(sim, Var::lcd4, shownTask);
 
   WriteLegRoles(sim);
 }

@@ -11,8 +11,8 @@ namespace di1 {
 namespace {
 
 struct SectorValue {
-  const char* label;
-  const char* counter;
+  Var label;
+  Var counter;
   int32_t upper;
   int32_t LogicState::*mirror;
 };
@@ -20,13 +20,13 @@ struct SectorValue {
 // Observation-zone values, 100 per knob step: start and end values stop at
 // 990, goal values at 997, and every value at 1 below.
 constexpr SectorValue kFirstGroup[] = {
-    {"wpfanfw", "swzlr1w", 990, &LogicState::sectorFirstStart},
-    {"wpfendw", "swzlr2w", 990, &LogicState::sectorFirstEnd},
-    {"wpszielw", "swzlr3w", 997, &LogicState::sectorFirstGoal}};
+    {Var::wpfanfw, Var::swzlr1w, 990, &LogicState::sectorFirstStart},
+    {Var::wpfendw, Var::swzlr2w, 990, &LogicState::sectorFirstEnd},
+    {Var::wpszielw, Var::swzlr3w, 997, &LogicState::sectorFirstGoal}};
 constexpr SectorValue kSecondGroup[] = {
-    {"wpsanfw", "swzlr1w", 990, &LogicState::sectorSecondStart},
-    {"wpsendw", "swzlr2w", 990, &LogicState::sectorSecondEnd},
-    {"wpfzielw", "swzlr3w", 997, &LogicState::sectorSecondGoal}};
+    {Var::wpsanfw, Var::swzlr1w, 990, &LogicState::sectorSecondStart},
+    {Var::wpsendw, Var::swzlr2w, 990, &LogicState::sectorSecondEnd},
+    {Var::wpfzielw, Var::swzlr3w, 997, &LogicState::sectorSecondGoal}};
 
 void StepSectorValues(Simulator& sim, const SectorValue (&group)[3]) {
   for (const SectorValue& value : group) {
@@ -53,27 +53,27 @@ int32_t EntryRole(const LogicState& s) {
 
 void RouteOverview(Simulator& sim) {
   LogicState& s = sim.logic;
-  PutTextSlot(sim, RouteSetLetter(GetWord(sim, "routsatzw")), 0);
-  SetWord(sim, "lcd1", 3);
-  SetWord(sim, "lcd2", 8);
-  SetWord(sim, "lcd3", 4);
-  PutWord(sim, "lcd5", ToDistUnit(sim, TaskDistance(sim)));
-  s.legNo = GetWord(sim, "legnrw");
+  PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::routsatzw)), 0);
+  SetWord(sim, Var::lcd1, 3);
+  SetWord(sim, Var::lcd2, 8);
+  SetWord(sim, Var::lcd3, 4);
+  PutWord(sim, Var::lcd5, ToDistUnit(sim, TaskDistance(sim)));
+  s.legNo = GetWord(sim, Var::legnrw);
   if (s.legNo > s.legCount) {
     s.legNo = s.legCount;
-    SetWord(sim, "legnrw", s.legNo);
+    SetWord(sim, Var::legnrw, s.legNo);
   }
   PutWaypointName(sim, RouteEntry(sim, s.legNo), 12, 1);
-  SetWord(sim, "flag1w", EntryRole(s));
+  SetWord(sim, Var::flag1w, EntryRole(s));
 }
 
 }  // namespace
 
 void RouteSetupPage(Simulator& sim) {
-  switch (GetWord(sim, "index1w")) {
+  switch (GetWord(sim, Var::index1w)) {
     case 0: RouteOverview(sim); break;
     case 1: StepSectorValues(sim, kFirstGroup); break;
-    case 2: PutTextSlot(sim, RouteSetLetter(GetWord(sim, "rtfnachw")), 0); break;
+    case 2: PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::rtfnachw)), 0); break;
     case 3: StepSectorValues(sim, kSecondGroup); break;
     case 4: PutTextSlot(sim, "PILOT ECHO        ", 0); break;
     default: break;
@@ -85,17 +85,17 @@ void TaskSummaryPage(Simulator& sim, const PassValues& pass) {
   PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
   const int32_t task = TaskDistance(sim);
   const int32_t flown = task - pass.rem;
-  PutWord(sim, "lcd1", ToDistUnit(sim, task));
-  PutWord(sim, "lcd2", ToDistUnit(sim, flown));
-  SetWord(sim, "lcd3", 1);  // elapsed task time 1:14
-  SetWord(sim, "lcd4", 14);
-  PutWord(sim, "lcd5", ToSpeedUnit(sim, RoundEven(flown / (14.0 / 60.0 + 1.0))));
-  PutWord(sim, "lcd6", ToDistUnit(sim, pass.rem));
-  SetWord(sim, "lcd7", 18);
-  SetWord(sim, "lcd8", 35);
-  s.mcSetting = GetWord(sim, "mcw");
-  PutWord(sim, "lcd9", ToVarioUnit(sim, s.mcSetting));
-  PutWord(sim, "lcd10", ToSpeedUnit(sim, s.windCompTask));
+  PutWord(sim, Var::lcd1, ToDistUnit(sim, task));
+  PutWord(sim, Var::lcd2, ToDistUnit(sim, flown));
+  SetWord(sim, Var::lcd3, 1);  // elapsed task time 1:14
+  SetWord(sim, Var::lcd4, 14);
+  PutWord(sim, Var::lcd5, ToSpeedUnit(sim, RoundEven(flown / (14.0 / 60.0 + 1.0))));
+  PutWord(sim, Var::lcd6, ToDistUnit(sim, pass.rem));
+  SetWord(sim, Var::lcd7, 18);
+  SetWord(sim, Var::lcd8, 35);
+  s.mcSetting = GetWord(sim, Var::mcw);
+  PutWord(sim, Var::lcd9, ToVarioUnit(sim, s.mcSetting));
+  PutWord(sim, Var::lcd10, ToSpeedUnit(sim, s.windCompTask));
 }
 
 void SectorPage(Simulator& sim) {
@@ -107,28 +107,28 @@ void SectorPage(Simulator& sim) {
   if (s.legNo == 0) type = 0;
   if (s.legNo >= s.legCount - 1) type = 0;
   if (s.gotoMode != 0) type = 0;
-  SetWord(sim, "sektypw", type);
+  SetWord(sim, Var::sektypw, type);
 
-  const int32_t shown = GetWord(sim, "sektypw");
+  const int32_t shown = GetWord(sim, Var::sektypw);
   if (shown >= 1 && shown <= 3) {
     PutWaypointName(sim, s.shownWp, 5, 0);
     LegDistance(sim, kOwnPositionWp, s.shownWp);
     const int32_t r = RelativeToHeading(sim, sim.routes.legBearing);
     const int32_t d = ToDistUnit(sim, sim.routes.legDist);
-    SetWord(sim, "lcd1", 0);
-    PutWord(sim, "lcd2", r);
-    PutWord(sim, "lcd3", d > 999 ? 999 : d);
-    const int32_t offset = GetWord(sim, "sektoffw");
-    PutWord(sim, "lcd4", GetWord(sim, "sektoffvzw") == 0 ? -offset : offset);
-    PutWord(sim, "lcd5", r);
-    PutWord(sim, "lcd6", ToAltUnit(sim, s.altShown));
+    SetWord(sim, Var::lcd1, 0);
+    PutWord(sim, Var::lcd2, r);
+    PutWord(sim, Var::lcd3, d > 999 ? 999 : d);
+    const int32_t offset = GetWord(sim, Var::sektoffw);
+    PutWord(sim, Var::lcd4, GetWord(sim, Var::sektoffvzw) == 0 ? -offset : offset);
+    PutWord(sim, Var::lcd5, r);
+    PutWord(sim, Var::lcd6, ToAltUnit(sim, s.altShown));
   } else if (shown == 0) {
     PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
     int32_t why = -1;  // which reason hides the sector
     if (s.legNo == 0) why = 0;
     if (s.legNo >= s.legCount - 1) why = 1;
     if (s.gotoMode != 0) why = 2;
-    if (why >= 0) SetWord(sim, "index1w", why);
+    if (why >= 0) SetWord(sim, Var::index1w, why);
   }
 }
 

@@ -3,20 +3,16 @@
 // at an image offset. Reading outside the image yields 0 and marks the reader
 // as broken, so an interpreter of broken data can stop there instead of
 // reading past the table.
+//
+// FollowControlFlow carries out the codes that page scripts and help
+// streams share (jump, select, select and call, return, call), so both
+// interpreters, and the tests' reference reader, follow them the same way.
 
 #include <cstdint>
 
+#include "core/device/rom_format.h"
+
 namespace di1 {
-
-// Device addresses of banked code and data start here; a bank is seen at
-// 0x6000..0xAFFF.
-constexpr int32_t kBankWindowStart = 0x6000;
-constexpr int32_t kBankSize = 0x5000;
-
-// Image offset of device address `address` in the bank starting at `bankBase`.
-inline int32_t BankOffset(int32_t address, int32_t bankBase) {
-  return address - kBankWindowStart + bankBase;
-}
 
 struct RomReader {
   const uint8_t* data = nullptr;
@@ -54,5 +50,26 @@ struct RomReader {
     pos = offset;
   }
 };
+
+// The one return point of a running script or stream (not a stack: a call
+// inside a called piece overwrites it). Page scripts start without one;
+// help streams start with image offset 0.
+struct ReturnPoint {
+  int32_t offset = 0;
+  bool set = false;
+};
+
+// The RAM bytes the selects read (index = device address - 0xC000).
+struct SelectorBytes {
+  const uint8_t* data = nullptr;
+  int32_t size = 0;
+};
+
+// Carries out control-flow code `code` (rom::IsControlFlow), whose byte
+// `rom` has just read; addresses are device addresses of the bank at image
+// offset `bankBase`. A selector beyond its table takes the last entry.
+// False on broken data: an operand or target outside the image, a selector
+// outside RAM, a select from an empty table, a return without a return point.
+bool FollowControlFlow(RomReader& rom, uint8_t code, int32_t bankBase, SelectorBytes ram, ReturnPoint& ret);
 
 }  // namespace di1

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Start-up of di1sim beside a bare Qt Widgets window: the time from launch
+# to the first composed frame written by `--grab FILE`, and the peak memory,
+# each the median of several runs, and the ratios di1sim / bare window.
+#
+#   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build, 9)
+#
+# The bare window is built here by the same compiler from a few lines: a
+# window with a label and a button, shown, grabbed to a PNG, ended. Both run
+# on one private Xvfb server (or on the offscreen platform when Xvfb is
+# missing). Targets: time at most 1.6 x, peak memory at most 1.3 x.
+set -euo pipefail
+
+build="$(cd "${1:-build}" && pwd)"
+runs="${2:-9}"
+sim="$build/di1sim"
+[ -x "$sim" ] || { echo "need $sim (cmake --build $build --target di1sim di1data)" >&2; exit 1; }
+
+work="$(mktemp -d)"
+cleanup() { [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+mkdir -p "$work/bare"
+cat > "$work/bare/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(bare CXX)
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+add_executable(bare main.cpp)
+target_link_libraries(bare PRIVATE Qt6::Widgets)
+CMAKE
+cat > "$work/bare/main.cpp" <<'CPP'
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  layout->addWidget(new QLabel("bare Qt Widgets window"));
+  layout->addWidget(new QPushButton("OK"));
+  window.show();
+  QCoreApplication::processEvents();
+  window.grab().save(argv[1], "png");
+  return 0;
+}
+CPP
+cmake -S "$work/bare" -B "$work/bare/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$work/bare/build" >/dev/null
+
+if command -v Xvfb >/dev/null; then
+  display=":$((100 + RANDOM % 800))"
+  Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  sleep 1
+  export DISPLAY="$display"
+  unset QT_QPA_PLATFORM
+else
+  export QT_QPA_PLATFORM=offscreen
+fi
+
+# measure PROGRAM... -> lines "seconds kilobytes"
+measure() {
+  local i
+  for ((i = 0; i < runs; ++i)); do
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" "$work/out.png" >/dev/null 2>&1
+    cat "$work/time"
+  done
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+(cd "$build" && measure "$sim" --grab) > "$work/sim"
+measure "$work/bare/build/bare" > "$work/bare.txt"
+
+sim_t=$(cut -d' ' -f1 "$work/sim" | median)
+sim_m=$(cut -d' ' -f2 "$work/sim" | median)
+bare_t=$(cut -d' ' -f1 "$work/bare.txt" | median)
+bare_m=$(cut -d' ' -f2 "$work/bare.txt" | median)
+printf '%-12s %10s %12s\n' program "median s" "peak KiB"
+printf '%-12s %10s %12s\n' di1sim "$sim_t" "$sim_m" bare "$bare_t" "$bare_m"
+awk -v a="$sim_t" -v b="$bare_t" -v c="$sim_m" -v d="$bare_m" \
+  'BEGIN { printf "ratio time   %.2f (target <= 1.6)\nratio memory %.2f (target <= 1.3)\n", a / b, c / d }'

@@ -1,0 +1,163 @@
+// Zoom and placement: which zoom the window starts with, the whole panel
+// scaled by a whole number with every display pixel a sharp square, the
+// screen image converted in parts equal to one converted whole, and windows
+// moved back onto the screen.
+
+#include <QAction>
+#include <QMenuBar>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTest>
+
+#include "desktop/panel_zoom.h"
+#include "desktop/screen_image.h"
+#include "desktop/view_menu.h"
+#include "desktop/window_placement.h"
+#include "desktop/zoom_choice.h"
+#include "tests/desktop/desktop_fixture.h"
+
+namespace di1::desktop::test {
+
+class ZoomTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { QSettings().remove(kZoomKey); }
+  void cleanup() { QSettings().remove(kZoomKey); }
+  void startupZoom_data();
+  void startupZoom();
+  void clampedTopLeft_data();
+  void clampedTopLeft();
+  void partsConvertAsTheWhole_data();
+  void partsConvertAsTheWhole();
+  void zoomScalesTheWholeWindowWithSharpPixels();
+  void menuZoomIsRememberedAndStepsStopAtTheEnds();
+};
+
+void ZoomTest::startupZoom_data() {
+  QTest::addColumn<int>("forRun");      // 0: not given
+  QTest::addColumn<int>("remembered");  // 0: none
+  QTest::addColumn<QSize>("available");
+  QTest::addColumn<int>("expected");
+  // A 404 x 511 client with a 60 pixel menu bar and frame.
+  QTest::newRow("1080p fits 1x only") << 0 << 0 << QSize(1920, 1040) << 1;
+  QTest::newRow("1440p fits 2x") << 0 << 0 << QSize(2560, 1400) << 2;
+  QTest::newRow("4k stops at 3x") << 0 << 0 << QSize(3840, 2100) << 3;
+  QTest::newRow("remembered 4x that fits") << 0 << 4 << QSize(3840, 2160) << 4;
+  QTest::newRow("remembered zoom too large") << 0 << 3 << QSize(2560, 1400) << 2;
+  QTest::newRow("remembered smaller zoom") << 0 << 1 << QSize(3840, 2100) << 1;
+  QTest::newRow("this run wins") << 4 << 2 << QSize(1024, 768) << 4;
+  QTest::newRow("tiny screen still 1x") << 0 << 0 << QSize(320, 240) << 1;
+}
+
+void ZoomTest::startupZoom() {
+  QFETCH(int, forRun);
+  QFETCH(int, remembered);
+  QFETCH(QSize, available);
+  QFETCH(int, expected);
+  auto opt = [](int v) { return v ? std::optional<int>(v) : std::nullopt; };
+  QCOMPARE(StartupZoom(opt(forRun), opt(remembered), QSize(404, 511), QSize(0, 60), available), expected);
+}
+
+void ZoomTest::clampedTopLeft_data() {
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QPoint>("expected");
+  // Available area 0,30 .. 1920 x 1000 (a panel at the top).
+  QTest::newRow("inside stays") << QRect(100, 100, 400, 500) << QPoint(100, 100);
+  QTest::newRow("title above the area") << QRect(100, -50, 400, 500) << QPoint(100, 30);
+  QTest::newRow("off the right edge") << QRect(1700, 100, 400, 500) << QPoint(1520, 100);
+  QTest::newRow("off the left edge") << QRect(-200, 100, 400, 500) << QPoint(0, 100);
+  QTest::newRow("below the bottom") << QRect(100, 900, 400, 500) << QPoint(100, 530);
+  QTest::newRow("taller than the area keeps its title") << QRect(100, 200, 400, 1500) << QPoint(100, 30);
+}
+
+void ZoomTest::clampedTopLeft() {
+  QFETCH(QRect, frame);
+  QFETCH(QPoint, expected);
+  QCOMPARE(ClampedTopLeft(frame, QRect(0, 30, 1920, 1000)), expected);
+}
+
+void ZoomTest::partsConvertAsTheWhole_data() {
+  QTest::addColumn<int>("scale");
+  QTest::addColumn<QRect>("part");
+  QTest::newRow("1x one pixel mid-byte") << 1 << QRect(9, 5, 1, 1);
+  QTest::newRow("1x last column") << 1 << QRect(204, 0, 1, 181);
+  QTest::newRow("1x across bytes") << 1 << QRect(6, 30, 11, 12);
+  QTest::newRow("2x cell") << 2 << QRect(14, 18, 10, 12);
+  QTest::newRow("3x last column and row") << 3 << QRect(200, 170, 5, 11);
+  QTest::newRow("4x clipped outside") << 4 << QRect(-5, -5, 20, 20);
+}
+
+void ZoomTest::partsConvertAsTheWhole() {
+  QFETCH(int, scale);
+  QFETCH(QRect, part);
+  Display before;
+  Display after;
+  QRandomGenerator random(7);
+  for (auto& byte : before.bits) byte = static_cast<uint8_t>(random.bounded(256));
+  for (auto& byte : after.bits) byte = static_cast<uint8_t>(random.bounded(256));
+  // Only the part changes from `before` to `expected`.
+  Display expected = before;
+  for (int y = std::max(part.top(), 0); y <= std::min(part.bottom(), Display::kHeight - 1); ++y)
+    for (int x = std::max(part.left(), 0); x <= std::min(part.right(), Display::kWidth - 1); ++x) {
+      const int i = y * Display::kStride + x / 8;
+      const uint8_t bit = 0x80 >> (x % 8);
+      expected.bits[i] = static_cast<uint8_t>((expected.bits[i] & ~bit) | (after.bits[i] & bit));
+    }
+  QImage image = MakeScreenImage(before, scale);
+  ConvertToScreenImage(expected, {part.x(), part.y(), part.width(), part.height()}, scale, image);
+  QCOMPARE(image, MakeScreenImage(expected, scale));
+  QCOMPARE(image.size(), QSize(205 * scale, 181 * scale));
+}
+
+void ZoomTest::zoomScalesTheWholeWindowWithSharpPixels() {
+  REQUIRE_DATA_FILES();
+  Messages messages;
+  auto app = StartApp(messages);
+  FireTimer(*app, 1);
+  MainWindow& main = app->mainWindow();
+  QCOMPARE(main.zoom(), 1);  // the 800 x 600 test screen has room for 1x only
+  const QSize size1 = main.size();
+  const QRect knob1 = main.client().findChild<QWidget*>("KnopfInc")->geometry();
+  const QImage at1 = main.display().grab().toImage();
+
+  main.setZoom(3);
+  QCOMPARE(main.size(), size1 * 3);
+  QCOMPARE(main.client().findChild<QWidget*>("KnopfInc")->geometry(),
+           QRect(knob1.topLeft() * 3, knob1.size() * 3));
+  const QImage at3 = main.display().grab().toImage();
+  QCOMPARE(at3.size(), at1.size() * 3);
+  // Every pixel of the drawing area is a 3 x 3 square of the 1x pixel.
+  for (int y = 2; y < 2 + Display::kHeight; ++y)
+    for (int x = 2; x < 2 + Display::kWidth; ++x)
+      for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx)
+          if (at3.pixel(x * 3 + dx, y * 3 + dy) != at1.pixel(x, y))
+            QFAIL(qPrintable(QString("display pixel %1,%2 not sharp at 3x").arg(x - 2).arg(y - 2)));
+}
+
+void ZoomTest::menuZoomIsRememberedAndStepsStopAtTheEnds() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  ShowMainWindow(*app);
+  MainWindow& main = app->mainWindow();
+  ViewMenu& view = main.viewMenu();
+  view.zoomAction(2).trigger();
+  QCOMPARE(main.zoom(), 2);
+  QCOMPARE(RememberedZoom(), std::optional<int>(2));
+  QVERIFY(view.zoomAction(2).isChecked());
+  view.zoomIn().trigger();
+  view.zoomIn().trigger();
+  QCOMPARE(main.zoom(), 4);
+  QVERIFY(!view.zoomIn().isEnabled());
+  for (int i = 0; i < 5; ++i) view.zoomOut().trigger();
+  QCOMPARE(main.zoom(), 1);
+  QVERIFY(!view.zoomOut().isEnabled());
+  QCOMPARE(RememberedZoom(), std::optional<int>(1));
+  // The View menu follows the panel's own items.
+  QCOMPARE(main.menuBar()->actions().last()->objectName(), QString("mnuAnsicht"));
+}
+
+}  // namespace di1::desktop::test
+
+QTEST_MAIN(di1::desktop::test::ZoomTest)
+#include "zoom_test.moc"
