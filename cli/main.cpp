@@ -2,17 +2,20 @@
 // a line from a script file or standard input; '#' starts a comment.
 //
 //   di1-cli [--data-dir DIR] [--echo] [SCRIPT]
+//   di1-cli [--data-dir DIR] --soak N [--seed S]
 //
 // Without --data-dir the data files come from the working directory, or,
 // when it holds none, from the installed data folder beside the program.
 // --echo writes each command as "> command" before its output, so that a
-// recorded output reads as a session.
+// recorded output reads as a session. --soak runs N random events instead
+// of a script and checks the instrument after each (see soak.h).
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "cli/runner.h"
+#include "cli/soak.h"
 #include "core/device/data_location.h"
 #include "core/package_info.h"
 #include "core/shell/startup.h"
@@ -27,7 +30,9 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-constexpr const char* kUsage = "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n";
+constexpr const char* kUsage =
+    "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n"
+    "       di1-cli [--data-dir DIR] --soak N [--seed S]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -42,6 +47,9 @@ int Help() {
                "  --data-dir DIR  read ZEraza.da1 and ZEraza.da2 from DIR (default: the\n"
                "                  working directory, else the installed data folder)\n"
                "  --echo          write each command as \"> command\" before its output\n"
+               "  --soak N        run N random panel events, checking the instrument after\n"
+               "                  each; exit 1 with the seed and event number on a fault\n"
+               "  --seed S        the soak's random seed (default 1)\n"
                "  --help          print this help and exit\n"
                "  --version       print the version and exit\n";
   return 0;
@@ -53,12 +61,22 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string scriptPath;
   bool echo = false;
+  long long soakEvents = -1;
+  long long soakSeed = 1;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
     } else if (arg == "--echo") {
       echo = true;
+    } else if ((arg == "--soak" || arg == "--seed") && i + 1 < argc) {
+      long long& target = arg == "--soak" ? soakEvents : soakSeed;
+      try {
+        target = di1::cli::ParseNumber(argv[++i]);
+      } catch (const di1::cli::CommandError&) {
+        return Usage();
+      }
+      if (target < 0) return Usage();
     } else if (arg == "--help" || arg == "-h") {
       return Help();
     } else if (arg == "--version") {
@@ -70,6 +88,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  if (soakEvents >= 0 && (echo || !scriptPath.empty())) return Usage();
   if (dataDir.empty()) dataDir = di1::FindDataDir(".", di1::ProgramDir(argv[0])).string();
 
   std::ifstream scriptFile;
@@ -101,6 +120,9 @@ int main(int argc, char** argv) {
   try {
     di1::StartSimulator(*runner.sim);
     di1::SyncTimers(runner.clock, *runner.sim);
+    if (soakEvents >= 0)
+      return di1::cli::RunSoak(runner, static_cast<uint64_t>(soakEvents), static_cast<uint64_t>(soakSeed),
+                               std::cout, std::cerr);
 
     std::string line;
     int lineNo = 0;
@@ -124,7 +146,7 @@ int main(int argc, char** argv) {
         di1::SyncTimers(runner.clock, *runner.sim);
       } catch (const di1::cli::CommandError& e) {
         std::cout.flush();
-        std::cerr << "line " << lineNo << ": " << e.what() << "\n";
+        std::cerr << "line " << lineNo << ": " << di1::cli::ClippedMessage(e.what()) << "\n";
         return 2;
       }
     }

@@ -116,6 +116,16 @@ TEST(HelpLanguage, ErrorsNameFileAndLine) {
   }
 }
 
+TEST(HelpLanguage, SelectionsNestedTooDeepGiveOneMessage) {
+  std::string nested;
+  for (int i = 0; i < 20000; ++i) nested += "{select sel}{case 0}\n";
+  auto checked = romasm::CheckHelpSource({"h.help", "@page 0\n@help 1 de\n" + nested + "@help 1 en\nx"},
+                                         test::SmallRamMap());
+  EXPECT_TRUE(test::HasError(checked.errors, "h.help:67: {select} nested deeper than 64"))
+      << checked.ErrorText().substr(0, 500);
+  EXPECT_EQ(checked.errors.size(), 1u);
+}
+
 TEST(HelpLanguage, EachPageFindsItsOwnBankAndTable) {
   std::vector<std::string> pages, helps;
   for (int p : {-1, 2, 3, 4, 23}) {
