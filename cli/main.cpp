@@ -12,23 +12,14 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "cli/runner.h"
+#include "cli/script.h"
 #include "cli/soak.h"
 #include "core/device/data_location.h"
 #include "core/package_info.h"
 #include "core/shell/startup.h"
 
 namespace {
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
-}
 
 constexpr const char* kUsage =
     "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n"
@@ -107,10 +98,7 @@ int main(int argc, char** argv) {
   host.fatal = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
   host.warn = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
 
-  di1::cli::CommandTable table;
-  di1::cli::RegisterDeviceCommands(table);
-  di1::cli::RegisterScreenCommands(table);
-  di1::cli::RegisterPanelCommands(table);
+  const di1::cli::CommandTable table = di1::cli::AllCommands();
 
   di1::cli::Runner runner;
   runner.sim = di1::MakeSimulator(host);
@@ -123,35 +111,8 @@ int main(int argc, char** argv) {
     if (soakEvents >= 0)
       return di1::cli::RunSoak(runner, static_cast<uint64_t>(soakEvents), static_cast<uint64_t>(soakSeed),
                                std::cout, std::cerr);
-
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(script, line)) {
-      ++lineNo;
-      if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-      std::vector<std::string> words = SplitWords(line);
-      if (words.empty()) continue;
-      if (echo) {
-        std::cout << ">";
-        for (const std::string& w : words) std::cout << ' ' << w;
-        std::cout << '\n';
-      }
-      auto it = table.find(words[0]);
-      const int args = static_cast<int>(words.size()) - 1;
-      try {
-        if (it == table.end()) throw di1::cli::CommandError("unknown command '" + words[0] + "'");
-        const auto& cmd = it->second;
-        if (args < cmd.minArgs || args > cmd.maxArgs) throw di1::cli::CommandError("usage: " + cmd.usage);
-        cmd.run(runner, {words.begin() + 1, words.end()});
-        di1::SyncTimers(runner.clock, *runner.sim);
-      } catch (const di1::cli::CommandError& e) {
-        std::cout.flush();
-        std::cerr << "line " << lineNo << ": " << di1::cli::ClippedMessage(e.what()) << "\n";
-        return 2;
-      }
-    }
   } catch (const di1::FatalError&) {
     return 1;  // the message is already on standard error
   }
-  return 0;
+  return di1::cli::RunScript(runner, table, script, echo, std::cerr);
 }

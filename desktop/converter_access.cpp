@@ -18,7 +18,7 @@ bool IsConverterAccessCode(const QString& typed) {
 QString AskConverterAccessCode(QWidget* parent) {
   bool ok = false;
   const QString typed = QInputDialog::getText(parent, QApplication::applicationName(), QStringLiteral("Test: *****"),
-                                              QLineEdit::Normal, QString(), &ok);
+                                              QLineEdit::Password, QString(), &ok);
   return ok ? typed : QString();
 }
 

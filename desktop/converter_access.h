@@ -17,7 +17,8 @@ QString ConverterAccessCode();
 bool IsConverterAccessCode(const QString& typed);
 
 // Asks for the code in an input box ("Test: *****", the application's name
-// as title, no default text). Returns what was typed; empty when cancelled.
+// as title, no default text, what is typed shown masked). Returns what was
+// typed; empty when cancelled.
 QString AskConverterAccessCode(QWidget* parent);
 
 }  // namespace di1::desktop

@@ -1,6 +1,9 @@
 #include "desktop/desktop_app.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
 
 #include "core/device/converter.h"
 #include "core/shell/startup.h"
@@ -8,6 +11,9 @@
 #include "desktop/converter_access.h"
 #include "desktop/fonts.h"
 #include "desktop/panel_texts.h"
+#include "desktop/panel_zoom.h"
+#include "desktop/view_menu.h"
+#include "desktop/zoom_choice.h"
 #include "desktop/window_placement.h"
 
 // The resources live in the static desktop library: pull them in by name.
@@ -37,6 +43,12 @@ DesktopApp::DesktopApp(Host host) {
   connect(main_.get(), &MainWindow::learnRequested, this, [this] { learn_->openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
   connect(main_.get(), &MainWindow::closing, this, &DesktopApp::closeEverything);
+  connect(main_.get(), &MainWindow::keyMapRequested, this, &DesktopApp::openKeyMap);
+  connect(main_.get(), &MainWindow::projectorRequested, this, &DesktopApp::toggleProjector);
+  connect(&main_->viewMenu().teachingLog(), &QAction::toggled, this, &DesktopApp::showTeachingLog);
+  connect(main_.get(), &MainWindow::inputHandled, this, [this](const QString& input) {
+    if (log_) log_->record(input, sim_->logic.txtnr);
+  });
 }
 
 DesktopApp::~DesktopApp() { delete converter_.data(); }
@@ -48,6 +60,7 @@ void DesktopApp::start() {
   converter_->setWindowIcon(main_->windowIcon());
   converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage), QString::fromLatin1(kDefaultSymbolFile));
   main_->ensurePolished();
+  main_->setZoom(startupZoom());
   main_->adjustSize();
   main_->show();
   CentreOnScreen(*main_);
@@ -55,8 +68,82 @@ void DesktopApp::start() {
 }
 
 void DesktopApp::applyPanelTexts() {
-  ApplyPanelTexts({main_.get(), help_.get(), picture_.get()}, sim_->language != 0);
+  const bool english = sim_->language != 0;
+  ApplyPanelTexts({main_.get(), help_.get(), picture_.get()}, english);
+  main_->setLanguage(english);
+  if (log_) log_->setLanguage(english);
   picture_->resetMarkers();
+}
+
+// The window's size at zoom z is the client area times z plus what does not
+// scale: the menu bar and the window manager's frame (a typical one until
+// the window has been shown and its frame is known).
+int DesktopApp::startupZoom() const {
+  QScreen* screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
+  const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+  const QSize client = main_->client().size() / std::max(1, main_->zoom());
+  QSize frame = main_->frameGeometry().size() - main_->geometry().size();
+  if (!main_->isVisible() || frame.isEmpty()) frame = QSize(8, 36);
+  const QSize fixed = QSize(0, main_->menuBar()->sizeHint().height()) + frame;
+  return StartupZoom(zoomForThisRun_, RememberedZoom(), client, fixed, available);
+}
+
+void DesktopApp::openKeyMap() {
+  if (!keyMap_) {
+    keyMap_ = std::make_unique<KeyMapWindow>();
+    keyMap_->setWindowIcon(main_->windowIcon());
+  }
+  keyMap_->open(sim_->language != 0, *main_);
+}
+
+void DesktopApp::showTeachingLog(bool show) {
+  if (!log_) {
+    if (!show) return;
+    log_ = std::make_unique<TeachingLog>();
+    log_->setWindowIcon(main_->windowIcon());
+    log_->setLanguage(sim_->language != 0);
+    connect(log_.get(), &TeachingLog::closed, this, [this] { main_->viewMenu().teachingLog().setChecked(false); });
+  }
+  if (show == log_->isVisible()) return;
+  if (!show) {
+    log_->hide();
+    return;
+  }
+  log_->show();
+  log_->move(main_->frameGeometry().topRight() + QPoint(8, 0));
+  KeepOnScreen(*log_);
+  main_->activateWindow();
+  main_->display().setFocus();
+}
+
+void DesktopApp::toggleProjector() {
+  if (projector_ && projector_->isVisible()) {
+    leaveProjector();
+    return;
+  }
+  if (!projector_) {
+    projector_ = std::make_unique<ProjectorWindow>(sim_->display);
+    projector_->setWindowIcon(main_->windowIcon());
+    connect(projector_.get(), &ProjectorWindow::keyPressed, main_.get(), [this](int code) {
+      main_->displayKey(code);
+      projector_->activateWindow();
+      projector_->setFocus();
+    });
+    connect(projector_.get(), &ProjectorWindow::leaveRequested, this, &DesktopApp::leaveProjector);
+    connect(bridge_.get(), &CoreBridge::synced, projector_.get(), [this] { projector_->update(); });
+  }
+  // On the screen the main window is on.
+  if (QScreen* screen = main_->screen()) projector_->setGeometry(screen->geometry());
+  projector_->showFullScreen();
+  projector_->activateWindow();
+  projector_->setFocus();
+}
+
+void DesktopApp::leaveProjector() {
+  if (!projector_) return;
+  projector_->hide();
+  main_->activateWindow();
+  main_->display().setFocus();
 }
 
 void DesktopApp::requestConverter() { openConverter(AskConverterAccessCode(main_.get())); }
@@ -77,6 +164,9 @@ void DesktopApp::closeEverything() {
   picture_->hide();
   info_->hide();
   learn_->hide();
+  if (keyMap_) keyMap_->hide();
+  if (log_) log_->hide();
+  if (projector_) projector_->hide();
   if (converter_) converter_->hide();
   QCoreApplication::quit();
 }

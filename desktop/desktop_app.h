@@ -8,15 +8,19 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 #include "core/simulator.h"
 #include "desktop/converter_window.h"
 #include "desktop/core_bridge.h"
 #include "desktop/help_window.h"
 #include "desktop/info_window.h"
+#include "desktop/key_map_window.h"
 #include "desktop/learn_window.h"
 #include "desktop/main_window.h"
 #include "desktop/picture_window.h"
+#include "desktop/projector_window.h"
+#include "desktop/teaching_log.h"
 #include "desktop/timer_bridge.h"
 
 namespace di1::desktop {
@@ -33,6 +37,18 @@ class DesktopApp : public QObject {
   // program here, before any window is visible), the converter preset,
   // the main window centred and shown. The "Start" action follows 1000 ms later.
   void start();
+
+  // The zoom for this run only (the --zoom option), set before `start`.
+  void setZoomForThisRun(std::optional<int> zoom) { zoomForThisRun_ = zoom; }
+
+  // The View menu's windows, made on first use (null before).
+  KeyMapWindow* keyMapWindow() { return keyMap_.get(); }
+  TeachingLog* teachingLog() { return log_.get(); }
+  ProjectorWindow* projectorWindow() { return projector_.get(); }
+  void openKeyMap();
+  void showTeachingLog(bool show);
+  // F11: into the projector view or back to the panel.
+  void toggleProjector();
 
   Simulator& sim() { return *sim_; }
   CoreBridge& bridge() { return *bridge_; }
@@ -53,6 +69,8 @@ class DesktopApp : public QObject {
  private:
   void applyPanelTexts();
   void closeEverything();
+  int startupZoom() const;
+  void leaveProjector();
 
   std::unique_ptr<Simulator> sim_;
   std::unique_ptr<CoreBridge> bridge_;
@@ -63,6 +81,10 @@ class DesktopApp : public QObject {
   std::unique_ptr<InfoWindow> info_;
   std::unique_ptr<LearnWindow> learn_;
   QPointer<ConverterWindow> converter_;
+  std::unique_ptr<KeyMapWindow> keyMap_;
+  std::unique_ptr<TeachingLog> log_;
+  std::unique_ptr<ProjectorWindow> projector_;
+  std::optional<int> zoomForThisRun_;
 };
 
 }  // namespace di1::desktop

@@ -1,11 +1,12 @@
 #include "desktop/display_widget.h"
 
-#include <QImage>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "desktop/key_map.h"
+#include "desktop/screen_image.h"
 
 namespace di1::desktop {
 
@@ -15,49 +16,89 @@ DisplayWidget::DisplayWidget(Display& display, QWidget* parent) : QWidget(parent
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void DisplayWidget::setZoom(int zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  screen_ = QImage();
+  setFixedSize((Display::kWidth + 2 * kBorder) * zoom, (Display::kHeight + 2 * kBorder) * zoom);
+  update();
+}
+
+int DisplayWidget::devicePixelsPerDot() const {
+  // The small allowance keeps 1.5 x 2 at 3 despite rounding in the ratio.
+  return std::max(1, static_cast<int>(std::floor(zoom_ * devicePixelRatioF() + 1e-6)));
+}
+
+QRect DisplayWidget::drawingArea() const {
+  return QRect(kBorder * zoom_, kBorder * zoom_, Display::kWidth * zoom_, Display::kHeight * zoom_);
+}
+
+QPointF DisplayWidget::imageOrigin() const {
+  const qreal ratio = devicePixelRatioF();
+  const QRect area = drawingArea();
+  const int dot = devicePixelsPerDot();
+  // Whole device pixels from the area's corner, the rest shared out evenly.
+  const int restX = static_cast<int>(std::floor(area.width() * ratio + 1e-6)) - Display::kWidth * dot;
+  const int restY = static_cast<int>(std::floor(area.height() * ratio + 1e-6)) - Display::kHeight * dot;
+  return QPointF(area.x() + (restX / 2) / ratio, area.y() + (restY / 2) / ratio);
+}
+
+const QImage& DisplayWidget::ensureScreenImage() {
+  const int dot = devicePixelsPerDot();
+  // A new zoom, or another screen with another scale factor: all afresh.
+  if (screen_.isNull() || screen_.width() != Display::kWidth * dot || screen_.devicePixelRatio() != devicePixelRatioF()) {
+    screen_ = MakeScreenImage(display_, dot);
+    screen_.setDevicePixelRatio(devicePixelRatioF());
+  }
+  return screen_;
+}
+
 void DisplayWidget::syncFromCore() {
   const Rect changed = TakeChangedRect(display_);
   if (changed.Empty()) return;
-  update(QRect(changed.x + kBorder, changed.y + kBorder, changed.w, changed.h));
+  if (!screen_.isNull() && screen_.devicePixelRatio() == devicePixelRatioF())
+    ConvertToScreenImage(display_, changed, devicePixelsPerDot(), screen_);
+  const QPointF origin = imageOrigin();
+  const qreal step = qreal(devicePixelsPerDot()) / devicePixelRatioF();
+  const QRectF dirty(origin.x() + changed.x * step, origin.y() + changed.y * step, changed.w * step, changed.h * step);
+  update(dirty.toAlignedRect());
 }
 
 void DisplayWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  // Whole-number scaling only, pixel for pixel: no smoothing of the 1-bit image.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect area(kBorder, kBorder, Display::kWidth, Display::kHeight);
-  const QRect dirty = event->rect().intersected(area);
+  const QImage& image = ensureScreenImage();
+  const QRect dirty = event->rect().intersected(drawingArea());
   if (!dirty.isEmpty()) {
-    QImage image(dirty.size(), QImage::Format_RGB32);
-    const QRgb ink = kInk.rgb();
-    const QRgb background = kBackground.rgb();
-    for (int y = 0; y < dirty.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      const int dy = dirty.y() - kBorder + y;
-      for (int x = 0; x < dirty.width(); ++x)
-        line[x] = Ink(display_, dirty.x() - kBorder + x, dy) ? ink : background;
-    }
-    painter.drawImage(dirty.topLeft(), image);
+    // The rest around a centred image, then the image pixel for pixel.
+    painter.fillRect(dirty, kBackground);
+    const QPointF origin = imageOrigin();
+    const qreal ratio = devicePixelRatioF();
+    const QRectF source = QRectF((dirty.topLeft() - origin) * ratio, QSizeF(dirty.size()) * ratio)
+                              .intersected(QRectF(image.rect()));
+    if (!source.isEmpty())
+      painter.drawImage(QRectF(origin + source.topLeft() / ratio, source.size() / ratio), image, source);
   }
-  paintBorder(painter);
+  if (!drawingArea().contains(event->rect())) paintBorder(painter);
 }
 
 // A sunken edge: shadow above and left, light below and right.
 void DisplayWidget::paintBorder(QPainter& painter) {
   const int w = width();
   const int h = height();
-  painter.setPen(QColor(128, 128, 128));
-  painter.drawLine(0, 0, w - 2, 0);
-  painter.drawLine(0, 0, 0, h - 2);
-  painter.setPen(QColor(64, 64, 64));
-  painter.drawLine(1, 1, w - 3, 1);
-  painter.drawLine(1, 1, 1, h - 3);
-  painter.setPen(QColor(255, 255, 255));
-  painter.drawLine(0, h - 1, w - 1, h - 1);
-  painter.drawLine(w - 1, 0, w - 1, h - 1);
-  painter.setPen(QColor(212, 208, 200));
-  painter.drawLine(1, h - 2, w - 2, h - 2);
-  painter.drawLine(w - 2, 1, w - 2, h - 2);
+  const int z = zoom_;
+  auto band = [&painter](int x, int y, int bw, int bh, const QColor& colour) {
+    painter.fillRect(x, y, bw, bh, colour);
+  };
+  const QColor outerShadow(128, 128, 128), innerShadow(64, 64, 64);
+  const QColor outerLight(255, 255, 255), innerLight(212, 208, 200);
+  band(0, 0, w - z, z, outerShadow);
+  band(0, 0, z, h - z, outerShadow);
+  band(z, z, w - 3 * z, z, innerShadow);
+  band(z, z, z, h - 3 * z, innerShadow);
+  band(0, h - z, w, z, outerLight);
+  band(w - z, 0, z, h, outerLight);
+  band(z, h - 2 * z, w - 2 * z, z, innerLight);
+  band(w - 2 * z, z, z, h - 2 * z, innerLight);
 }
 
 void DisplayWidget::keyPressEvent(QKeyEvent* event) {
@@ -68,6 +109,16 @@ void DisplayWidget::keyPressEvent(QKeyEvent* event) {
   }
   event->accept();
   emit keyPressed(code);
+}
+
+void DisplayWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  emit focusChanged(true);
+}
+
+void DisplayWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  emit focusChanged(false);
 }
 
 }  // namespace di1::desktop

@@ -1,12 +1,18 @@
 #pragma once
 // The instrument's display area `Picture1`: the core's 205 x 181 drawing
-// area inside a 2-pixel sunken border (209 x 185 pixels in all). It paints
-// straight from the core's bits, so a window repaint never loses the
-// drawing; after an event it invalidates only the rectangle the core
-// changed. It is the only control that takes the panel's keys: a key press
-// is handed on as the platform virtual key code of the key.
+// area inside a 2-pixel sunken border (209 x 185 pixels in all at zoom 1;
+// every size times the zoom). It paints from a screen image that follows the
+// core's bits, so a window repaint never loses the drawing; after an event
+// only the rectangle the core changed is converted and repainted.
+//
+// Whatever the zoom and the system's scale factor, each display pixel is a
+// square of a whole number of device pixels (nearest neighbour), the image
+// centred in the area when the factor leaves a rest. It is the only control
+// that takes the panel's keys: a key press is handed on as the platform
+// virtual key code of the key.
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include "core/lcd/display.h"
@@ -25,17 +31,40 @@ class DisplayWidget : public QWidget {
   // Takes the rectangle the core changed and schedules its repaint.
   void syncFromCore();
 
+  // Logical pixels per display pixel (1..4); the widget resizes with it.
+  void setZoom(int zoom);
+  int zoom() const { return zoom_; }
+
+  // Device pixels per display pixel at the current zoom and scale factor.
+  int devicePixelsPerDot() const;
+
+  // The display's pixels as shown, one image pixel per device pixel.
+  const QImage& screenImage() { return ensureScreenImage(); }
+
+  const Display& display() const { return display_; }
+
+  // Where the drawing area lies in the widget (logical pixels).
+  QRect drawingArea() const;
+
  signals:
   // A key press, as a virtual key code (repeats included, modifiers dropped).
   void keyPressed(int virtualKey);
+  void focusChanged(bool hasFocus);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  const QImage& ensureScreenImage();
+  QPointF imageOrigin() const;  // logical position of the screen image
   void paintBorder(class QPainter& painter);
+
   Display& display_;
+  int zoom_ = 1;
+  QImage screen_;  // null: to be converted afresh
 };
 
 }  // namespace di1::desktop

@@ -48,6 +48,7 @@ void HelpWindow::syncFromCore() {
   if (help.visible && !isVisible()) {
     PlaceBesideMainWindow(*this, mainWindow_);
     show();
+    KeepOnScreen(*this);  // the frame is known once shown
   } else if (!help.visible && isVisible()) {
     hide();
   }

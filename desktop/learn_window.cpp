@@ -8,6 +8,7 @@
 
 #include "desktop/lesson_book.h"
 #include "desktop/twips.h"
+#include "desktop/window_placement.h"
 
 namespace di1::desktop {
 
@@ -78,8 +79,8 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
 void LearnWindow::openFromMenu(QWidget* mainWindow) {
   sim_.logic.lessonNo = kTopicList;
   ShowLesson();
-  if (mainWindow) move(mainWindow->x() + Px(kOffsetRightOfMainWindow), mainWindow->y());
   show();
+  if (mainWindow) PlaceRightOfMainWindow(*this, *mainWindow, kOffsetRightOfMainWindow);
   GiveFocusToDisplay();
 }
 

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
                               ? dataDir
                               : di1::FindDataDir(".", QApplication::applicationDirPath().toStdString()).string();
   QApplication::setWindowIcon(desktop.mainWindow().windowIcon());
+  desktop.setZoomForThisRun(view.options.zoom);
   desktop.start();
   if (view.options.english) desktop.bridge().call(di1::mnuEnglisch_Click);
 

@@ -2,15 +2,64 @@
 
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 
 #include "core/panel/panel_input.h"
 #include "core/shell/startup.h"
+#include "desktop/display_capture.h"
+#include "desktop/focus_ring.h"
 #include "desktop/fonts.h"
+#include "desktop/key_bindings.h"
+#include "desktop/knob_gestures.h"
+#include "desktop/panel_zoom.h"
 #include "desktop/twips.h"
+#include "desktop/view_menu.h"
+#include "desktop/window_placement.h"
+#include "desktop/zoom_choice.h"
 
 namespace di1::desktop {
+namespace {
+
+struct InputNameEntry {
+  CoreHandler handler;
+  const char* name;
+};
+
+constexpr InputNameEntry kInputNames[] = {
+    {TasterHelp_Click, "<H>"},      {TasterUp_Click, "<UP>"},         {TasterDn_Click, "<DN>"},
+    {TasterMenu_Click, "<M>"},      {TasterEnter_Click, "<E>"},       {TasterPwrOn_Click, "<0/1>"},
+    {TasterF1_Click, "<F1>"},       {TasterVol_Click, "<V>"},         {KnopfDec_Click, "knob -1"},
+    {KnopfInc_Click, "knob +1"},    {KnopfDec10_Click, "knob -10"},   {KnopfInc10_Click, "knob +10"},
+};
+
+// The handler a panel key acts as (the display area's key table), or null.
+CoreHandler KeyHandler(int code) {
+  switch (code) {
+    case 13: case 69: return TasterEnter_Click;
+    case 27: case 77: return TasterMenu_Click;
+    case 37: case 38: return TasterUp_Click;
+    case 39: case 40: return TasterDn_Click;
+    case 72: return TasterHelp_Click;
+    case 86: return TasterVol_Click;
+    case 107: case 187: return KnopfInc_Click;
+    case 109: case 189: return KnopfDec_Click;
+    case 112: return TasterF1_Click;
+    default: return nullptr;
+  }
+}
+
+constexpr int kPageUpKey = 33;
+constexpr int kPageDownKey = 34;
+
+}  // namespace
+
+QString InputName(CoreHandler handler) {
+  for (const InputNameEntry& e : kInputNames)
+    if (e.handler == handler) return QString::fromLatin1(e.name);
+  return {};
+}
 
 MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent), bridge_(bridge) {
   setObjectName("ZeRazaF1");
@@ -20,11 +69,16 @@ MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent
   client_->setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
   setCentralWidget(client_);
   controls_ = BuildPanel(client_, bridge_.sim().display);
+  focusRing_ = new FocusRing(*controls_.display, 1);
+  zoom_ = new PanelZoom(*client_);
   buildMenu();
+  buildViewMenu();
   wireControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(&bridge_, &CoreBridge::synced, this, &MainWindow::syncFromCore);
 }
+
+MainWindow::~MainWindow() { delete zoom_; }
 
 void MainWindow::buildMenu() {
   struct Item {
@@ -49,10 +103,45 @@ void MainWindow::buildMenu() {
   on("mnuLernen", [this] { emit learnRequested(); });
 }
 
+void MainWindow::buildViewMenu() {
+  view_ = new ViewMenu(*menuBar(), *this);
+  connect(view_, &ViewMenu::zoomChosen, this, [this](int zoom) {
+    setZoom(zoom);
+    RememberZoom(zoom);
+  });
+  connect(&view_->statusLabel(), &QAction::toggled, controls_.status, &QWidget::setVisible);
+  connect(&view_->projector(), &QAction::triggered, this, &MainWindow::projectorRequested);
+  connect(&view_->keyMap(), &QAction::triggered, this, &MainWindow::keyMapRequested);
+  connect(&view_->copyDisplay(), &QAction::triggered, this, [this] { CopyDisplayToClipboard(bridge_.sim()); });
+  connect(&view_->saveDisplay(), &QAction::triggered, this,
+          [this] { AskAndSaveDisplay(this, bridge_.sim().display, zoom(), english()); });
+}
+
+int MainWindow::zoom() const { return zoom_->zoom(); }
+
+void MainWindow::setZoom(int zoom) {
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  zoom_->apply(zoom);
+  // The menu bar grows with the panel, so the window is exactly zoom times
+  // its 1x size.
+  QMenuBar* bar = menuBar();
+  if (menuBarHeight_ == 0) {
+    menuBarFont_ = bar->font();
+    menuBarHeight_ = bar->sizeHint().height();
+  }
+  QFont font = menuBarFont_;
+  if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * zoom);
+  bar->setFont(font);
+  bar->setFixedHeight(menuBarHeight_ * zoom);
+  view_->showZoom(zoom);
+  adjustSize();
+  if (isVisible()) KeepOnScreen(*this);
+}
+
 void MainWindow::wireControls() {
   for (const PanelButton& b : controls_.buttons) {
     const CoreHandler handler = b.click;
-    connect(b.button, &QPushButton::clicked, this, [this, handler] { pushButtonClicked(handler); });
+    connect(b.button, &QPushButton::clicked, this, [this, handler] { pushButtonClicked(handler, InputName(handler)); });
     if (b.click == TasterUp_Click) upButton_ = b.button;
     if (b.click == TasterDn_Click) downButton_ = b.button;
   }
@@ -63,18 +152,76 @@ void MainWindow::wireControls() {
 
   for (const PanelOption& o : controls_.options) {
     const CoreHandler handler = o.click;
-    connect(o.button, &QRadioButton::clicked, this, [this, handler] { bridge_.call(handler); });
+    QRadioButton* button = o.button;
+    connect(button, &QRadioButton::clicked, this, [this, handler, button] {
+      bridge_.call(handler);
+      emit inputHandled(button->text());
+    });
   }
 
-  connect(controls_.display, &DisplayWidget::keyPressed, this, [this](int code) {
-    bridge_.call([code](Simulator& sim) { Picture1_KeyDown(sim, code); });
-    controls_.display->setFocus();
-  });
+  connect(controls_.display, &DisplayWidget::keyPressed, this, &MainWindow::displayKey);
+  connect(controls_.display, &DisplayWidget::focusChanged, focusRing_, &QWidget::setVisible);
+  controls_.display->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(controls_.display, &QWidget::customContextMenuRequested, this, &MainWindow::showDisplayMenu);
+
+  auto* knobCircle = client_->findChild<QWidget*>(QStringLiteral("Shape2"));
+  knob_ = new KnobGestures(*knobCircle, *controls_.display);
+  connect(knob_, &KnobGestures::stepped, this, &MainWindow::knobStep);
 }
 
-void MainWindow::pushButtonClicked(CoreHandler handler) {
+void MainWindow::displayKey(int code) {
+  if (code == kPageUpKey || code == kPageDownKey) {
+    knobStep(code == kPageUpKey ? +1 : -1, true);
+    return;
+  }
+  bridge_.call([code](Simulator& sim) { Picture1_KeyDown(sim, code); });
+  controls_.display->setFocus();
+  if (CoreHandler handler = KeyHandler(code)) emit inputHandled(InputName(handler));
+}
+
+void MainWindow::knobStep(int direction, bool tens) {
+  const CoreHandler handler = direction > 0 ? (tens ? KnopfInc10_Click : KnopfInc_Click)
+                                            : (tens ? KnopfDec10_Click : KnopfDec_Click);
+  pushButtonClicked(handler, InputName(handler));
+}
+
+void MainWindow::pushButtonClicked(CoreHandler handler, const QString& input) {
   bridge_.call(handler);
   controls_.display->setFocus();
+  emit inputHandled(input);
+}
+
+void MainWindow::showDisplayMenu(const QPoint& pos) {
+  QMenu menu(this);
+  menu.addAction(&view_->copyDisplay());
+  const bool en = english();
+  menu.addAction(en ? QStringLiteral("Save display as PNG (1x) ...") : QStringLiteral("Anzeige als PNG speichern (1x) ..."),
+                 this, [this, en] { AskAndSaveDisplay(this, bridge_.sim().display, 1, en); });
+  if (zoom() > 1) {
+    const int z = zoom();
+    menu.addAction((en ? QStringLiteral("Save display as PNG (%1x) ...") : QStringLiteral("Anzeige als PNG speichern (%1x) ..."))
+                       .arg(z),
+                   this, [this, en, z] { AskAndSaveDisplay(this, bridge_.sim().display, z, en); });
+  }
+  menu.exec(controls_.display->mapToGlobal(pos));
+}
+
+bool MainWindow::english() const { return bridge_.sim().language != 0; }
+
+void MainWindow::setLanguage(bool english) {
+  view_->setLanguage(english);
+  for (const PanelButton& b : controls_.buttons) {
+    const char* name = nullptr;
+    const QByteArray objectName = b.button->objectName().toLatin1();
+    name = objectName.constData();
+    // The panel texts set the tooltip just before: it names the control.
+    QString text = b.button->toolTip();
+    const int keys = text.indexOf(QStringLiteral(" ("));
+    if (keys > 0) text.truncate(keys);
+    b.button->setAccessibleName(text);
+    b.button->setToolTip(ToolTipWithKeys(text, name, english));
+  }
+  controls_.display->setAccessibleName(english ? QStringLiteral("Instrument display") : QStringLiteral("Instrumentenanzeige"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

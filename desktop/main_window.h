@@ -6,6 +6,12 @@
 // After each call into the core the display area repaints what the core
 // changed and the status label shows the core's status text. The companion
 // windows belong to the application: the window only asks for them.
+//
+// Beside the panel's own menu items sits the View menu: zoom (the whole
+// client area scaled by a whole number), projector view, teaching log,
+// status label switch, copying and saving the display, and the key map.
+// The mouse wheel and a drag on the knob turn the knob; Page Up and Page
+// Down turn it ten steps.
 
 #include <QAction>
 #include <QMainWindow>
@@ -15,14 +21,33 @@
 
 namespace di1::desktop {
 
+class FocusRing;
+class KnobGestures;
+class PanelZoom;
+class ViewMenu;
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(CoreBridge& bridge, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   DisplayWidget& display() { return *controls_.display; }
   QLabel& statusLabel() { return *controls_.status; }
   QWidget& client() { return *client_; }
+  ViewMenu& viewMenu() { return *view_; }
+  const PanelControls& controls() const { return controls_; }
+
+  int zoom() const;
+  // Scales the client area (1..4) and keeps the window on the screen.
+  void setZoom(int zoom);
+
+  // The texts this window adds to the panel's (View menu, tooltips' keys,
+  // accessible names), after the panel texts have been set.
+  void setLanguage(bool english);
+
+  // A panel key as the display area takes it (also from the projector view).
+  void displayKey(int code);
 
  signals:
   void pictureRequested();    // mnuDI1Rzeigen
@@ -30,6 +55,10 @@ class MainWindow : public QMainWindow {
   void learnRequested();      // mnuLernen
   void converterRequested();  // double-click on the brand caption
   void closing();             // the window is closing: the program ends
+  void projectorRequested();
+  void keyMapRequested();
+  // An input as the teaching log names it, after the core has acted on it.
+  void inputHandled(const QString& input);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,15 +66,28 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenu();
+  void buildViewMenu();
   void wireControls();
-  void pushButtonClicked(CoreHandler handler);
+  void pushButtonClicked(CoreHandler handler, const QString& input);
+  void knobStep(int direction, bool tens);
+  void showDisplayMenu(const QPoint& pos);
   void syncFromCore();
+  bool english() const;
 
   CoreBridge& bridge_;
   QWidget* client_ = nullptr;
   PanelControls controls_;
   QPushButton* upButton_ = nullptr;
   QPushButton* downButton_ = nullptr;
+  FocusRing* focusRing_ = nullptr;
+  PanelZoom* zoom_ = nullptr;
+  ViewMenu* view_ = nullptr;
+  KnobGestures* knob_ = nullptr;
+  QFont menuBarFont_;
+  int menuBarHeight_ = 0;  // at 1x, known at the first zoom
 };
+
+// The teaching log's name of a panel input: "<DN>", "knob +1", ...
+QString InputName(CoreHandler handler);
 
 }  // namespace di1::desktop

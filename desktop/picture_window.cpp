@@ -79,6 +79,7 @@ void PictureWindow::openFromMenu() {
   resetMarkers();
   PlaceBesideMainWindow(*this, mainWindow_);
   show();
+  KeepOnScreen(*this);  // the frame is known once shown
 }
 
 void PictureWindow::resetMarkers() {

@@ -37,6 +37,7 @@
 //   romasm::InstallFirmware(sim->mem, rom.value, ram);   // ROMs + symbol table
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,10 +129,18 @@ constexpr int kMaxCells = 240;
 constexpr int kMaxValues = 51;
 constexpr int kMaxFields = 39;
 
+// One field declaration as the help texts quote it ({low} / {high}).
+struct FieldLimits {
+  uint16_t variable = 0;  // device address of the field's variable
+  int help = 0;
+  int low = 0, high = 0;
+};
+
 // What a page declares, for checks across files and for tests.
 struct PageFacts {
   int page = 0;
   std::vector<uint8_t> helpNumbers;  // every help number a field declares, sorted, unique
+  std::vector<FieldLimits> fields;   // every field declaration, in source order
 };
 
 struct AssembledPage {
@@ -163,8 +172,17 @@ struct AssembledHelp {
   std::vector<uint8_t> helpNumbers;  // help numbers with a text, sorted
 };
 
+// What a help source may refer to outside itself: shared help files for
+// "@include NAME" (found by file name, without folders) and the fields each
+// page declares, for the limit references {low ...} and {high ...}.
+struct HelpContext {
+  std::vector<SourceText> includes;
+  std::map<int, std::vector<FieldLimits>> fields;  // by page number
+};
+
 // Checks a help source (both languages) on its own, without placing it.
-Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap& ram);
+Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap& ram,
+                                         const HelpContext& context = {});
 
 // ----------------------------------------------------------- whole images
 
@@ -179,6 +197,7 @@ struct FirmwareSources {
   SourceText ramMap;
   std::vector<SourceText> pages;  // one page a file, any order
   std::vector<SourceText> helps;  // one page's help texts a file, any order
+  std::vector<SourceText> helpIncludes;  // shared help files (*.inc) for @include
 };
 
 struct BuildOptions {

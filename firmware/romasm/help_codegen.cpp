@@ -24,6 +24,7 @@ class HelpBankBuilder {
   // One page's field help table, texts and subs; `tableLabel` at its start.
   CodeBuffer Page(const HelpPageInput& in, int tableLabel) {
     file_ = in.fileName;
+    syntax_ = in.help;
     subs_.clear();
     CodeBuffer buf;
     buf.Define(tableLabel);
@@ -63,7 +64,9 @@ class HelpBankBuilder {
     return buf;
   }
 
-  void Error(int line, const std::string& m) { errors_.push_back(ErrorAt(file_, line, m)); }
+  void Error(int line, const std::string& m) {
+    errors_.push_back(syntax_ ? syntax_->ErrorAt(line, m) : ErrorAt(file_, line, m));
+  }
 
  private:
   int SubLabel(const std::string& name, int line) {
@@ -147,6 +150,7 @@ class HelpBankBuilder {
   Language lang_;
   std::vector<std::string>& errors_;
   std::string file_;
+  const HelpSyntax* syntax_ = nullptr;
   std::map<std::string, int> subs_;
   int nextLabel_ = 1;
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string_view>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,8 +26,8 @@ struct BodyLine {
 
 class HelpParser {
  public:
-  HelpParser(const SourceText& src, const RamMap& ram, std::vector<std::string>& errors)
-      : src_(src), ram_(ram), errors_(errors) {}
+  HelpParser(const SourceText& src, const RamMap& ram, const HelpContext& context, std::vector<std::string>& errors)
+      : src_(src), ram_(ram), context_(context), errors_(errors) {}
 
   HelpSyntax Run() {
     HelpSyntax out;
@@ -33,10 +35,12 @@ class HelpParser {
     HelpText* current = nullptr;
     std::vector<BodyLine> body;
     auto finish = [&]() {
-      if (current) current->body = ParseBody(body, current->name.empty());
+      if (current) current->body = ParseBody(body, *current);
       body.clear();
     };
-    const std::vector<std::string> lines = SplitLines(src_.text);
+    std::vector<std::string> lines;
+    std::vector<std::string> chain;
+    Expand(src_.fileName, src_.text, chain, lines);
     for (size_t i = 0; i < lines.size(); ++i) {
       const int lineNo = static_cast<int>(i) + 1;
       const std::string& l = lines[i];
@@ -58,6 +62,7 @@ class HelpParser {
         if (w.size() != 2 || !ParseInteger(w[1], p) || p < kFirstPage || p > kLastPage)
           Error(lineNo, "@page needs a page number -1..23");
         out.page = static_cast<int>(p);
+        page_ = out.page;
         havePage = true;
       } else if (what == "help" || what == "sub") {
         if (!havePage) Error(lineNo, "@page N comes first");
@@ -90,16 +95,63 @@ class HelpParser {
           current = &out.subs.back();
         }
       } else {
-        Error(lineNo, "unknown directive '@" + what + "' (@page, @help, @sub)");
+        Error(lineNo, "unknown directive '@" + what + "' (@page, @help, @sub, @include)");
       }
     }
     finish();
-    if (!havePage) Error(1, "a help source starts with @page N");
+    if (!havePage) errors_.push_back(ErrorAt(src_.fileName, 1, "a help source starts with @page N"));
+    out.origins = origins_;
     return out;
   }
 
  private:
-  void Error(int line, const std::string& m) { errors_.push_back(ErrorAt(src_.fileName, line, m)); }
+  // A line number of the expanded source -> "file:line: message".
+  void Error(int line, const std::string& m) {
+    const HelpOrigin o = line >= 1 && line <= static_cast<int>(origins_.size()) ? origins_[line - 1]
+                                                                                 : HelpOrigin{src_.fileName, line};
+    errors_.push_back(ErrorAt(o.file, o.line, m));
+  }
+
+  static std::string BaseName(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+  }
+
+  // The lines of `text` with every "@include NAME" replaced by the lines of
+  // the shared help file NAME; `chain` holds the files being included.
+  void Expand(const std::string& file, const std::string& text, std::vector<std::string>& chain,
+              std::vector<std::string>& out) {
+    const std::vector<std::string> lines = SplitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const int lineNo = static_cast<int>(i) + 1;
+      const std::vector<std::string> w = lines[i].rfind("@include", 0) == 0 ? SplitWords(lines[i]) : std::vector<std::string>{};
+      if (w.empty() || w[0] != "@include") {
+        origins_.push_back({file, lineNo});
+        out.push_back(lines[i]);
+        continue;
+      }
+      if (w.size() != 2) {
+        errors_.push_back(ErrorAt(file, lineNo, "@include names one shared help file"));
+        continue;
+      }
+      const SourceText* shared = nullptr;
+      for (const SourceText& s : context_.includes)
+        if (BaseName(s.fileName) == w[1]) shared = &s;
+      if (!shared) {
+        errors_.push_back(ErrorAt(file, lineNo, "cannot include '" + w[1] + "': there is no shared help file of that name"));
+        continue;
+      }
+      if (std::find(chain.begin(), chain.end(), w[1]) != chain.end()) {
+        std::string loop;
+        for (const std::string& c : chain) loop += c + " -> ";
+        errors_.push_back(ErrorAt(file, lineNo, "include loop: " + loop + w[1]));
+        continue;
+      }
+      chain.push_back(w[1]);
+      Expand(shared->fileName, shared->text, chain, out);
+      chain.pop_back();
+    }
+  }
 
   // Where text goes while a body is parsed: the body itself or the current
   // branch of an open select.
@@ -238,6 +290,28 @@ class HelpParser {
     Chars(bytes, line, root, open);
   }
 
+  // The mark of a break point inside a word wider than the screen.
+  static constexpr std::string_view kBreakMark = "{-}";
+
+  static std::string WithoutBreakMarks(std::string s) {
+    for (size_t p = s.find(kBreakMark); p != std::string::npos; p = s.find(kBreakMark, p)) s.erase(p, kBreakMark.size());
+    return s;
+  }
+
+  // The text as the wrap sees it: without break marks, each escape ({#},
+  // {lbrace}, {rbrace}) as the one character it stands for ('#' here).
+  static std::string AsLaidOut(const std::string& s) {
+    std::string out = WithoutBreakMarks(s);
+    for (std::string_view escape : {"{#}", "{lbrace}", "{rbrace}"})
+      for (size_t p = out.find(escape); p != std::string::npos; p = out.find(escape, p)) out.replace(p, escape.size(), "#");
+    return out;
+  }
+
+  // A line with commands other than break marks and escapes stays as written.
+  static bool HasCommand(const std::string& s) { return AsLaidOut(s).find('{') != std::string::npos; }
+
+  static size_t Width(const std::string& s) { return DisplayWidth(AsLaidOut(s)); }
+
   // A plain line wider than the screen that stops mid-sentence (no . ! ? :
   // at its end) goes on in the next plain line, so the wrap at 20 columns
   // sees whole sentences. Short lines, a help text's first line (its
@@ -249,7 +323,7 @@ class HelpParser {
     bool continues = false;
     bool headingSeen = !startsWithHeading;
     for (const BodyLine& l : lines) {
-      const bool plain = !l.text.empty() && l.text.find('{') == std::string::npos;
+      const bool plain = !l.text.empty() && !HasCommand(l.text);
       if (plain && continues && l.text[0] != '<')
         out.back().text += " " + l.text;
       else
@@ -258,37 +332,75 @@ class HelpParser {
       const char last = joined.empty() ? '.' : joined.back();
       const bool isHeading = !headingSeen && plain;
       if (!l.text.empty()) headingSeen = true;
-      continues = plain && !isHeading && DisplayWidth(joined) > kHelpScreenWidth &&
+      continues = plain && !isHeading && Width(joined) > kHelpScreenWidth &&
                   last != '.' && last != '!' && last != '?' && last != ':';
     }
     return out;
   }
 
+  // Splits a word wider than the screen at its last break point whose head
+  // fits `room` columns: after a hyphen of the word, or at a {-} mark (the
+  // head then ends in a hyphen). False when no break point fits.
+  static bool SplitAtBreak(const std::string& word, size_t room, std::string& head, std::string& tail) {
+    bool found = false;
+    for (size_t p = 0; p < word.size(); ++p) {
+      std::string h, t;
+      if (word.compare(p, kBreakMark.size(), kBreakMark) == 0) {
+        h = word.substr(0, p) + "-";
+        t = word.substr(p + kBreakMark.size());
+      } else if (word[p] == '-' && p > 0 && word.compare(p - 1, kBreakMark.size(), kBreakMark) != 0) {
+        h = word.substr(0, p + 1);
+        t = word.substr(p + 1);
+      } else {
+        continue;
+      }
+      if (Width(h) <= room && Width(h) > 1 && !WithoutBreakMarks(t).empty()) {
+        head = h, tail = t;
+        found = true;
+      }
+    }
+    return found;
+  }
+
   // The instrument shows a help text on its 20-column display, so plain text
-  // lines are word-wrapped at 20 characters (a longer word is cut). Lines
-  // with commands stay as written: their width depends on the selection.
-  static std::vector<BodyLine> WrapToScreenWidth(const std::vector<BodyLine>& lines) {
+  // lines are word-wrapped at 20 characters. A word wider than the screen
+  // breaks at a break point (a hyphen of its own or a {-} mark); one without
+  // a break point that fits is an error. Lines with commands stay as
+  // written: their width depends on the selection.
+  std::vector<BodyLine> WrapToScreenWidth(const std::vector<BodyLine>& lines) {
     std::vector<BodyLine> out;
     for (const BodyLine& l : lines) {
-      if (l.text.find('{') != std::string::npos || DisplayWidth(l.text) <= kHelpScreenWidth) {
+      if (HasCommand(l.text) || Width(l.text) <= kHelpScreenWidth) {
         out.push_back(l);
         continue;
       }
       std::string row;
+      auto flush = [&]() {
+        out.push_back({l.line, row});
+        row.clear();
+      };
       for (const std::string& word : SplitWords(l.text)) {
         std::string rest = word;
         while (!rest.empty()) {
-          const size_t used = row.empty() ? 0 : DisplayWidth(row) + 1;
-          if (used + DisplayWidth(rest) <= kHelpScreenWidth) {
+          const size_t used = row.empty() ? 0 : Width(row) + 1;
+          std::string head, tail;
+          if (used + Width(rest) <= kHelpScreenWidth) {
             row += (row.empty() ? "" : " ") + rest;
             rest.clear();
+          } else if (Width(rest) <= kHelpScreenWidth) {
+            flush();  // the word goes whole to the next line
+          } else if (used < kHelpScreenWidth && SplitAtBreak(rest, kHelpScreenWidth - used, head, tail)) {
+            row += (row.empty() ? "" : " ") + head;
+            flush();
+            rest = tail;
           } else if (!row.empty()) {
-            out.push_back({l.line, row});
-            row.clear();
-          } else {  // a word longer than the screen: cut it
-            const size_t cut = ByteOffsetOfChar(rest, kHelpScreenWidth);
-            out.push_back({l.line, rest.substr(0, cut)});
-            rest.erase(0, cut);
+            flush();
+          } else {
+            Error(l.line, "the word '" + WithoutBreakMarks(word) +
+                              "' is wider than the 20-column screen and has no break point that fits; "
+                              "mark one with {-}");
+            row = rest;
+            rest.clear();
           }
         }
       }
@@ -335,11 +447,84 @@ class HelpParser {
     return false;
   }
 
-  HelpBody ParseBody(std::vector<BodyLine> lines, bool startsWithHeading) {
+  // {low ...} and {high ...} replaced by the limit they quote.
+  std::string QuoteLimits(const std::string& s, int line, const HelpText& text) {
+    std::string out;
+    size_t p = 0;
+    while (p < s.size()) {
+      const size_t open = s.find('{', p);
+      const size_t close = open == std::string::npos ? std::string::npos : s.find('}', open);
+      if (close == std::string::npos) break;
+      const std::vector<std::string> w = SplitWords(s.substr(open + 1, close - open - 1));
+      out += s.substr(p, open - p);
+      if (!w.empty() && (w[0] == "low" || w[0] == "high"))
+        out += Limit(w, line, text);
+      else
+        out += s.substr(open, close + 1 - open);
+      p = close + 1;
+    }
+    return out + s.substr(std::min(p, s.size()));
+  }
+
+  // One limit reference: {low|high [VAR] [*N] [+N|-N] [/10|/100|/1000]}.
+  // Without VAR it quotes the field whose help this is.
+  std::string Limit(const std::vector<std::string>& w, int line, const HelpText& text) {
+    const std::string ref = "{" + w[0] + (w.size() > 1 ? " ..." : "") + "}";
+    size_t k = 1;
+    std::optional<uint16_t> variable;
+    if (k < w.size() && std::string("+-*/").find(w[k][0]) == std::string::npos) variable = Variable(w[k++], line);
+    long long scale = 1, offset = 0, divisor = 1;
+    for (; k < w.size(); ++k) {
+      long long n = 0;
+      const char op = w[k][0];
+      if (w[k].size() < 2 || !ParseInteger(w[k].substr(1), n) || n < 0 || std::string("+-*/").find(op) == std::string::npos ||
+          (op == '/' && n != 10 && n != 100 && n != 1000)) {
+        Error(line, ref + ": after the variable come *N, +N, -N and /10, /100 or /1000, not '" + w[k] + "'");
+        return "?";
+      }
+      if (op == '*') scale *= n;
+      if (op == '+') offset += n;
+      if (op == '-') offset -= n;
+      if (op == '/') divisor = n;
+    }
+    if (!variable && !text.name.empty()) {
+      Error(line, ref + " in a sub names its variable: {" + w[0] + " VAR}");
+      return "?";
+    }
+    std::optional<int> limit;
+    auto fields = context_.fields.find(page_);
+    if (fields != context_.fields.end()) {
+      for (const FieldLimits& f : fields->second) {
+        if (variable ? f.variable != *variable : f.help != text.help) continue;
+        const int v = w[0] == "low" ? f.low : f.high;
+        if (limit && *limit != v) {
+          Error(line, ref + ": the page declares " + (variable ? "fields on " + w[1] : "fields of this help") +
+                          " with different limits; quote one by its variable");
+          return "?";
+        }
+        limit = v;
+      }
+    }
+    if (!limit) {
+      Error(line, ref + ": page " + std::to_string(page_) + " declares no field " +
+                      (variable ? "on " + w[1] : "with help " + std::to_string(text.help)));
+      return "?";
+    }
+    const long long value = *limit * scale + offset;
+    if (divisor == 1) return std::to_string(value);
+    const long long whole = std::llabs(value) / divisor, part = std::llabs(value) % divisor;
+    std::string digits = std::to_string(part + divisor).substr(1);  // leading zeros kept
+    return std::string(value < 0 ? "-" : "") + std::to_string(whole) +
+           (text.language == Language::German ? "," : ".") + digits;
+  }
+
+  HelpBody ParseBody(std::vector<BodyLine> lines, const HelpText& text) {
     for (BodyLine& l : lines) {
+      l.text = QuoteLimits(l.text, l.line, text);
       while (!l.text.empty() && std::isspace(static_cast<unsigned char>(l.text.back()))) l.text.pop_back();
     }
-    lines = WrapToScreenWidth(JoinBrokenSentences(lines, startsWithHeading));
+    lines = WrapToScreenWidth(JoinBrokenSentences(lines, text.name.empty()));
+    for (BodyLine& l : lines) l.text = WithoutBreakMarks(l.text);
     while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
     size_t first = 0;
     while (first < lines.size() && lines[first].text.empty()) ++first;
@@ -391,15 +576,24 @@ class HelpParser {
 
   const SourceText& src_;
   const RamMap& ram_;
+  const HelpContext& context_;
   std::vector<std::string>& errors_;
+  std::vector<HelpOrigin> origins_;
+  int page_ = 0;
   bool tooDeep_ = false;  // the body under way nests too deep: stop reading it
 };
 
 }  // namespace
 
-Assembled<HelpSyntax> ParseHelp(const SourceText& source, const RamMap& ram) {
+std::string HelpSyntax::ErrorAt(int line, const std::string& message) const {
+  if (line >= 1 && line <= static_cast<int>(origins.size()))
+    return romasm::ErrorAt(origins[line - 1].file, origins[line - 1].line, message);
+  return romasm::ErrorAt(origins.empty() ? "" : origins[0].file, line, message);
+}
+
+Assembled<HelpSyntax> ParseHelp(const SourceText& source, const RamMap& ram, const HelpContext& context) {
   Assembled<HelpSyntax> result;
-  HelpParser parser(source, ram, result.errors);
+  HelpParser parser(source, ram, context, result.errors);
   result.value = parser.Run();
   return result;
 }

@@ -15,7 +15,9 @@
 // of several subs by it, {call NAME} calls a sub; {#} {lbrace} {rbrace} stand
 // for '#', '{' and '}'. A line holding only {select}, {case}, {else} and
 // {end} adds no line break; every other line ends with one (except the
-// text's last line).
+// text's last line). "@include NAME" stands for the lines of a shared help
+// file; {low} / {high} quote a field's limits and {-} marks where a word
+// wider than the screen may break (docs/firmware.md).
 
 #include <string>
 #include <vector>
@@ -52,12 +54,23 @@ struct HelpText {
   HelpBody body;
 };
 
+// Where a line of the source (with its includes expanded) came from.
+struct HelpOrigin {
+  std::string file;
+  int line = 0;
+};
+
 struct HelpSyntax {
   int page = 0;
   std::vector<HelpText> texts;
   std::vector<HelpText> subs;
+  // Line numbers in the parsed form count the lines with every include
+  // expanded; origins[line - 1] is the file and line they came from.
+  std::vector<HelpOrigin> origins;
+  // "file:line: message" for a line number of the parsed form.
+  std::string ErrorAt(int line, const std::string& message) const;
 };
 
-Assembled<HelpSyntax> ParseHelp(const SourceText& source, const RamMap& ram);
+Assembled<HelpSyntax> ParseHelp(const SourceText& source, const RamMap& ram, const HelpContext& context = {});
 
 }  // namespace di1::romasm

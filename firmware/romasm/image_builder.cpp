@@ -46,7 +46,8 @@ std::vector<PageSource> FindPages(const std::vector<SourceText>& pages, const Ra
 }
 
 void BuildRomA(const std::vector<PageSource>& pages, Language lang, const RamMap& ram, std::vector<uint8_t>& romA,
-               std::map<int, std::set<int>>& declared, std::vector<std::string>& errors) {
+               std::map<int, std::set<int>>& declared, std::map<int, std::vector<FieldLimits>>& fields,
+               std::vector<std::string>& errors) {
   romA.assign(kRomASize, 0xFF);
   for (int bank = 0; bank < 2; ++bank) {
     const int base = bank * kBankSize;
@@ -73,6 +74,7 @@ void BuildRomA(const std::vector<PageSource>& pages, Language lang, const RamMap
       std::copy(page.value.code.begin(), page.value.code.end(), romA.begin() + base + (next - kBankStart));
       next += static_cast<uint32_t>(page.value.code.size());
       declared[p.page].insert(page.value.facts.helpNumbers.begin(), page.value.facts.helpNumbers.end());
+      fields[p.page] = page.value.facts.fields;
     }
     for (int e = 0; e < entries; ++e) {
       romA[base + 2 * e] = static_cast<uint8_t>(table[e] & 0xFF);
@@ -89,20 +91,27 @@ void Dedupe(std::vector<std::string>& errors) {
   errors = std::move(unique);
 }
 
+// Every help number needs a text in both languages.
+void CheckLanguagePairs(const HelpSyntax& help, std::vector<std::string>& errors) {
+  std::map<int, int> german, english;  // help number -> line
+  for (const HelpText& t : help.texts) (t.language == Language::German ? german : english)[t.help] = t.line;
+  for (auto [h, line] : german)
+    if (!english.count(h)) errors.push_back(help.ErrorAt(line, "help " + std::to_string(h) + " has no English text"));
+  for (auto [h, line] : english)
+    if (!german.count(h)) errors.push_back(help.ErrorAt(line, "help " + std::to_string(h) + " has no German text"));
+}
+
 }  // namespace
 
-Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap& ram) {
+Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap& ram, const HelpContext& context) {
   Assembled<AssembledHelp> result;
-  Assembled<HelpSyntax> syntax = ParseHelp(source, ram);
+  Assembled<HelpSyntax> syntax = ParseHelp(source, ram, context);
   result.errors = syntax.errors;
   result.value.page = syntax.value.page;
-  std::map<int, int> german, english;  // help number -> line
-  for (const HelpText& t : syntax.value.texts) (t.language == Language::German ? german : english)[t.help] = t.line;
-  for (auto [h, line] : german)
-    if (!english.count(h)) result.errors.push_back(ErrorAt(source.fileName, line, "help " + std::to_string(h) + " has no English text"));
-  for (auto [h, line] : english)
-    if (!german.count(h)) result.errors.push_back(ErrorAt(source.fileName, line, "help " + std::to_string(h) + " has no German text"));
-  for (const auto& [h, line] : german) result.value.helpNumbers.push_back(static_cast<uint8_t>(h));
+  CheckLanguagePairs(syntax.value, result.errors);
+  for (const HelpText& t : syntax.value.texts)
+    if (t.language == Language::German) result.value.helpNumbers.push_back(static_cast<uint8_t>(t.help));
+  std::sort(result.value.helpNumbers.begin(), result.value.helpNumbers.end());
   // Build both languages once to find unknown subs and bad selects.
   for (Language lang : {Language::German, Language::English}) {
     HelpPageInput in{syntax.value.page, &syntax.value, source.fileName, {}};
@@ -121,7 +130,9 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
 
   std::vector<PageSource> pages = FindPages(sources.pages, ram.value, result.errors);
   std::map<int, std::set<int>> declared;
-  BuildRomA(pages, language, ram.value, result.value.romA, declared, result.errors);
+  HelpContext context;
+  context.includes = sources.helpIncludes;
+  BuildRomA(pages, language, ram.value, result.value.romA, declared, context.fields, result.errors);
   if (options.complete) {
     std::set<int> present;
     for (const PageSource& p : pages) present.insert(p.page);
@@ -133,9 +144,10 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
   std::vector<Assembled<HelpSyntax>> helps;
   std::map<int, size_t> helpByPage;
   for (const SourceText& s : sources.helps) {
-    helps.push_back(ParseHelp(s, ram.value));
+    helps.push_back(ParseHelp(s, ram.value, context));
     const Assembled<HelpSyntax>& h = helps.back();
     result.errors.insert(result.errors.end(), h.errors.begin(), h.errors.end());
+    CheckLanguagePairs(h.value, result.errors);
     if (!h.ok()) continue;
     auto [it, fresh] = helpByPage.emplace(h.value.page, helps.size() - 1);
     if (!fresh)
@@ -187,10 +199,6 @@ Assembled<BuiltFirmware> BuildFirmware(const FirmwareSources& sources, const Bui
   if (!ram.ok()) return result;
   result.value.ram = ram.value;
   for (const std::string& e : CheckLabelLookup(ram.value)) result.errors.push_back(sources.ramMap.fileName + ": " + e);
-  for (const SourceText& h : sources.helps) {
-    Assembled<AssembledHelp> checked = CheckHelpSource(h, ram.value);
-    result.errors.insert(result.errors.end(), checked.errors.begin(), checked.errors.end());
-  }
   Assembled<RomImages> german = BuildRomImages(sources, Language::German, options);
   Assembled<RomImages> english = BuildRomImages(sources, Language::English, options);
   result.errors.insert(result.errors.end(), german.errors.begin(), german.errors.end());

@@ -3,8 +3,8 @@
 //   di1-romasm --ram-map FILE [--prg OUT] [--sym OUT] [--partial] SOURCES...
 //              [--list-page N --lang de|en] [--list-help P H --lang de|en]
 //
-// SOURCES are page sources (*.page) and help sources (*.help); a folder
-// stands for every such file in it. Errors go to standard error as
+// SOURCES are page sources (*.page), help sources (*.help) and shared help
+// files (*.inc, for @include); a folder stands for every such file in it. Errors go to standard error as
 // "file:line: message" and make the exit status 1; nothing is written then.
 
 #include <algorithm>
@@ -23,7 +23,7 @@ using namespace di1::romasm;
 int Usage() {
   std::cerr << "usage: di1-romasm --ram-map FILE [--prg OUT] [--sym OUT] [--partial] SOURCES...\n"
                "                  [--list-page N --lang de|en] [--list-help PAGE HELP --lang de|en]\n"
-               "SOURCES: *.page and *.help files, or folders holding them\n";
+               "SOURCES: *.page, *.help and *.inc files, or folders holding them\n";
   return 2;
 }
 
@@ -35,10 +35,15 @@ bool WriteFile(const std::string& path, const void* data, size_t size) {
   return static_cast<bool>(out);
 }
 
+bool IsSource(const fs::path& path) {
+  const std::string ext = path.extension().string();
+  return ext == ".page" || ext == ".help" || ext == ".inc";
+}
+
 bool AddSource(const fs::path& path, FirmwareSources& sources, std::vector<std::string>& errors) {
   const std::string ext = path.extension().string();
-  if (ext != ".page" && ext != ".help") {
-    errors.push_back(path.string() + ": not a page (.page) or help (.help) source");
+  if (!IsSource(path)) {
+    errors.push_back(path.string() + ": not a page (.page), help (.help) or shared help (.inc) source");
     return false;
   }
   Assembled<SourceText> src = ReadSource(path.string());
@@ -46,7 +51,8 @@ bool AddSource(const fs::path& path, FirmwareSources& sources, std::vector<std::
     errors.insert(errors.end(), src.errors.begin(), src.errors.end());
     return false;
   }
-  (ext == ".page" ? sources.pages : sources.helps).push_back(std::move(src.value));
+  (ext == ".page" ? sources.pages : ext == ".help" ? sources.helps : sources.helpIncludes)
+      .push_back(std::move(src.value));
   return true;
 }
 
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
     if (fs::is_directory(in)) {
       std::vector<fs::path> files;
       for (const auto& e : fs::directory_iterator(in))
-        if (e.is_regular_file() && (e.path().extension() == ".page" || e.path().extension() == ".help"))
+        if (e.is_regular_file() && IsSource(e.path()))
           files.push_back(e.path());
       std::sort(files.begin(), files.end());
       for (const fs::path& f : files) AddSource(f, sources, errors);

@@ -56,6 +56,7 @@ Assembled<AssembledPage> AssemblePage(const SourceText& source, Language languag
   result.errors.insert(result.errors.end(), pathErrors.begin(), pathErrors.end());
   result.value.code = std::move(generated.code.bytes);
   result.value.facts.helpNumbers.assign(generated.helpNumbers.begin(), generated.helpNumbers.end());
+  result.value.facts.fields = std::move(generated.fields);
   return result;
 }
 

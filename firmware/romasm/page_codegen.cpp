@@ -31,6 +31,7 @@ class Generator {
     for (const CodeBuffer& c : subCode) out.code.Append(c);
     CheckLabels();
     out.helpNumbers = help_;
+    out.fields = fields_;
     return out;
   }
 
@@ -242,6 +243,7 @@ class Generator {
       }
       attrs.push_back(r);
       help_.insert(f.help);
+      fields_.push_back({f.var.address, f.help, static_cast<int>(f.low), static_cast<int>(f.high)});
     }
     const int line = n.place.line;
     CodeBuffer& buf = *ctx.buf;
@@ -422,6 +424,7 @@ class Generator {
   std::map<std::string, SubInfo> subs_;
   std::map<std::pair<int, std::string>, LabelInfo> labels_;
   std::set<int> help_;
+  std::vector<FieldLimits> fields_;
   int nextLabel_ = 1;
   int nextBlock_ = 1;
 };

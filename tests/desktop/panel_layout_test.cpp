@@ -178,7 +178,9 @@ void PanelLayoutTest::captionsAsDesigned() {
                                                       {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
                                                       {"mnuLernen", "&Lernen"}};
   QList<QAction*> barItems = app->mainWindow().menuBar()->actions();
-  QCOMPARE(barItems.size(), 5);
+  // The panel's own items first; the View menu follows them.
+  QCOMPARE(barItems.size(), 6);
+  QCOMPARE(barItems[5]->objectName(), QString("mnuAnsicht"));
   for (int i = 0; i < 5; ++i) {
     QCOMPARE(barItems[i]->objectName(), QString(menu[i].first));
     QCOMPARE(barItems[i]->text(), QString(menu[i].second));

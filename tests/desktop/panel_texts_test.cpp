@@ -121,12 +121,13 @@ void PanelTextsTest::menuSwitchesTheLanguage() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(), QString("Cursor zurück"));
+  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(),
+           QString("Cursor zurück (Pfeil hoch, Pfeil links)"));
   FireTimer(*app, 1);
 
   app->mainWindow().findChild<QAction*>("mnuEnglisch")->trigger();
   QCOMPARE(app->sim().language, int16_t(-1));
-  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(), QString("Cursor Up"));
+  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(), QString("Cursor Up (Up, Left)"));
   QCOMPARE(app->helpWindow().windowTitle(), QString("Help Text"));
   QVERIFY(!app->mainWindow().findChild<QAction*>("mnuEnglisch")->isEnabled());
   // The display is blank now and drawn again half a second later.
@@ -138,7 +139,8 @@ void PanelTextsTest::menuSwitchesTheLanguage() {
 
   app->mainWindow().findChild<QAction*>("mnuDeutsch")->trigger();
   QCOMPARE(app->sim().language, int16_t(0));
-  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(), QString("Cursor zurück"));
+  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(),
+           QString("Cursor zurück (Pfeil hoch, Pfeil links)"));
 }
 
 void PanelTextsTest::languageSwitchResetsThePictureMarkers() {

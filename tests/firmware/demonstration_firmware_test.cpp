@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
+#include "firmware/romasm/cp1252.h"
 #include "tests/firmware/firmware_fixture.h"
 #include "tests/firmware/rom_runner.h"
 
@@ -263,6 +266,97 @@ TEST(DemonstrationFirmware, EveryDeclaredFieldHasAHelpTextInBothLanguages) {
           EXPECT_FALSE(test::RunHelpStream(Rom(lang).romB, page, f.help, zero).empty())
               << "page " << page << " help " << f.help;
         if (page != -1) break;
+      }
+    }
+  }
+}
+
+// The words of a text with the punctuation around them taken off.
+std::string Bare(const std::string& word) {
+  const std::string punctuation = ".,;:!?()\"'";
+  const size_t first = word.find_first_not_of(punctuation);
+  if (first == std::string::npos) return "";
+  return word.substr(first, word.find_last_not_of(punctuation) - first + 1);
+}
+
+// Every word the help sources hold (commands and break marks taken out), and
+// the help numbers each page's help source gives a text.
+struct HelpSources {
+  std::set<std::string> words;
+  std::map<int, std::set<int>> helpNumbers;
+};
+
+HelpSources ReadHelpSources() {
+  HelpSources out;
+  for (const auto& e : std::filesystem::directory_iterator(DI1_SOURCE_DIR "/firmware/help")) {
+    std::ifstream in(e.path());
+    std::string line;
+    int page = 0;
+    while (std::getline(in, line)) {
+      std::istringstream head(line);
+      std::string directive;
+      head >> directive;
+      if (directive == "@page") head >> page;
+      if (directive == "@help") {
+        int help = 0;
+        head >> help;
+        out.helpNumbers[page].insert(help);
+      }
+      for (size_t p = line.find("{-}"); p != std::string::npos; p = line.find("{-}")) line.erase(p, 3);
+      for (size_t open = line.find('{'); open != std::string::npos; open = line.find('{', open)) {
+        const size_t close = line.find('}', open);
+        line.replace(open, close == std::string::npos ? std::string::npos : close + 1 - open, " ");
+      }
+      std::istringstream words(line);
+      for (std::string w; words >> w;) out.words.insert(Bare(w));
+    }
+  }
+  return out;
+}
+
+// What the display shows of every help text, with every RAM byte at the same
+// value v for v = 0..255, so that every branch of every select shows once:
+// no line wider than the 20 columns, and no word cut but at a hyphen that the
+// next line finishes.
+TEST(DemonstrationFirmware, HelpScreensFitTheDisplayWithoutCutWords) {
+  const HelpSources sources = ReadHelpSources();
+  auto known = [&](const std::string& w) { return sources.words.count(w) > 0; };
+  for (Language lang : {Language::German, Language::English}) {
+    for (const auto& [page, helps] : sources.helpNumbers) {
+      for (int help : helps) {
+        std::set<std::string> texts;
+        for (int v = 0; v <= 255; ++v)
+          texts.insert(romasm::Cp1252ToUtf8(
+              test::RunHelpStream(Rom(lang).romB, page, help, std::vector<uint8_t>(16384, static_cast<uint8_t>(v)))));
+        for (const std::string& text : texts) {
+          std::vector<std::vector<std::string>> lines;
+          std::istringstream in(text);
+          for (std::string line; std::getline(in, line);) {
+            size_t columns = 0;
+            for (unsigned char c : line) columns += (c & 0xC0) != 0x80;
+            EXPECT_LE(columns, 20u) << "page " << page << " help " << help << ": " << line;
+            std::istringstream words(line);
+            lines.emplace_back();
+            for (std::string w; words >> w;) lines.back().push_back(Bare(w));
+          }
+          for (size_t l = 0; l < lines.size(); ++l) {
+            for (size_t k = 0; k < lines[l].size(); ++k) {
+              const std::string& w = lines[l][k];
+              if (w.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == std::string::npos ||
+                  known(w))
+                continue;
+              // The head of a broken word: it ends its line in a hyphen, and
+              // the next line's first word completes it.
+              const bool head = k + 1 == lines[l].size() && w.back() == '-' && l + 1 < lines.size() &&
+                                !lines[l + 1].empty() &&
+                                (known(w + lines[l + 1][0]) || known(w.substr(0, w.size() - 1) + lines[l + 1][0]));
+              const bool tail = k == 0 && l > 0 && !lines[l - 1].empty() && lines[l - 1].back().back() == '-' &&
+                                (known(lines[l - 1].back() + w) ||
+                                 known(lines[l - 1].back().substr(0, lines[l - 1].back().size() - 1) + w));
+              EXPECT_TRUE(head || tail) << "page " << page << " help " << help << ": '" << w << "' is cut\n" << text;
+            }
+          }
+        }
       }
     }
   }

@@ -37,8 +37,9 @@ inline romasm::FirmwareSources DemonstrationSources() {
   src.ramMap = romasm::ReadSource(root + "/ram_map.txt").value;
   for (const char* dir : {"/pages", "/help"})
     for (const auto& e : fs::directory_iterator(root + dir)) {
+      const std::string ext = e.path().extension().string();
       auto s = romasm::ReadSource(e.path().string());
-      (e.path().extension() == ".page" ? src.pages : src.helps).push_back(s.value);
+      (ext == ".page" ? src.pages : ext == ".help" ? src.helps : src.helpIncludes).push_back(s.value);
     }
   return src;
 }

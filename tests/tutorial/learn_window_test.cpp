@@ -99,7 +99,7 @@ class LearnWindowTest : public QObject {
     f.plus()->click();
     f.plus()->click();
     f.learn->move(0, 0);
-    f.mainWindow.move(200, 120);
+    f.mainWindow.move(100, 120);  // room to its right on the 800 pixel wide test screen
     f.open();
     QCOMPARE(f.number(), QStringLiteral("00"));
     QCOMPARE(f.learn->pos(), QPoint(f.mainWindow.x() + 410, f.mainWindow.y()));

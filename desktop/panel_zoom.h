@@ -1,0 +1,40 @@
+#pragma once
+// Zoom of the main window's client area: every control keeps its designed
+// place and size times the zoom, every font its point size times the zoom,
+// and the option buttons' indicators grow with them, so the panel at 2x is
+// the panel at 1x, twice as large, and not a blurred picture of it. The
+// display area scales itself (whole device pixels per display pixel).
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+namespace di1::desktop {
+
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 4;
+
+class PanelZoom {
+ public:
+  // Records the 1x geometry and fonts of `client` and all its descendants.
+  explicit PanelZoom(QWidget& client);
+
+  void apply(int zoom);
+  int zoom() const { return zoom_; }
+
+ private:
+  struct Base {
+    QPointer<QWidget> widget;
+    QRect geometry;
+    QFont font;
+  };
+  QWidget& client_;
+  QSize clientSize_;
+  std::vector<Base> bases_;
+  class ZoomStyle* style_ = nullptr;
+  int zoom_ = 1;
+};
+
+}  // namespace di1::desktop

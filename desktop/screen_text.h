@@ -1,0 +1,21 @@
+#pragma once
+// The display as text: its 12 rows of 20 characters from the screen
+// buffer, for the clipboard and screen readers. Codes outside the printable
+// ASCII range show as '?'.
+
+#include <QString>
+#include <QStringList>
+
+#include "core/simulator.h"
+
+namespace di1::desktop {
+
+QStringList ScreenRows(const Simulator& sim);
+
+// The rows joined by line feeds, with a final one.
+QString ScreenText(const Simulator& sim);
+
+// The characters of the field under the cursor, empty when the page has none.
+QString SelectedFieldText(const Simulator& sim);
+
+}  // namespace di1::desktop
