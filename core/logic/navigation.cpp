@@ -136,6 +136,11 @@ void MenuKey(Simulator& sim) {
     } else {
       lg.txtnr = kMainPage;
     }
+  } else {
+    // A page number below the menu page, written from outside: the main
+    // page is the way back.
+    lg.openedFromMenu = 0;
+    lg.txtnr = kMainPage;
   }
   SetWord(sim, Var::txtnrw, lg.txtnr);
   WriteMenuState(sim);
