@@ -134,9 +134,9 @@ class Soak {
     if (labels <= 0) return "no label to write";
     const std::string label = sim.mem.labels[Below(static_cast<uint64_t>(labels))];
     const int32_t value = RandomValue();
-    SetWord(sim, label, value);
+    SetWordByName(sim, label, value);
     std::string what = "set " + label + " " + std::to_string(value);
-    const int32_t page = GetWord(sim, "txtnrw");
+    const int32_t page = GetWord(sim, Var::txtnrw);
     if (page < kFirstPage || page > kLastPage) {
       KnopfInc_Click(sim);
       TasterMenu_Click(sim);

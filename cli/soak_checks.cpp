@@ -16,7 +16,7 @@ std::optional<std::string> CheckCursor(const Simulator& sim) {
   const RenderState& r = sim.render;
   const int32_t csr = sim.logic.csrnr;
   const int32_t last = sim.cursor.lastFieldIndex;
-  if (csr < 0 || csr > last || last >= kMaxFields)
+  if (csr < 0 || csr > last || last >= rom::kFieldRoom)
     return "cursor" + NumText(csr) + " outside the fields 0.." + NumText(last);
   const uint8_t row = r.fieldAttributes[4 * csr];
   const uint8_t column = r.fieldAttributes[4 * csr + 1];

@@ -417,15 +417,15 @@ TEST(MenuKey, BringsBackAValidPageAfterABadNavigationWrite) {
     const std::string where = "page " + std::to_string(c.page) + " menu level " + std::to_string(c.menuLevel);
     auto p = Panel::Running();
     Simulator& sim = *p->sim;
-    SetWord(sim, "txtnrw", c.page);
-    SetWord(sim, "menuesw1", c.menuLevel);
-    SetWord(sim, "menuesw0", c.menuScreen);
+    SetWord(sim, Var::txtnrw, c.page);
+    SetWord(sim, Var::menuesw1, c.menuLevel);
+    SetWord(sim, Var::menuesw0, c.menuScreen);
     Redraw(sim);
     ASSERT_EQ(sim.logic.txtnr, c.page) << where;
     MenuKey(sim);
     EXPECT_GE(sim.logic.txtnr, -1) << where;
     EXPECT_LE(sim.logic.txtnr, 23) << where;
-    EXPECT_EQ(GetWord(sim, "txtnrw"), sim.logic.txtnr) << where;
+    EXPECT_EQ(GetWord(sim, Var::txtnrw), sim.logic.txtnr) << where;
     EXPECT_EQ(sim.render.previousPage, sim.logic.txtnr) << where;
     // A second press is an ordinary one.
     MenuKey(sim);
