@@ -16,14 +16,33 @@ long long ParseNumber(const std::string& text) {
   return v;
 }
 
+int32_t KnownLabel(Runner& r, const std::string& label) {
+  // The lookup with a host that shows nothing: a missing label throws.
+  const Host quiet;
+  try {
+    return FindLabel(r.sim->mem, quiet, label);
+  } catch (const FatalError&) {
+    throw CommandError("unknown label '" + label + "'");
+  }
+}
+
+std::string ClippedMessage(const std::string& message) {
+  constexpr size_t kShown = 120;
+  if (message.size() <= kShown) return message;
+  return message.substr(0, kShown) + "... (" + std::to_string(message.size()) + " characters)";
+}
+
 void RegisterDeviceCommands(CommandTable& table) {
   table["get"] = {"get LABEL", 1, 1, [](Runner& r, const std::vector<std::string>& a) {
+                    KnownLabel(r, a[0]);
                     *r.out << GetWordByName(*r.sim, a[0]) << "\n";
                   }};
   table["getbyte"] = {"getbyte LABEL", 1, 1, [](Runner& r, const std::vector<std::string>& a) {
+                        KnownLabel(r, a[0]);
                         *r.out << GetByteByName(*r.sim, a[0]) << "\n";
                       }};
   table["set"] = {"set LABEL VALUE", 2, 2, [](Runner& r, const std::vector<std::string>& a) {
+                    KnownLabel(r, a[0]);
                     long long v = ParseNumber(a[1]);
                     if (v < -65536 || v > 65535) throw CommandError("value out of range -65536..65535: " + a[1]);
                     SetWordByName(*r.sim, a[0], static_cast<int32_t>(v));

@@ -23,10 +23,11 @@ Handler Lookup(const std::map<std::string, Handler>& choices, const std::string&
   return it->second;
 }
 
-// Milliseconds of virtual time: a whole number, not negative.
+// Milliseconds of virtual time: a whole number from 0 to a day.
 int64_t ParseDuration(const std::string& text) {
   const long long ms = ParseNumber(text);
   if (ms < 0) throw CommandError("time must not be negative: " + text);
+  if (ms > kMaxWaitMs) throw CommandError("time out of range 0.." + std::to_string(kMaxWaitMs) + ": " + text);
   return ms;
 }
 

@@ -1,5 +1,6 @@
 // state NAME prints a logic-state value by its name in the code; route the
-// 22 entries of the active route; wp N a waypoint record between bars.
+// 22 entries of the active route; wp N a waypoint record between bars;
+// lesson N the tutorial lesson on show, as the learn window sets it.
 
 #include "cli/commands_state.h"
 
@@ -7,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "core/logic/lesson.h"
 #include "core/logic/route_math.h"
 #include "core/logic/waypoint_db.h"
 
@@ -106,12 +108,21 @@ void Waypoint(Runner& r, const Args& a) {
   *r.out << "|" << WaypointRecord(r.sim->waypoints, static_cast<int>(n)) << "|\n";
 }
 
+void Lesson(Runner& r, const Args& a) {
+  const long long n = ParseNumber(a[0]);
+  if (n < kTopicList || n > kLastLesson)
+    throw CommandError("lesson out of range " + std::to_string(kTopicList) + ".." + std::to_string(kLastLesson) +
+                       ": " + a[0]);
+  SetLesson(*r.sim, static_cast<int>(n));
+}
+
 }  // namespace
 
 void RegisterStateCommands(CommandTable& table) {
   table["state"] = {"state NAME", 1, 1, State};
   table["route"] = {"route", 0, 0, Route};
   table["wp"] = {"wp N", 1, 1, Waypoint};
+  table["lesson"] = {"lesson N", 1, 1, Lesson};
 }
 
 }  // namespace di1::cli

@@ -2,23 +2,28 @@
 // a line from a script file or standard input; '#' starts a comment.
 //
 //   di1-cli [--data-dir DIR] [--echo] [SCRIPT]
+//   di1-cli [--data-dir DIR] --soak N [--seed S]
 //
 // Without --data-dir the data files come from the working directory, or,
 // when it holds none, from the installed data folder beside the program.
 // --echo writes each command as "> command" before its output, so that a
-// recorded output reads as a session.
+// recorded output reads as a session. --soak runs N random events instead
+// of a script and checks the instrument after each (see soak.h).
 
 #include <fstream>
 #include <iostream>
 
 #include "cli/script.h"
+#include "cli/soak.h"
 #include "core/device/data_location.h"
 #include "core/package_info.h"
 #include "core/shell/startup.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n";
+constexpr const char* kUsage =
+    "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n"
+    "       di1-cli [--data-dir DIR] --soak N [--seed S]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -33,6 +38,9 @@ int Help() {
                "  --data-dir DIR  read ZEraza.da1 and ZEraza.da2 from DIR (default: the\n"
                "                  working directory, else the installed data folder)\n"
                "  --echo          write each command as \"> command\" before its output\n"
+               "  --soak N        run N random panel events, checking the instrument after\n"
+               "                  each; exit 1 with the seed and event number on a fault\n"
+               "  --seed S        the soak's random seed (default 1)\n"
                "  --help          print this help and exit\n"
                "  --version       print the version and exit\n";
   return 0;
@@ -44,12 +52,22 @@ int main(int argc, char** argv) {
   std::string dataDir;
   std::string scriptPath;
   bool echo = false;
+  long long soakEvents = -1;
+  long long soakSeed = 1;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
       dataDir = argv[++i];
     } else if (arg == "--echo") {
       echo = true;
+    } else if ((arg == "--soak" || arg == "--seed") && i + 1 < argc) {
+      long long& target = arg == "--soak" ? soakEvents : soakSeed;
+      try {
+        target = di1::cli::ParseNumber(argv[++i]);
+      } catch (const di1::cli::CommandError&) {
+        return Usage();
+      }
+      if (target < 0) return Usage();
     } else if (arg == "--help" || arg == "-h") {
       return Help();
     } else if (arg == "--version") {
@@ -61,6 +79,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  if (soakEvents >= 0 && (echo || !scriptPath.empty())) return Usage();
   if (dataDir.empty()) dataDir = di1::FindDataDir(".", di1::ProgramDir(argv[0])).string();
 
   std::ifstream scriptFile;
@@ -89,6 +108,9 @@ int main(int argc, char** argv) {
   try {
     di1::StartSimulator(*runner.sim);
     di1::SyncTimers(runner.clock, *runner.sim);
+    if (soakEvents >= 0)
+      return di1::cli::RunSoak(runner, static_cast<uint64_t>(soakEvents), static_cast<uint64_t>(soakSeed),
+                               std::cout, std::cerr);
   } catch (const di1::FatalError&) {
     return 1;  // the message is already on standard error
   }

@@ -43,4 +43,17 @@ void RegisterPanelCommands(CommandTable& table);    // key, knob, wait, state, .
 // Parses a whole signed number or throws CommandError.
 long long ParseNumber(const std::string& text);
 
+// The longest `wait` or `hold`: a day of virtual time. A longer one is a bad
+// argument; within it every timer tick is delivered.
+constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
+
+// RAM index of a label of the symbol table; an unknown label is a bad
+// argument of the command (the program goes on to its next line only in
+// the instrument's own view: there a missing label is fatal).
+int32_t KnownLabel(Runner& r, const std::string& label);
+
+// A message with over-long tokens cut short, so that a bad argument of
+// millions of characters is not echoed back whole.
+std::string ClippedMessage(const std::string& message);
+
 }  // namespace di1::cli

@@ -51,7 +51,7 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
         SyncTimers(runner.clock, *runner.sim);
       } catch (const CommandError& e) {
         out.flush();
-        err << "line " << lineNo << ": " << e.what() << "\n";
+        err << "line " << lineNo << ": " << ClippedMessage(e.what()) << "\n";
         return 2;
       }
     }

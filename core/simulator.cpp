@@ -10,6 +10,9 @@ namespace di1 {
 std::unique_ptr<Simulator> MakeSimulator(Host host) {
   auto sim = std::make_unique<Simulator>();
   sim->host = std::move(host);
+  // The page-local words (step counters, flags, indexes) start at 0 on
+  // every visit of a page.
+  sim->render.onPageEntered = ClearPageLocalWords;
   return sim;
 }
 

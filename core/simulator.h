@@ -17,7 +17,7 @@
 #include "core/logic/logic_state.h"
 #include "core/logic/route_table.h"
 #include "core/logic/waypoint_db.h"
-#include "core/panel/timers.h"
+#include "core/clock/timers.h"
 
 namespace di1 {
 

@@ -35,28 +35,17 @@ DesktopApp::DesktopApp(Host host) {
   timers_ = std::make_unique<TimerBridge>(*bridge_);
   main_ = std::make_unique<MainWindow>(*bridge_);
   help_ = std::make_unique<HelpWindow>(*bridge_, *main_);
-  picture_ = std::make_unique<PictureWindow>(*main_);
-  info_ = std::make_unique<InfoWindow>(*bridge_);
-  learn_ = std::make_unique<LearnWindow>(*sim_, &main_->display());
 
   const QIcon icon = AppIcon();
-  for (QWidget* w : std::initializer_list<QWidget*>{main_.get(), help_.get(), picture_.get(), info_.get(), learn_.get()})
+  for (QWidget* w : std::initializer_list<QWidget*>{main_.get(), help_.get()})
     w->setWindowIcon(icon);
 
-  connect(main_.get(), &MainWindow::pictureRequested, this, [this] { picture_->openFromMenu(); });
-  connect(main_.get(), &MainWindow::infoRequested, this, [this] { info_->open(); });
-  connect(main_.get(), &MainWindow::learnRequested, this, [this] { learn_->openFromMenu(main_.get()); });
+  connect(main_.get(), &MainWindow::pictureRequested, this, [this] { pictureWindow().openFromMenu(); });
+  connect(main_.get(), &MainWindow::infoRequested, this, [this] { infoWindow().open(); });
+  connect(main_.get(), &MainWindow::learnRequested, this, [this] { learnWindow().openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
   connect(main_.get(), &MainWindow::closing, this, &DesktopApp::closeEverything);
-  // H is the help toggle also while the help or learn window has the focus.
-  for (QWidget* window : std::initializer_list<QWidget*>{help_.get(), learn_.get()}) {
-    auto* help = new QShortcut(QKeySequence(Qt::Key_H), window);
-    connect(help, &QShortcut::activated, this, [this] {
-      bridge_->call(TasterHelp_Click);
-      main_->activateWindow();
-      main_->display().setFocus();
-    });
-  }
+  addHelpKey(*help_);
   SetDisplayTextSource(main_->display(), {[this] { return ScreenRows(*sim_); },
                                           [this] { return SelectedFieldText(*sim_); },
                                           [this] { return sim_->language != 0; }});
@@ -70,6 +59,42 @@ DesktopApp::DesktopApp(Host host) {
 }
 
 DesktopApp::~DesktopApp() { delete converter_.data(); }
+
+// H is the help toggle also while the help or learn window has the focus.
+void DesktopApp::addHelpKey(QWidget& window) {
+  auto* help = new QShortcut(QKeySequence(Qt::Key_H), &window);
+  connect(help, &QShortcut::activated, this, [this] {
+    bridge_->call(TasterHelp_Click);
+    main_->activateWindow();
+    main_->display().setFocus();
+  });
+}
+
+PictureWindow& DesktopApp::pictureWindow() {
+  if (!picture_) {
+    picture_ = std::make_unique<PictureWindow>(*main_);
+    picture_->setWindowIcon(main_->windowIcon());
+    ApplyPanelTexts({nullptr, nullptr, picture_.get()}, sim_->language != 0);
+  }
+  return *picture_;
+}
+
+InfoWindow& DesktopApp::infoWindow() {
+  if (!info_) {
+    info_ = std::make_unique<InfoWindow>(*bridge_);
+    info_->setWindowIcon(main_->windowIcon());
+  }
+  return *info_;
+}
+
+LearnWindow& DesktopApp::learnWindow() {
+  if (!learn_) {
+    learn_ = std::make_unique<LearnWindow>(*sim_, &main_->display());
+    learn_->setWindowIcon(main_->windowIcon());
+    addHelpKey(*learn_);
+  }
+  return *learn_;
+}
 
 void DesktopApp::start() {
   main_->setWindowTitle(QString::fromStdString(MainWindowCaption(*sim_)));
@@ -90,7 +115,7 @@ void DesktopApp::applyPanelTexts() {
   ApplyPanelTexts({main_.get(), help_.get(), picture_.get()}, english);
   main_->setLanguage(english);
   if (log_) log_->setLanguage(english);
-  picture_->resetMarkers();
+  if (picture_) picture_->resetMarkers();
 }
 
 // The window's size at zoom z is the client area times z plus what does not
@@ -179,9 +204,9 @@ bool DesktopApp::openConverter(const QString& typed) {
 // Nothing is saved: the other windows go without their closing handlers.
 void DesktopApp::closeEverything() {
   help_->hide();
-  picture_->hide();
-  info_->hide();
-  learn_->hide();
+  if (picture_) picture_->hide();
+  if (info_) info_->hide();
+  if (learn_) learn_->hide();
   if (keyMap_) keyMap_->hide();
   if (log_) log_->hide();
   if (projector_) projector_->hide();

@@ -55,9 +55,10 @@ class DesktopApp : public QObject {
   TimerBridge& timers() { return *timers_; }
   MainWindow& mainWindow() { return *main_; }
   HelpWindow& helpWindow() { return *help_; }
-  PictureWindow& pictureWindow() { return *picture_; }
-  InfoWindow& infoWindow() { return *info_; }
-  LearnWindow& learnWindow() { return *learn_; }
+  // Made on first use: a start-up does not pay for windows it may never show.
+  PictureWindow& pictureWindow();
+  InfoWindow& infoWindow();
+  LearnWindow& learnWindow();
   // The converter window, or null after its close box discarded it.
   ConverterWindow* converterWindow() { return converter_; }
 
@@ -71,6 +72,7 @@ class DesktopApp : public QObject {
   void closeEverything();
   int startupZoom() const;
   void leaveProjector();
+  void addHelpKey(QWidget& window);
 
   std::unique_ptr<Simulator> sim_;
   std::unique_ptr<CoreBridge> bridge_;

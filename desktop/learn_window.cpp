@@ -81,7 +81,7 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
 }
 
 void LearnWindow::openFromMenu(QWidget* mainWindow) {
-  sim_.logic.lessonNo = kTopicList;
+  SetLesson(sim_, kTopicList);
   ShowLesson();
   show();
   if (mainWindow) PlaceRightOfMainWindow(*this, *mainWindow, kOffsetRightOfMainWindow);
@@ -89,19 +89,19 @@ void LearnWindow::openFromMenu(QWidget* mainWindow) {
 }
 
 void LearnWindow::Command1_Click() {
-  sim_.logic.lessonNo = PreviousLesson(sim_.logic.lessonNo);
+  SetLesson(sim_, PreviousLesson(sim_.logic.lessonNo));
   ShowLesson();
 }
 
 void LearnWindow::Command2_Click() {
-  sim_.logic.lessonNo = NextLesson(sim_.logic.lessonNo, lastLesson_);
+  SetLesson(sim_, NextLesson(sim_.logic.lessonNo, lastLesson_));
   ShowLesson();
 }
 
 void LearnWindow::ShowLesson() {
   lastLesson_ = kLastLesson;
   // Only these buttons set the number; anything else is taken into range.
-  sim_.logic.lessonNo = ValidLesson(sim_.logic.lessonNo);
+  SetLesson(sim_, sim_.logic.lessonNo);
   const Lesson lesson = LoadLesson(sim_.logic.lessonNo, sim_.language != 0);
   label1_->setText(QString::fromStdString(LessonNumberText(sim_.logic.lessonNo)));
   label2_->setText(lesson.title);

@@ -11,10 +11,9 @@
 
 #include <string>
 
-namespace di1::desktop {
+#include "core/logic/lesson.h"
 
-inline constexpr int kTopicList = 0;
-inline constexpr int kLastLesson = 11;
+namespace di1::desktop {
 
 // Lesson number into 0..kLastLesson (a number from elsewhere may be anything).
 int ValidLesson(int lessonNo);

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/panel/timers.h"
+#include "core/clock/timers.h"
 #include "desktop/core_bridge.h"
 
 namespace di1::desktop {

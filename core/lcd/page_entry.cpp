@@ -1,7 +1,6 @@
 #include "core/lcd/page_entry.h"
 
 #include "core/lcd/cell_geometry.h"
-#include "core/logic/logic_pass.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -17,6 +16,8 @@ void KeepCursorOfPage(Simulator& sim, int32_t page) {
   if (page == -1) MenuCursorSlot(sim) = sim.logic.csrnr;
   if (page == 0) sim.render.savedMainCursor = sim.logic.csrnr;
 }
+
+void RestartPage(Simulator& sim) { sim.render.previousPage = kNoPageShown; }
 
 void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
   const int32_t ox = sim.render.displayOriginX;
@@ -51,9 +52,7 @@ void EnterPage(Simulator& sim, int32_t page) {
 
   r.rowLayout = RowLayoutOfPage(page);
 
-  // The page-local words (step counters, flags, indexes) start at 0 on
-  // every visit of a page.
-  ClearStepCounters(sim);
+  if (r.onPageEntered) r.onPageEntered(sim);
 }
 
 }  // namespace di1

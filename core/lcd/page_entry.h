@@ -13,9 +13,12 @@ struct Simulator;
 void KeepCursorOfPage(Simulator& sim, int32_t page);
 
 // A new page: clears the display, draws the page's frame, forgets the drawn
-// cells, restores the remembered cursor, picks the row layout and sets the
-// thirteen page-local device words to 0.
+// cells, restores the remembered cursor, picks the row layout and tells the
+// page-entered listener (which clears the page-local words).
 void EnterPage(Simulator& sim, int32_t page);
+
+// Makes the next render draw the page afresh, as if it came on anew.
+void RestartPage(Simulator& sim);
 
 // The fixed frame of a page (one exclusive-or blit), if it has one. Page 23
 // has its frame only while `sektypw` is not 0; `sectorType` is its value.

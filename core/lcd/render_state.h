@@ -12,13 +12,16 @@
 
 namespace di1 {
 
+struct Simulator;
+
 constexpr int kScreenRows = rom::kScreenRows;
 constexpr int kScreenColumns = rom::kScreenColumns;
 constexpr int kScreenCells = rom::kScreenCells;  // shown cells; index 240 is a spare
 // The field tables have room for rom::kFieldRoom fields and a spare entry.
 constexpr int kFieldAttributeBytes = rom::kAttributesPerField * rom::kFieldRoom + 1;
 constexpr int kFieldWords = rom::kWordsPerField * rom::kFieldRoom + 1;
-constexpr int kTextSlotCodes = rom::kTextSlots * rom::kTextSlotLength + 1;  // and a spare
+// previousPage after RestartPage: no page number, so the next render enters afresh.
+constexpr int32_t kNoPageShown = 100;
 
 // A row of blank cells: the screen before the first render shows nothing.
 constexpr std::array<uint8_t, kScreenCells + 1> BlankCells() {
@@ -33,7 +36,10 @@ struct RenderState {
   std::array<int32_t, rom::kMaxValues> variables{};      // RAM indexes (command 6)
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
   std::array<int32_t, kFieldWords> fieldWords{};    // RAM index, low, high
-  int32_t previousPage = 100;  // 100 forces the next render to start afresh
+  int32_t previousPage = kNoPageShown;  // the page the last render showed
+  // Told when a page comes on, before its script runs (MakeSimulator lets
+  // the logic clear its page-local words here).
+  void (*onPageEntered)(Simulator&) = nullptr;
   bool pageChanged = false;
   int rowLayout = 0;           // 0 plain, 1 pages 17/19/20/21/23, 2 main page
   // Cursor remembered for the menu page at menu level 0, at the other menu

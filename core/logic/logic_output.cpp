@@ -62,7 +62,7 @@ void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot) {
   PutTextSlot(sim, RecordText(WaypointText(sim, wp), 1, n), slot);
 }
 
-void ClearStepCounters(Simulator& sim) {
+void ClearPageLocalWords(Simulator& sim) {
   static constexpr Var kLabels[] = {
       Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,  Var::flag3w,  Var::flag4w,
       Var::swzlr1w, Var::swzlr2w, Var::swzlr3w, Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};

@@ -29,6 +29,6 @@ void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot);
 // The page-local words index1w..index3w, flag1w..flag4w and swzlr1w..swzlr6w
 // to 0, in that order (the Menu key, page 13, every new page, and the panel
 // initialisation).
-void ClearStepCounters(Simulator& sim);
+void ClearPageLocalWords(Simulator& sim);
 
 }  // namespace di1

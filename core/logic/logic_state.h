@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "core/lcd/render_state.h"
+#include "core/device/rom_format.h"
 
 namespace di1 {
+
+constexpr int kTextSlotCodes = rom::kTextSlots * rom::kTextSlotLength + 1;  // and a spare
 
 struct LogicState {
   int32_t txtnr = 0;            // txtnrw: -1 menu page, 0 main page, 1..23 pages

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/lcd/page_entry.h"
 #include "core/logic/line_enter.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/menu_tree.h"
@@ -110,7 +111,7 @@ void EnterKey(Simulator& sim) {
 
 void MenuKey(Simulator& sim) {
   LogicState& lg = sim.logic;
-  ClearStepCounters(sim);
+  ClearPageLocalWords(sim);
   if (lg.txtnr == kMenuPage) {
     if (lg.menues1 == 0) {
       if (lg.csrnr == 1 && lg.menues0 == 0) {
@@ -121,7 +122,7 @@ void MenuKey(Simulator& sim) {
       }
     } else {
       lg.menues1 = 0;
-      sim.render.previousPage = 100;  // the main menu is drawn as a new screen
+      RestartPage(sim);  // the main menu is drawn as a new screen
       lg.txtnr = kMenuPage;
       lg.openedFromMenu = 0;
     }
@@ -135,6 +136,11 @@ void MenuKey(Simulator& sim) {
     } else {
       lg.txtnr = kMainPage;
     }
+  } else {
+    // A page number below the menu page, written from outside: the main
+    // page is the way back.
+    lg.openedFromMenu = 0;
+    lg.txtnr = kMainPage;
   }
   SetWord(sim, Var::txtnrw, lg.txtnr);
   WriteMenuState(sim);

@@ -1,18 +1,12 @@
 #include "core/panel/timer_actions.h"
 
+#include "core/lcd/page_entry.h"
 #include "core/simulator.h"
 
 namespace di1 {
 namespace {
 
 constexpr int kCursorLineOfLongPress = 3;
-
-// Starts a timer's interval afresh (the front end's clock notices the new
-// generation).
-void Restart(TimerSlot& timer) {
-  timer.enabled = true;
-  ++timer.generation;
-}
 
 // Common steps of the two direction buttons: the measured wind is unknown
 // until Timer3, restarted with `windTag`, fires.
@@ -25,12 +19,12 @@ void ChooseDirection(Simulator& sim, int32_t straight, const char* windTag) {
   TimerSlot& heading = sim.timers.timer2;
   if (straight == 0) {
     // A running heading timer keeps its rhythm; a stopped one starts afresh.
-    if (!heading.enabled) Restart(heading);
+    if (!heading.enabled) RestartTimer(heading);
   } else {
     heading.enabled = false;
   }
   sim.timers.timer3.tag = windTag;
-  Restart(sim.timers.timer3);
+  RestartTimer(sim.timers.timer3);
 }
 
 void ChooseMode(Simulator& sim, int32_t mode) {
@@ -41,18 +35,11 @@ void ChooseMode(Simulator& sim, int32_t mode) {
 
 }  // namespace
 
-void StartDelayedAction(Simulator& sim, const std::string& action, int delayMs) {
-  TimerSlot& t = sim.timers.timer1;
-  t.tag = action;
-  t.intervalMs = delayMs;
-  Restart(t);
-}
-
 void Timer1_Timer(Simulator& sim) {
   TimerSlot& t = sim.timers.timer1;
   t.enabled = false;
   if (t.tag == "Start") {
-    sim.render.previousPage = 100;
+    RestartPage(sim);
   } else if (t.tag == "CsrMC") {
     sim.timers.longPress = true;
     sim.logic.csrnr = kCursorLineOfLongPress;

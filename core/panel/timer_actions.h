@@ -2,15 +2,11 @@
 // Delayed actions, the heading and wind-measurement timers, and the option
 // buttons that set the simulated flight situation.
 
-#include <string>
+#include "core/clock/delayed_action.h"
 
 namespace di1 {
 
 struct Simulator;
-
-// Arms Timer1 with one pending action ("Start", "CsrMC", "flag1w"); a new
-// request replaces a pending one and starts its interval afresh.
-void StartDelayedAction(Simulator& sim, const std::string& action, int delayMs);
 
 void Timer1_Timer(Simulator& sim);  // runs the pending action
 void Timer2_Timer(Simulator& sim);  // heading + 10 degrees

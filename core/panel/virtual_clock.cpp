@@ -1,5 +1,7 @@
 #include "core/panel/virtual_clock.h"
 
+#include <limits>
+
 #include "core/panel/timer_actions.h"
 #include "core/simulator.h"
 
@@ -14,6 +16,11 @@ const TimerSlot& Slot(const Simulator& sim, int i) {
 // instant; it ticks once per millisecond instead.
 int64_t Interval(const TimerSlot& t) { return t.intervalMs > 0 ? t.intervalMs : 1; }
 
+// Virtual time stops at the end of the 64-bit range instead of wrapping; a
+// tick that would fall due there never comes.
+constexpr int64_t kEndOfTime = std::numeric_limits<int64_t>::max();
+int64_t Later(int64_t now, int64_t ms) { return ms >= kEndOfTime - now ? kEndOfTime : now + ms; }
+
 void Tick(Simulator& sim, int i) {
   if (i == 0) Timer1_Timer(sim);
   if (i == 1) Timer2_Timer(sim);
@@ -27,27 +34,27 @@ void SyncTimers(VirtualClock& clock, const Simulator& sim) {
     const TimerSlot& t = Slot(sim, i);
     const bool restarted = t.generation != clock.seenGeneration[i];
     const bool switchedOn = t.enabled && !clock.seenEnabled[i];
-    if (t.enabled && (restarted || switchedOn)) clock.dueMs[i] = clock.nowMs + Interval(t);
+    if (t.enabled && (restarted || switchedOn)) clock.dueMs[i] = Later(clock.nowMs, Interval(t));
     clock.seenGeneration[i] = t.generation;
     clock.seenEnabled[i] = t.enabled;
   }
 }
 
 void Advance(VirtualClock& clock, Simulator& sim, int64_t ms) {
-  const int64_t end = clock.nowMs + (ms > 0 ? ms : 0);
+  const int64_t end = Later(clock.nowMs, ms > 0 ? ms : 0);
   while (true) {
     SyncTimers(clock, sim);
     // The earliest due tick; on a tie the lower timer number goes first.
     int next = -1;
     for (int i = 0; i < 3; ++i) {
-      if (!Slot(sim, i).enabled || clock.dueMs[i] > end) continue;
+      if (!Slot(sim, i).enabled || clock.dueMs[i] > end || clock.dueMs[i] == kEndOfTime) continue;
       if (next < 0 || clock.dueMs[i] < clock.dueMs[next]) next = i;
     }
     if (next < 0) break;
     clock.nowMs = clock.dueMs[next];
     // The next tick of a repeating timer; a tick that re-arms the timer
     // overrides it through the sync at the top of the loop.
-    clock.dueMs[next] = clock.nowMs + Interval(Slot(sim, next));
+    clock.dueMs[next] = Later(clock.nowMs, Interval(Slot(sim, next)));
     Tick(sim, next);
   }
   clock.nowMs = end;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/lcd/page_entry.h"
 #include "core/logic/logic_pass.h"
 #include "core/simulator.h"
 
@@ -78,7 +79,7 @@ void WriteInitialSettings(Simulator& sim) {
   lg.straightFlight = kept.straightFlight;
   lg.lessonNo = kept.lessonNo;
   sim.routes = RouteTable{};
-  ClearStepCounters(sim);
+  ClearPageLocalWords(sim);
   SetByte(sim, Var::menuesw0, lg.menues0);
   SetByte(sim, Var::menuesw1, lg.menues1);
   SetByte(sim, Var::menuesw2, lg.menues2);
@@ -102,7 +103,7 @@ void WriteInitialSettings(Simulator& sim) {
   sim.render.savedMenuCursor = 0;
   sim.render.savedSubmenuCursor = 0;
   sim.render.savedMainCursor = 3;
-  sim.render.previousPage = 100;
+  RestartPage(sim);
 
   for (int leg = 0; leg < static_cast<int>(std::size(kDemoRoute)); ++leg)
     sim.routes.entries[RouteIndex(0, 1, leg)] = kDemoRoute[leg];

@@ -14,6 +14,11 @@
 namespace di1::romasm {
 namespace {
 
+// Selections inside one another: far more than a help text needs, and few
+// enough that code generation, which walks them recursively, never runs out
+// of stack.
+constexpr size_t kMaxNesting = 64;
+
 using BodyLine = HelpLine;
 
 class HelpParser {
@@ -185,6 +190,11 @@ class HelpParser {
         return;
       }
       if (w.size() != 2) Error(line, "{select VAR} takes one variable");
+      if (open.size() >= kMaxNesting) {
+        Error(line, "{select} nested deeper than " + std::to_string(kMaxNesting));
+        tooDeep_ = true;
+        return;
+      }
       t->push_back(std::move(n));
       open.push_back({&t->back(), line});
     } else if (what == "case" || what == "else") {
@@ -379,7 +389,8 @@ class HelpParser {
 
     HelpBody root;
     std::vector<Open> open;
-    for (size_t i = first; i < lines.size(); ++i) {
+    tooDeep_ = false;
+    for (size_t i = first; i < lines.size() && !tooDeep_; ++i) {
       const std::string& s = lines[i].text;
       const int line = lines[i].line;
       // A line of select commands and blanks only is layout: its blanks
@@ -387,7 +398,7 @@ class HelpParser {
       const bool hasText = HasText(s);
       bool anyCommand = false;
       size_t p = 0;
-      while (p < s.size()) {
+      while (p < s.size() && !tooDeep_) {
         const size_t brace = s.find_first_of("{}", p);
         const std::string text = s.substr(p, brace == std::string::npos ? std::string::npos : brace - p);
         if (!text.empty() && hasText) Text(text, line, root, open);
@@ -413,6 +424,8 @@ class HelpParser {
         Target(root, open, line)->push_back(br);
       }
     }
+    // A text cut short at a selection nested too deep has its message already.
+    if (tooDeep_) return root;
     for (const Open& o : open) Error(o.line, "{select} without {end}");
     // No line break after the text's last line.
     if (!root.empty() && root.back().kind == HelpNode::Kind::Break) root.pop_back();
@@ -425,6 +438,7 @@ class HelpParser {
   std::vector<std::string>& errors_;
   std::vector<HelpOrigin> origins_;
   int page_ = 0;
+  bool tooDeep_ = false;  // the body under way nests too deep: stop reading it
 };
 
 }  // namespace

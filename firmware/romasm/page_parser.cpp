@@ -9,6 +9,11 @@
 namespace di1::romasm {
 namespace {
 
+// Blocks (select, de, en, sub, fields) inside one another: far more than a
+// page needs, and few enough that the later passes, which walk the blocks
+// recursively, never run out of stack.
+constexpr int kMaxNesting = 64;
+
 const std::set<std::string>& Keywords() {
   static const std::set<std::string> k = {"page", "at",     "space", "num",  "values", "show", "field",
                                           "fields", "slot", "select", "selectcall", "case", "else", "sub",
@@ -56,7 +61,22 @@ class Parser {
     return More() && t_[i_].line == head.line && t_[i_].note == head.note;
   }
 
-  void Error(const Token& t, const std::string& m) { errors_.push_back(ErrorAt(src_.fileName, t.line, m + t.note)); }
+  void Error(const Token& t, const std::string& m) {
+    if (!abandoned_) errors_.push_back(ErrorAt(src_.fileName, t.line, m + t.note));
+  }
+
+  // Opens a block; one nested too deep ends the parse with its message
+  // (the rest of the source is not read).
+  bool EnterBlock(const Token& head) {
+    if (depth_ < kMaxNesting) {
+      ++depth_;
+      return true;
+    }
+    Error(head, "blocks nested deeper than " + std::to_string(kMaxNesting));
+    abandoned_ = true;
+    i_ = t_.size();
+    return false;
+  }
   static SourcePlace Place(const Token& t) { return {t.line, t.note}; }
 
   bool NumberOperand(const Token& head, const std::string& what, long long& v, long long lo, long long hi) {
@@ -148,6 +168,7 @@ class Parser {
 
   // Statements up to the matching "end" (consumed).
   void BlockUntilEnd(const Token& head, Block& body, bool inSub) {
+    if (!EnterBlock(head)) return;
     while (More() && !AtWord("end")) {
       if (AtWord("case") || AtWord("else")) {
         Error(Next(), "'" + t_[i_ - 1].text + "' outside a select");
@@ -159,6 +180,7 @@ class Parser {
       Error(head, "'" + head.text + "' has no matching 'end'");
     else
       Next();
+    --depth_;
   }
 
   FieldSpec ParseField(const Token& head) {
@@ -196,6 +218,7 @@ class Parser {
   }
 
   void ParseCases(const Token& head, Node& n, bool callsSubs) {
+    if (!EnterBlock(head)) return;
     while (More() && !AtWord("end")) {
       if (!AtWord("case") && !AtWord("else")) {
         Error(Peek(), "a select holds 'case N' and 'else' branches");
@@ -239,6 +262,7 @@ class Parser {
     else
       Next();
     if (n.branches.empty()) Error(head, head.text + " needs at least one case");
+    --depth_;
   }
 
   void Statement(Block& body, bool inSub) {
@@ -362,6 +386,8 @@ class Parser {
   std::vector<std::string>& errors_;
   size_t i_ = 0;
   bool inSub_ = false;
+  int depth_ = 0;
+  bool abandoned_ = false;
 };
 
 }  // namespace

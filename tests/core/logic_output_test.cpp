@@ -127,7 +127,7 @@ TEST(StepCounters, ClearingSetsCountersIndexesAndFlagsToZero) {
   auto sim = test::MakeLogicSimulator(rec);
   for (Var label : cleared) SetWord(*sim, label, -5);
   SetWord(*sim, Var::windeaw, 12);
-  ClearStepCounters(*sim);
+  ClearPageLocalWords(*sim);
   for (Var label : cleared) EXPECT_EQ(GetWord(*sim, label), 0) << label;
   EXPECT_EQ(GetWord(*sim, Var::windeaw), 12);
 }

@@ -406,5 +406,33 @@ TEST(MenuKey, AlwaysClearsTheStepCounters) {
   }
 }
 
+// Page and menu words written from outside (a script, a debugger) with
+// values no page has: after the next redraw the page is unusable, and the
+// Menu button must bring back a valid page.
+TEST(MenuKey, BringsBackAValidPageAfterABadNavigationWrite) {
+  struct Case {
+    int32_t page, menuLevel, menuScreen;
+  } cases[] = {{-32768, 256, 0}, {-2, 0, 0}, {32767, 3, 1}, {24, 256, 256}, {-1, 256, 7}, {300, -1, -1}};
+  for (const Case& c : cases) {
+    const std::string where = "page " + std::to_string(c.page) + " menu level " + std::to_string(c.menuLevel);
+    auto p = Panel::Running();
+    Simulator& sim = *p->sim;
+    SetWord(sim, Var::txtnrw, c.page);
+    SetWord(sim, Var::menuesw1, c.menuLevel);
+    SetWord(sim, Var::menuesw0, c.menuScreen);
+    Redraw(sim);
+    ASSERT_EQ(sim.logic.txtnr, c.page) << where;
+    MenuKey(sim);
+    EXPECT_GE(sim.logic.txtnr, -1) << where;
+    EXPECT_LE(sim.logic.txtnr, 23) << where;
+    EXPECT_EQ(GetWord(sim, Var::txtnrw), sim.logic.txtnr) << where;
+    EXPECT_EQ(sim.render.previousPage, sim.logic.txtnr) << where;
+    // A second press is an ordinary one.
+    MenuKey(sim);
+    EXPECT_GE(sim.logic.txtnr, -1) << where;
+    EXPECT_LE(sim.logic.txtnr, 0) << where;
+  }
+}
+
 }  // namespace
 }  // namespace di1

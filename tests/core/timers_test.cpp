@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/panel/panel_input.h"
 #include "core/panel/timer_actions.h"
 #include "tests/core/panel_fixture.h"
@@ -179,6 +181,23 @@ TEST(VirtualClock, AZeroIntervalCannotStallTime) {
   p.Wait(10);
   EXPECT_FALSE(p.sim->timers.timer1.enabled);
   EXPECT_EQ(p.clock.nowMs, 10);
+}
+
+TEST(VirtualClock, StopsAtTheEndOfTheRangeInsteadOfWrapping) {
+  constexpr int64_t kEnd = std::numeric_limits<int64_t>::max();
+  Panel p;
+  p.Wait(1100);
+  const int32_t heading = p.sim->logic.heading;
+  // Heading ticks due 1500 and 500 ms before the end of the range; the next
+  // one would lie beyond it.
+  p.clock.nowMs = kEnd - 2000;
+  p.clock.dueMs[1] = kEnd - 1500;
+  p.Wait(kEnd);
+  EXPECT_EQ(p.clock.nowMs, kEnd);
+  EXPECT_EQ(p.sim->logic.heading, (heading + 20) % 360);
+  p.Wait(kEnd);
+  EXPECT_EQ(p.clock.nowMs, kEnd);
+  EXPECT_EQ(p.sim->logic.heading, (heading + 20) % 360);
 }
 
 }  // namespace

@@ -127,6 +127,16 @@ TEST(HelpLanguage, ErrorsNameFileAndLine) {
   }
 }
 
+TEST(HelpLanguage, SelectionsNestedTooDeepGiveOneMessage) {
+  std::string nested;
+  for (int i = 0; i < 20000; ++i) nested += "{select sel}{case 0}\n";
+  auto checked = romasm::CheckHelpSource({"h.help", "@page 0\n@help 1 de\n" + nested + "@help 1 en\nx"},
+                                         test::SmallRamMap());
+  EXPECT_TRUE(test::HasError(checked.errors, "h.help:67: {select} nested deeper than 64"))
+      << checked.ErrorText().substr(0, 500);
+  EXPECT_EQ(checked.errors.size(), 1u);
+}
+
 // Builds page 0 of `page` with its help `help` and the shared files
 // `includes` ({name, text}); the errors, or the text of help 1.
 struct Built {

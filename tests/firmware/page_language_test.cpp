@@ -69,6 +69,26 @@ TEST(PageLanguageErrors, NameFileAndLine) {
   }
 }
 
+// Thousands of blocks inside one another would exhaust the stack of the
+// passes that walk them: the parse stops at the first block too deep.
+TEST(PageLanguageErrors, BlocksNestedTooDeepGiveOneMessage) {
+  struct Case {
+    const char* what;
+    std::string source, expected;
+  } cases[] = {
+      {"unclosed language blocks", "page 0\n" + Repeat("de\n", 8000), "t.page:66: blocks nested deeper than 64"},
+      {"selects in selects", "page 0\n" + Repeat("select sel\ncase 0\n", 8000) + "\"A\"\n" + Repeat("end\n", 8000),
+       "t.page:130: blocks nested deeper than 64"},
+  };
+  for (const Case& c : cases) {
+    auto result = Assemble(c.source);
+    EXPECT_TRUE(test::HasError(result.errors, c.expected)) << c.what << "\n got:\n" << result.ErrorText().substr(0, 500);
+    EXPECT_EQ(result.errors.size(), 1u) << c.what;
+  }
+  const std::string deepest = "page 0\n" + Repeat("select sel\ncase 0\n", 64) + "\"A\"\n" + Repeat("end\n", 64);
+  EXPECT_TRUE(Assemble(deepest).ok()) << Assemble(deepest).ErrorText();
+}
+
 TEST(PageLanguageEncoding, NumberFormatsDeclareOneValueAndEndWithNine) {
   const uint16_t qnhw = test::SmallRamMap().Find("qnhw")->address;
   const uint8_t lo = qnhw & 0xFF, hi = qnhw >> 8;

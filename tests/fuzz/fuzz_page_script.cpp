@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.logic = base->logic;
   FillPattern(s.mem.ram, ramStep, ramOffset);
   FillPattern(s.logic.textSlots, slotStep, slotOffset);
-  SetWord(s, "txtnrw", page);
+  SetWord(s, Var::txtnrw, page);
   s.logic.csrnr = cursor;
   s.logic.menues0 = menu & 3;
   s.logic.menues1 = (menu >> 2) & 3;

@@ -8,6 +8,8 @@
 #include "desktop/lesson_book.h"
 
 using namespace di1::desktop;
+using di1::kLastLesson;
+using di1::kTopicList;
 
 namespace {
 

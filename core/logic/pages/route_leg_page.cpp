@@ -5,7 +5,7 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/panel/timer_actions.h"
+#include "core/clock/delayed_action.h"
 #include "core/simulator.h"
 
 namespace di1 {

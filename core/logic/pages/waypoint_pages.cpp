@@ -130,7 +130,7 @@ void WaypointPage(Simulator& sim) {
       break;
     default: break;
   }
-  ClearStepCounters(sim);
+  ClearPageLocalWords(sim);
   s.lastShownWp = s.shownWp;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The tutorial's lesson number belongs to the instrument: the logic pass
+// reads it (lesson 7 flies at the low altitudes of its exercise). The learn
+// window and the headless runner both set it here.
+
+#include <cstdint>
+
+namespace di1 {
+
+struct Simulator;
+
+inline constexpr int kTopicList = 0;   // lesson 0 lists the topics
+inline constexpr int kLastLesson = 11;
+
+// Makes `lesson`, taken into kTopicList..kLastLesson, the lesson on show and
+// returns it. The logic takes it up with the next redraw.
+int32_t SetLesson(Simulator& sim, int lesson);
+
+}  // namespace di1
