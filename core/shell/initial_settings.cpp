@@ -48,10 +48,38 @@ void WriteAll(Simulator& sim, const auto& table) {
   for (const LabelValue& lv : table) SetWord(sim, lv.label, lv.value);
 }
 
-// Sets a logic-state copy first, then the label it mirrors.
-void SetMirrored(Simulator& sim, int32_t& copy, int32_t value, Var label) {
-  copy = value;
-  SetWord(sim, label, copy);
+// A firmware word the logic keeps a copy of: the copy is set first, then the word.
+struct MirroredValue {
+  int32_t LogicState::*copy;
+  Var label;
+  int32_t value;
+};
+
+constexpr MirroredValue kNavigation[] = {
+    {&LogicState::routeSet, Var::routsatzw, 0}, {&LogicState::routeNo, Var::routnrw, 1},
+    {&LogicState::legNo, Var::legnrw, 2},       {&LogicState::txtnr, Var::txtnrw, 0},
+    {&LogicState::mcSetting, Var::mcw, 0},      {&LogicState::setting, Var::setpnrw, 1},
+    {&LogicState::heading, Var::gpkursw, 0},    {&LogicState::windType, Var::windtypw, 0},
+};
+constexpr MirroredValue kGoto[] = {{&LogicState::gotoWp, Var::wpgotow, 7}};
+constexpr MirroredValue kGlideAndSectors[] = {
+    {&LogicState::glideRatio, Var::glzw, 40},
+    {&LogicState::fieldElevation, Var::elevmw, 600},
+    {&LogicState::sectorFirstStart, Var::wpfanfw, 1},
+    {&LogicState::sectorFirstEnd, Var::wpfendw, 200},
+    {&LogicState::sectorFirstGoal, Var::wpszielw, 1},
+    {&LogicState::routeFrom, Var::rtfvonw, 1},
+    {&LogicState::routeTo, Var::rtfnachw, 0},
+    {&LogicState::sectorSecondStart, Var::wpsanfw, 1},
+    {&LogicState::sectorSecondEnd, Var::wpsendw, 200},
+    {&LogicState::sectorSecondGoal, Var::wpfzielw, 1},
+};
+
+void WriteMirrored(Simulator& sim, const auto& table) {
+  for (const MirroredValue& m : table) {
+    sim.logic.*m.copy = m.value;
+    SetWord(sim, m.label, m.value);
+  }
 }
 
 // The pilot name: 27, 27, 27 and fifteen zeros from `namesp` on. Bytes that
@@ -88,14 +116,7 @@ void WriteInitialSettings(Simulator& sim) {
   lg.openedFromMenu = 0;
 
   SetWord(sim, Var::gpsonw, 1);
-  SetMirrored(sim, lg.routeSet, 0, Var::routsatzw);
-  SetMirrored(sim, lg.routeNo, 1, Var::routnrw);
-  SetMirrored(sim, lg.legNo, 2, Var::legnrw);
-  SetMirrored(sim, lg.txtnr, 0, Var::txtnrw);
-  SetMirrored(sim, lg.mcSetting, 0, Var::mcw);
-  SetMirrored(sim, lg.setting, 1, Var::setpnrw);
-  SetMirrored(sim, lg.heading, 0, Var::gpkursw);
-  SetMirrored(sim, lg.windType, 0, Var::windtypw);
+  WriteMirrored(sim, kNavigation);
 
   lg.windFlags = 1;
   sim.timers.timer3.tag = "Kreisflug";
@@ -110,7 +131,7 @@ void WriteInitialSettings(Simulator& sim) {
   lg.lastShownWp = 46;
   lg.legCount = 6;
 
-  SetMirrored(sim, lg.gotoWp, 7, Var::wpgotow);
+  WriteMirrored(sim, kGoto);
   WritePilotName(sim);
   WriteAll(sim, kSettings);
 
@@ -124,17 +145,7 @@ void WriteInitialSettings(Simulator& sim) {
 
   WriteAll(sim, kFurtherSettings);
   WriteAll(sim, kPolar);
-  SetMirrored(sim, lg.glideRatio, 40, Var::glzw);
-  SetMirrored(sim, lg.fieldElevation, 600, Var::elevmw);
-
-  SetMirrored(sim, lg.sectorFirstStart, 1, Var::wpfanfw);
-  SetMirrored(sim, lg.sectorFirstEnd, 200, Var::wpfendw);
-  SetMirrored(sim, lg.sectorFirstGoal, 1, Var::wpszielw);
-  SetMirrored(sim, lg.routeFrom, 1, Var::rtfvonw);
-  SetMirrored(sim, lg.routeTo, 0, Var::rtfnachw);
-  SetMirrored(sim, lg.sectorSecondStart, 1, Var::wpsanfw);
-  SetMirrored(sim, lg.sectorSecondEnd, 200, Var::wpsendw);
-  SetMirrored(sim, lg.sectorSecondGoal, 1, Var::wpfzielw);
+  WriteMirrored(sim, kGlideAndSectors);
 
   WriteAll(sim, kAlarmAndScale);
   lg.windCompTrack = -10;

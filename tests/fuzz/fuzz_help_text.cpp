@@ -51,19 +51,18 @@ void CheckHelpText(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace di1;
   using namespace di1::fuzz;
-  static const std::unique_ptr<Simulator> base = StartedSimulator();
-  static const std::unique_ptr<Simulator> sim = std::make_unique<Simulator>(*base);
-  Simulator& s = *sim;
+  const Simulator& base = ReferenceSimulator();
+  static Simulator s = base;
 
   InputReader in(data, size);
-  const int32_t page = in.Byte() % 32 - 2;  // -2..29
+  const int32_t page = PageFromByte(in.Byte());
   const int32_t helpNumber = in.Byte();
   const uint8_t ramStep = in.Byte(), ramOffset = in.Byte();
 
   s.logic.txtnr = page;
   s.cursor.helpNumber = helpNumber;
   FillPattern(s.mem.ram, ramStep, ramOffset);
-  s.mem.romB = base->mem.romB;
+  s.mem.romB = base.mem.romB;
   const size_t bankBase = rom::BankBase(rom::HelpBank(page));
   const std::string_view image = in.Rest();
   std::copy_n(image.begin(), std::min(image.size(), s.mem.romB.size() - bankBase), s.mem.romB.begin() + bankBase);

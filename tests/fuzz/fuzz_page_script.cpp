@@ -39,21 +39,20 @@ void CheckAfterRender(const Simulator& sim, int32_t page) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace di1;
   using namespace di1::fuzz;
-  static const std::unique_ptr<Simulator> base = StartedSimulator();
-  static const std::unique_ptr<Simulator> sim = std::make_unique<Simulator>(*base);
-  Simulator& s = *sim;
+  const Simulator& base = ReferenceSimulator();
+  static Simulator s = base;
 
   InputReader in(data, size);
-  const int32_t page = in.Byte() % 32 - 2;  // -2..29: the pages and a few numbers beyond
+  const int32_t page = PageFromByte(in.Byte());
   const int32_t cursor = static_cast<int8_t>(in.Byte());
   const uint8_t menu = in.Byte();
   const uint8_t ramStep = in.Byte(), ramOffset = in.Byte();
   const uint8_t slotStep = in.Byte(), slotOffset = in.Byte();
 
-  s.render = base->render;
-  s.cursor = base->cursor;
-  s.display = base->display;
-  s.logic = base->logic;
+  s.render = base.render;
+  s.cursor = base.cursor;
+  s.display = base.display;
+  s.logic = base.logic;
   FillPattern(s.mem.ram, ramStep, ramOffset);
   FillPattern(s.logic.textSlots, slotStep, slotOffset);
   SetWord(s, Var::txtnrw, page);
@@ -61,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.logic.menues0 = menu & 3;
   s.logic.menues1 = (menu >> 2) & 3;
 
-  s.mem.romA = base->mem.romA;
+  s.mem.romA = base.mem.romA;
   const size_t bankBase = rom::BankBase(rom::PageBank(page));
   const std::string_view image = in.Rest();
   std::copy_n(image.begin(), std::min(image.size(), s.mem.romA.size() - bankBase), s.mem.romA.begin() + bankBase);

@@ -55,7 +55,7 @@ long long AskedTime(const std::string& script) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace di1;
   using namespace di1::fuzz;
-  static const std::unique_ptr<Simulator> base = StartedSimulator();
+  const Simulator& base = ReferenceSimulator();
   static const cli::CommandTable table = [] {
     cli::CommandTable t = cli::AllCommands();
     t.erase("png");
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   static cli::Runner runner = [] {
     cli::Runner r;
-    r.sim = std::make_unique<Simulator>(*base);
+    r.sim = std::make_unique<Simulator>(ReferenceSimulator());
     SyncTimers(r.clock, *r.sim);
     return r;
   }();
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);
   if (AskedTime(script) > kMaxVirtualMs) return -1;
 
-  *runner.sim = *base;
+  *runner.sim = base;
   runner.clock = startClock;
   std::ostringstream out, err;
   runner.out = &out;

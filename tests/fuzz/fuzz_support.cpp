@@ -61,6 +61,11 @@ std::unique_ptr<Simulator> StartedSimulator() {
   return sim;
 }
 
+const Simulator& ReferenceSimulator() {
+  static const std::unique_ptr<Simulator> reference = StartedSimulator();
+  return *reference;
+}
+
 void Finding(const std::string& what) {
   std::fprintf(stderr, "FINDING: %s\n", what.c_str());
   std::abort();

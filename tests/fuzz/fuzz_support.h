@@ -55,6 +55,13 @@ Host QuietHost();
 // A simulator started on the demonstration data files, as the programs start.
 std::unique_ptr<Simulator> StartedSimulator();
 
+// One started simulator per harness process, made on first use: each input
+// begins from it and copies back what it needs into its own simulator.
+const Simulator& ReferenceSimulator();
+
+// A page number from one input byte: the pages -1..23 and a few numbers beyond.
+inline int32_t PageFromByte(uint8_t b) { return b % 32 - 2; }
+
 // A broken promise of the code under test: prints `what` and aborts, which
 // libFuzzer reports as a crash with the input that caused it.
 [[noreturn]] void Finding(const std::string& what);
