@@ -4,7 +4,6 @@
 
 #include "firmware/romasm/assembler.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/fuzz/nesting_cap.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace di1;
@@ -14,7 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   constexpr const char* kFileName = "fuzz.help";
 
   const romasm::SourceText source{kFileName, std::string(reinterpret_cast<const char*>(data), size)};
-  if (CountOf(source.text, "{") > kMaxBlockOpeners) return -1;
   const auto help = romasm::CheckHelpSource(source, ram);
   for (const std::string& e : help.errors)
     if (e.rfind(std::string(kFileName) + ":", 0) != 0 && e.rfind("help bank", 0) != 0 &&

@@ -12,18 +12,11 @@
 #include "core/device/rom_format.h"
 #include "firmware/romasm/assembler.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/fuzz/nesting_cap.h"
 
 namespace di1::fuzz {
 namespace {
 
 constexpr const char* kFileName = "fuzz.page";
-
-bool TooDeep(std::string_view text) {
-  size_t openers = 0;
-  for (const char* w : {"select", "sub", "fields", "de", "en", "macro"}) openers += CountOf(text, w);
-  return openers > kMaxBlockOpeners;
-}
 
 // ROM image A is all 0 but for the page's code, which is cleared again after.
 void RunInRenderer(Simulator& sim, const romasm::AssembledPage& page) {
@@ -53,7 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::unique_ptr<Simulator> sim = MakeSimulator(QuietHost());
 
   const romasm::SourceText source{kFileName, std::string(reinterpret_cast<const char*>(data), size)};
-  if (TooDeep(source.text)) return -1;
   for (romasm::Language language : {romasm::Language::German, romasm::Language::English}) {
     const auto page = romasm::AssemblePage(source, language, ram);
     for (const std::string& e : page.errors)
