@@ -2,13 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "core/device/data_files.h"
 #include "core/device/device_memory.h"
 #include "core/device/file_replace.h"
 #include "core/util/numbers.h"
+#include "core/util/whole_file.h"
 
 namespace di1 {
 namespace fs = std::filesystem;
@@ -32,8 +31,7 @@ bool ShiftsBadly(unsigned char c) {
 
 ConvertedFile ConvertProgramImage(const std::string& programImage, const std::string& versionText) {
   if (!fs::is_regular_file(programImage)) return Failure(FileName(programImage) + " fehlt!");
-  std::ifstream in(programImage, std::ios::binary);
-  std::vector<char> image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string image = ReadWholeFile(programImage);
   if (static_cast<int64_t>(image.size()) < kProgramImageOffset + kProgramImageCopy)
     return Failure(FileName(programImage) + " ist zu kurz:" + NumText(static_cast<long long>(image.size())) +
                    " Bytes statt" + NumText(kProgramImageOffset + kProgramImageCopy) + "!");

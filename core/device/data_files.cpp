@@ -8,24 +8,13 @@
 #include "core/device/symbol_table.h"
 #include "core/simulator.h"
 #include "core/util/numbers.h"
+#include "core/util/whole_file.h"
 
 namespace di1 {
 namespace {
 
 std::string PathOf(const Simulator& sim, const char* name) {
   return (std::filesystem::path(sim.dataDir) / name).string();
-}
-
-// The whole file in one read (a byte-wise read of 256 KiB shows at every
-// language switch).
-std::vector<uint8_t> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-  std::vector<uint8_t> bytes(size > 0 ? static_cast<size_t>(size) : 0);
-  in.seekg(0);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  return bytes;
 }
 
 template <size_t N>
@@ -37,7 +26,7 @@ void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uin
 void LoadFirstFile(Simulator& sim) {
   const std::string path = PathOf(sim, kDataFile1);
   if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile1) + " missing!");
-  std::vector<uint8_t> bytes = ReadBytes(path);
+  std::vector<uint8_t> bytes = ReadWholeFile<std::vector<uint8_t>>(path);
   if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
 
   if (bytes[0] != static_cast<uint8_t>(std::stoi(sim.versionText)))

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "core/shell/startup.h"
+#include "core/util/whole_file.h"
 
 namespace di1::fuzz {
 namespace fs = std::filesystem;
@@ -33,8 +33,7 @@ std::string ScratchDir(const std::string& name) {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ReadWholeFile(path);
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
