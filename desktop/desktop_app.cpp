@@ -34,18 +34,16 @@ DesktopApp::DesktopApp(Host host) {
   bridge_ = std::make_unique<CoreBridge>(*sim_);
   timers_ = std::make_unique<TimerBridge>(*bridge_);
   main_ = std::make_unique<MainWindow>(*bridge_);
-  help_ = std::make_unique<HelpWindow>(*bridge_, *main_);
-
-  const QIcon icon = AppIcon();
-  for (QWidget* w : std::initializer_list<QWidget*>{main_.get(), help_.get()})
-    w->setWindowIcon(icon);
+  main_->setWindowIcon(AppIcon());
 
   connect(main_.get(), &MainWindow::pictureRequested, this, [this] { pictureWindow().openFromMenu(); });
   connect(main_.get(), &MainWindow::infoRequested, this, [this] { infoWindow().open(); });
   connect(main_.get(), &MainWindow::learnRequested, this, [this] { learnWindow().openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
   connect(main_.get(), &MainWindow::closing, this, &DesktopApp::closeEverything);
-  addHelpKey(*help_);
+  connect(bridge_.get(), &CoreBridge::synced, this, [this] {
+    if (sim_->help.visible && !help_) helpWindow();
+  });
   SetDisplayTextSource(main_->display(), {[this] { return ScreenRows(*sim_); },
                                           [this] { return SelectedFieldText(*sim_); },
                                           [this] { return sim_->language != 0; }});
@@ -68,6 +66,17 @@ void DesktopApp::addHelpKey(QWidget& window) {
     main_->activateWindow();
     main_->display().setFocus();
   });
+}
+
+HelpWindow& DesktopApp::helpWindow() {
+  if (!help_) {
+    help_ = std::make_unique<HelpWindow>(*bridge_, *main_);
+    help_->setWindowIcon(main_->windowIcon());
+    ApplyPanelTexts({nullptr, help_.get(), nullptr}, sim_->language != 0);
+    addHelpKey(*help_);
+    help_->syncFromCore();
+  }
+  return *help_;
 }
 
 PictureWindow& DesktopApp::pictureWindow() {
@@ -203,7 +212,7 @@ bool DesktopApp::openConverter(const QString& typed) {
 
 // Nothing is saved: the other windows go without their closing handlers.
 void DesktopApp::closeEverything() {
-  help_->hide();
+  if (help_) help_->hide();
   if (picture_) picture_->hide();
   if (info_) info_->hide();
   if (learn_) learn_->hide();

@@ -54,8 +54,10 @@ class DesktopApp : public QObject {
   CoreBridge& bridge() { return *bridge_; }
   TimerBridge& timers() { return *timers_; }
   MainWindow& mainWindow() { return *main_; }
-  HelpWindow& helpWindow() { return *help_; }
   // Made on first use: a start-up does not pay for windows it may never show.
+  // The help window is made when the help key first opens it; its text comes
+  // from the core when it is made.
+  HelpWindow& helpWindow();
   PictureWindow& pictureWindow();
   InfoWindow& infoWindow();
   LearnWindow& learnWindow();

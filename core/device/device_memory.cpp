@@ -105,6 +105,13 @@ int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
                   "    k=" + NumText(probes));
 }
 
+const std::string& ReverseLabel(const DeviceMemory& mem, int32_t index) {
+  static const std::string kNone;
+  if (index < 0 || index >= kRamSize) return kNone;
+  const int slot = mem.reverseLabelSlots[index];
+  return slot >= 0 && slot <= mem.labelMaxIndex ? mem.labels[slot] : kNone;
+}
+
 int32_t ReadWordAt(const DeviceMemory& mem, int32_t index) {
   int32_t lo = ReadByteAt(mem, index);
   int32_t hi = ReadByteAt(mem, index + 1);

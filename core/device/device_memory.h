@@ -52,8 +52,15 @@ struct DeviceMemory {
   std::array<std::string, kMaxLabels> labels;
   std::array<int32_t, kMaxLabels> addresses{};
   int32_t labelMaxIndex = -1;  // last occupied slot; -1 for an empty table
-  // The label that names each RAM index (empty where none starts).
-  std::array<std::string, kRamSize> reverseLabels;
+  // The symbol-table slot of the label that names each RAM index (-1 where
+  // none starts); ReverseLabel gives its text. A slot, not a copy of the
+  // name: 16384 strings would cost half a megabyte for a table read only by
+  // the trace output.
+  std::array<int16_t, kRamSize> reverseLabelSlots = [] {
+    std::array<int16_t, kRamSize> none;
+    none.fill(-1);
+    return none;
+  }();
   // RAM index of the label found by the most recent successful lookup.
   int32_t lastLabelAddress = 0;
   uint64_t lookups = 0;  // walks over the symbol table since creation
@@ -94,6 +101,9 @@ void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value);
 
 // Direct access by RAM index, clamped to the image: indexes outside it read
 // as 0 and are not written.
+// The label that names RAM `index` (empty where none starts, or outside RAM).
+const std::string& ReverseLabel(const DeviceMemory& mem, int32_t index);
+
 int32_t ReadWordAt(const DeviceMemory& mem, int32_t index);
 void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value);
 uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index);

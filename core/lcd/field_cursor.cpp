@@ -24,11 +24,6 @@ int32_t ClampCursor(int32_t csrnr, int32_t page, int32_t menuScreen, int32_t las
   return csrnr;
 }
 
-const std::string& LabelAt(const DeviceMemory& mem, int32_t index) {
-  static const std::string kNone;
-  return (index >= 0 && index < kRamSize) ? mem.reverseLabels[index] : kNone;
-}
-
 }  // namespace
 
 std::string StatusText(const Simulator& sim) {
@@ -36,7 +31,7 @@ std::string StatusText(const Simulator& sim) {
   std::string text;
   text += "txtnrw = " + NumText(sim.logic.txtnr) + "\n";
   text += "csrnr = " + NumText(sim.logic.csrnr) + "\n";
-  text += LabelAt(sim.mem, c.editIndex) + "\n";
+  text += ReverseLabel(sim.mem, c.editIndex) + "\n";
   text += "Min " + NumText(c.editLow) + "\n";
   text += "Max " + NumText(c.editHigh);
   return text;

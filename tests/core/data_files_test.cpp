@@ -104,7 +104,8 @@ TEST_F(DataFilesTest, SymbolTableAndReverseTable) {
   EXPECT_EQ(sim->mem.labels[0], "ALPHA");
   EXPECT_EQ(sim->mem.addresses[0], 0);
   EXPECT_EQ(sim->mem.addresses[3], 0x3FFE);
-  EXPECT_EQ(sim->mem.reverseLabels[0x10], "GAMMA");  // the later label wins
+  EXPECT_EQ(ReverseLabel(sim->mem, 0x10), "GAMMA");  // the later label wins
+  EXPECT_EQ(ReverseLabel(sim->mem, 0x11), "");
   EXPECT_EQ(LabelIndexByName(*sim, "zeta"), 16382);
 }
 
