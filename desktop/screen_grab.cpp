@@ -11,8 +11,9 @@
 namespace di1::desktop {
 
 QString GrabMainWindow(DesktopApp& app, const QString& file) {
-  const TimerSlot& timer1 = app.sim().timers.timer1;
-  if (timer1.enabled && timer1.tag == "Start") app.bridge().call(Timer1_Timer);
+  const Timers& timers = app.sim().timers;
+  const bool startPending = timers[TimerId::Delayed].enabled && timers.delayedAction == DelayedAction::Start;
+  if (startPending) app.bridge().call(Timer1_Timer);
   QCoreApplication::processEvents();
 
   const QImage image = app.mainWindow().grab().toImage();

@@ -1,17 +1,14 @@
 #pragma once
-// The panel's three timers as QTimers that follow the core's timer state.
-// After every call into the core each QTimer is started, stopped or
-// restarted so that it matches its slot: running while the slot is enabled,
-// with the slot's interval, and started afresh whenever the slot's
-// generation changed (the core restarted it). Ticks go back into the core as
-// Timer1_Timer, Timer2_Timer and Timer3_Timer.
+// The panel's three timers as QTimers that follow the core's timer slots by
+// the core's one rule (core/clock/timer_follower.h): after every call into
+// the core each QTimer is started afresh, stopped or left alone as the
+// follower says. Ticks go back into the core through TimerTick.
 
 #include <QObject>
 #include <QTimer>
 #include <array>
-#include <cstdint>
 
-#include "core/clock/timers.h"
+#include "core/clock/timer_follower.h"
 #include "desktop/core_bridge.h"
 
 namespace di1::desktop {
@@ -21,19 +18,15 @@ class TimerBridge : public QObject {
  public:
   explicit TimerBridge(CoreBridge& bridge, QObject* parent = nullptr);
 
-  // Timer 1, 2 or 3.
-  QTimer& timer(int number) { return *timers_.at(number - 1); }
+  QTimer& timer(TimerId id) { return *timers_[Index(id)]; }
 
   // Brings the QTimers in line with the core's slots.
   void sync();
 
  private:
-  void follow(int index, const TimerSlot& slot);
-  void tick(int index);
-
   CoreBridge& bridge_;
-  std::array<QTimer*, 3> timers_{};
-  std::array<uint32_t, 3> runningGeneration_{};
+  std::array<QTimer*, kTimerCount> timers_{};
+  TimerFollower follower_;
 };
 
 }  // namespace di1::desktop

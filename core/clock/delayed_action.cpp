@@ -9,9 +9,9 @@ void RestartTimer(TimerSlot& timer) {
   ++timer.generation;
 }
 
-void StartDelayedAction(Simulator& sim, const std::string& action, int delayMs) {
-  TimerSlot& t = sim.timers.timer1;
-  t.tag = action;
+void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs) {
+  TimerSlot& t = sim.timers[TimerId::Delayed];
+  sim.timers.delayedAction = action;
   t.intervalMs = delayMs;
   RestartTimer(t);
 }

@@ -29,7 +29,7 @@ void TurnKnob(Simulator& sim, int32_t step) {
 // A click of UP (-1) or DN (+1). Any pending delayed action is dropped; a
 // click that ends a long press only clears the flag.
 void MoveCursor(Simulator& sim, int32_t direction) {
-  sim.timers.timer1.enabled = false;
+  sim.timers[TimerId::Delayed].enabled = false;
   if (sim.timers.longPress) {
     sim.timers.longPress = false;
     return;
@@ -42,7 +42,7 @@ void MoveCursor(Simulator& sim, int32_t direction) {
 }
 
 void StartLongPress(Simulator& sim) {
-  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim, "CsrMC", kLongPressMs);
+  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim, DelayedAction::CsrMC, kLongPressMs);
 }
 
 }  // namespace

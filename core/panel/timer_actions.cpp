@@ -9,22 +9,22 @@ namespace {
 constexpr int kCursorLineOfLongPress = 3;
 
 // Common steps of the two direction buttons: the measured wind is unknown
-// until Timer3, restarted with `windTag`, fires.
-void ChooseDirection(Simulator& sim, int32_t straight, const char* windTag) {
+// until the wind timer, restarted to report `measurement`, fires.
+void ChooseDirection(Simulator& sim, int32_t straight, WindMeasurement measurement) {
   sim.logic.straightFlight = straight;
   SetWord(sim, Var::gpgerade5w, straight);
   sim.logic.windType = 0;
   SetWord(sim, Var::windtypw, 0);
   Redraw(sim);
-  TimerSlot& heading = sim.timers.timer2;
+  TimerSlot& heading = sim.timers[TimerId::Heading];
   if (straight == 0) {
     // A running heading timer keeps its rhythm; a stopped one starts afresh.
     if (!heading.enabled) RestartTimer(heading);
   } else {
     heading.enabled = false;
   }
-  sim.timers.timer3.tag = windTag;
-  RestartTimer(sim.timers.timer3);
+  sim.timers.windMeasurement = measurement;
+  RestartTimer(sim.timers[TimerId::Wind]);
 }
 
 void ChooseMode(Simulator& sim, int32_t mode) {
@@ -36,17 +36,15 @@ void ChooseMode(Simulator& sim, int32_t mode) {
 }  // namespace
 
 void Timer1_Timer(Simulator& sim) {
-  TimerSlot& t = sim.timers.timer1;
-  t.enabled = false;
-  if (t.tag == "Start") {
-    RestartPage(sim);
-  } else if (t.tag == "CsrMC") {
-    sim.timers.longPress = true;
-    sim.logic.csrnr = kCursorLineOfLongPress;
-  } else if (t.tag == "flag1w") {
-    SetWord(sim, Var::flag1w, 0);
-  } else {
-    return;  // not an action of this panel: nothing to redraw
+  sim.timers[TimerId::Delayed].enabled = false;
+  switch (sim.timers.delayedAction) {
+    case DelayedAction::Start: RestartPage(sim); break;
+    case DelayedAction::CsrMC:
+      sim.timers.longPress = true;
+      sim.logic.csrnr = kCursorLineOfLongPress;
+      break;
+    case DelayedAction::Flag1w: SetWord(sim, Var::flag1w, 0); break;
+    case DelayedAction::None: return;  // nothing pending: nothing to redraw
   }
   Redraw(sim);
 }
@@ -59,19 +57,26 @@ void Timer2_Timer(Simulator& sim) {
 }
 
 void Timer3_Timer(Simulator& sim) {
-  TimerSlot& t = sim.timers.timer3;
-  t.enabled = false;
-  int32_t windType = 0;
-  if (t.tag == "Geradeaus") windType = 1;
-  if (t.tag == "Kreisflug") windType = 2;
+  sim.timers[TimerId::Wind].enabled = false;
+  int32_t windType = 0;  // the values of windtypw
+  if (sim.timers.windMeasurement == WindMeasurement::Straight) windType = 1;
+  if (sim.timers.windMeasurement == WindMeasurement::Circling) windType = 2;
   sim.logic.windType = windType;
   SetWord(sim, Var::windtypw, windType);
   Redraw(sim);
 }
 
+void TimerTick(Simulator& sim, TimerId id) {
+  switch (id) {
+    case TimerId::Delayed: Timer1_Timer(sim); break;
+    case TimerId::Heading: Timer2_Timer(sim); break;
+    case TimerId::Wind: Timer3_Timer(sim); break;
+  }
+}
+
 void Option3_Click(Simulator& sim) { ChooseMode(sim, 0); }
 void Option4_Click(Simulator& sim) { ChooseMode(sim, 1); }
-void Option5_Click(Simulator& sim) { ChooseDirection(sim, 0, "Kreisflug"); }
-void Option6_Click(Simulator& sim) { ChooseDirection(sim, 1, "Geradeaus"); }
+void Option5_Click(Simulator& sim) { ChooseDirection(sim, 0, WindMeasurement::Circling); }
+void Option6_Click(Simulator& sim) { ChooseDirection(sim, 1, WindMeasurement::Straight); }
 
 }  // namespace di1

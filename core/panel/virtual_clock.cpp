@@ -8,35 +8,21 @@
 namespace di1 {
 namespace {
 
-const TimerSlot& Slot(const Simulator& sim, int i) {
-  return i == 0 ? sim.timers.timer1 : i == 1 ? sim.timers.timer2 : sim.timers.timer3;
-}
-
-// A zero or negative interval would make a timer tick endlessly at one
-// instant; it ticks once per millisecond instead.
-int64_t Interval(const TimerSlot& t) { return t.intervalMs > 0 ? t.intervalMs : 1; }
-
 // Virtual time stops at the end of the 64-bit range instead of wrapping; a
 // tick that would fall due there never comes.
 constexpr int64_t kEndOfTime = std::numeric_limits<int64_t>::max();
 int64_t Later(int64_t now, int64_t ms) { return ms >= kEndOfTime - now ? kEndOfTime : now + ms; }
 
-void Tick(Simulator& sim, int i) {
-  if (i == 0) Timer1_Timer(sim);
-  if (i == 1) Timer2_Timer(sim);
-  if (i == 2) Timer3_Timer(sim);
-}
+const FollowedTimer& Seen(const VirtualClock& clock, TimerId id) { return clock.follower.seen[Index(id)]; }
 
 }  // namespace
 
 void SyncTimers(VirtualClock& clock, const Simulator& sim) {
-  for (int i = 0; i < 3; ++i) {
-    const TimerSlot& t = Slot(sim, i);
-    const bool restarted = t.generation != clock.seenGeneration[i];
-    const bool switchedOn = t.enabled && !clock.seenEnabled[i];
-    if (t.enabled && (restarted || switchedOn)) clock.dueMs[i] = Later(clock.nowMs, Interval(t));
-    clock.seenGeneration[i] = t.generation;
-    clock.seenEnabled[i] = t.enabled;
+  const auto changes = FollowTimers(clock.follower, sim.timers);
+  for (TimerId id : kAllTimers) {
+    const TimerChange& change = changes[Index(id)];
+    // A stopped timer needs nothing: Advance skips timers that do not run.
+    if (change.command == TimerCommand::Start) clock.dueMs[Index(id)] = Later(clock.nowMs, change.intervalMs);
   }
 }
 
@@ -44,18 +30,21 @@ void Advance(VirtualClock& clock, Simulator& sim, int64_t ms) {
   const int64_t end = Later(clock.nowMs, ms > 0 ? ms : 0);
   while (true) {
     SyncTimers(clock, sim);
-    // The earliest due tick; on a tie the lower timer number goes first.
-    int next = -1;
-    for (int i = 0; i < 3; ++i) {
-      if (!Slot(sim, i).enabled || clock.dueMs[i] > end || clock.dueMs[i] == kEndOfTime) continue;
-      if (next < 0 || clock.dueMs[i] < clock.dueMs[next]) next = i;
+    // The earliest due tick; on a tie the timer first in TimerId order goes first.
+    bool found = false;
+    TimerId next{};
+    for (TimerId id : kAllTimers) {
+      const int64_t due = clock.dueMs[Index(id)];
+      if (!Seen(clock, id).running || due > end || due == kEndOfTime) continue;
+      if (!found || due < clock.dueMs[Index(next)]) next = id;
+      found = true;
     }
-    if (next < 0) break;
-    clock.nowMs = clock.dueMs[next];
+    if (!found) break;
+    clock.nowMs = clock.dueMs[Index(next)];
     // The next tick of a repeating timer; a tick that re-arms the timer
     // overrides it through the sync at the top of the loop.
-    clock.dueMs[next] = Later(clock.nowMs, Interval(Slot(sim, next)));
-    Tick(sim, next);
+    clock.dueMs[Index(next)] = Later(clock.nowMs, Seen(clock, next).intervalMs);
+    TimerTick(sim, next);
   }
   clock.nowMs = end;
   SyncTimers(clock, sim);

@@ -6,16 +6,17 @@
 #include <array>
 #include <cstdint>
 
+#include "core/clock/timer_follower.h"
+
 namespace di1 {
 
 struct Simulator;
 
 struct VirtualClock {
   int64_t nowMs = 0;
-  // Per timer: when its next tick is due, and the state it was armed from.
-  std::array<int64_t, 3> dueMs{};
-  std::array<uint32_t, 3> seenGeneration{};
-  std::array<bool, 3> seenEnabled{};
+  // Per timer (by TimerId): when its next tick is due while it runs.
+  std::array<int64_t, kTimerCount> dueMs{};
+  TimerFollower follower;  // which timers run, and what they were started from
 };
 
 // Takes up timer changes made by the core since the last call (call it after

@@ -119,7 +119,7 @@ void WriteInitialSettings(Simulator& sim) {
   WriteMirrored(sim, kNavigation);
 
   lg.windFlags = 1;
-  sim.timers.timer3.tag = "Kreisflug";
+  sim.timers.windMeasurement = WindMeasurement::Circling;
 
   sim.render.savedMenuCursor = 0;
   sim.render.savedSubmenuCursor = 0;

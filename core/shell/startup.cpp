@@ -20,9 +20,9 @@ void SwitchLanguage(Simulator& sim, int16_t language) {
   InitPanel(sim);
   // A wind measurement under way is dropped with the rest of the old state:
   // only the next direction choice measures again.
-  sim.timers.timer3.enabled = false;
+  sim.timers[TimerId::Wind].enabled = false;
   ClearDisplay(sim.display);
-  StartDelayedAction(sim, "Start", kRedrawDelayMs);
+  StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void StartSimulator(Simulator& sim) {
   sim.versionText = "01";
   // The main window's load arms the first redraw before the panel is set up;
   // start-up itself draws nothing.
-  StartDelayedAction(sim, "Start", kStartDelayMs);
+  StartDelayedAction(sim, DelayedAction::Start, kStartDelayMs);
   sim.render.displayOriginX = 4;
   sim.render.displayOriginY = 6;
   InitPanel(sim);
@@ -57,7 +57,7 @@ void HelpWindow_Unload(Simulator& sim) { sim.help.visible = false; }
 
 void InfoWindow_Unload(Simulator& sim) {
   ClearDisplay(sim.display);
-  StartDelayedAction(sim, "Start", kRedrawDelayMs);
+  StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
 }
 
 }  // namespace di1

@@ -74,7 +74,7 @@ TEST(InitialSettings, LogicStateAfterStartUp) {
   for (int i = 0; i < 80; ++i) EXPECT_EQ(lg.textSlots[i], 'X') << i;
   EXPECT_EQ(lg.textSlots[80], 0);  // the spare code is not a text position
 
-  EXPECT_EQ(p.sim->timers.timer3.tag, "Kreisflug");
+  EXPECT_EQ(p.sim->timers.windMeasurement, WindMeasurement::Circling);
   EXPECT_EQ(p.sim->render.savedMainCursor, 3);
   EXPECT_EQ(p.sim->render.savedMenuCursor, 0);
   EXPECT_EQ(p.sim->render.previousPage, 100);
@@ -85,13 +85,13 @@ TEST(StartUp, DrawsNothingUntilTheStartActionFires) {
   EXPECT_EQ(p.sim->versionText, "01");
   EXPECT_EQ(p.sim->versionDate, "13.11.2004");
   EXPECT_EQ(MainWindowCaption(*p.sim), "ZEraza          SIMULATOR DI1 / VI1V          13.11.2004");
-  EXPECT_EQ(p.sim->timers.timer1.tag, "Start");
-  EXPECT_EQ(p.sim->timers.timer1.intervalMs, 1000);
+  EXPECT_EQ(p.sim->timers.delayedAction, DelayedAction::Start);
+  EXPECT_EQ(p.sim->timers[TimerId::Delayed].intervalMs, 1000);
   p.Wait(999);
   EXPECT_EQ(p.sim->logicPasses, 0u);
   p.Wait(1);  // "Start" and the first heading tick are both due now
   EXPECT_EQ(p.sim->logicPasses, 4u);
-  EXPECT_FALSE(p.sim->timers.timer1.enabled);
+  EXPECT_FALSE(p.sim->timers[TimerId::Delayed].enabled);
 }
 
 TEST(StartUp, MissingDataFileEndsBeforeAnythingRuns) {
@@ -134,7 +134,7 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     sim.logic.gotoWp = 99;
     sim.logic.lessonNo = 7;  // the learn window stays on its lesson
     const uint64_t clears = sim.display.clearCount;
-    const uint32_t windTimerRuns = sim.timers.timer3.generation;
+    const uint32_t windTimerRuns = sim.timers[TimerId::Wind].generation;
 
     c.click(sim);
 
@@ -149,10 +149,10 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     EXPECT_EQ(sim.logic.windType, 0);
     EXPECT_EQ(GetWord(sim, Var::windtypw), 0);
     EXPECT_EQ(sim.display.clearCount, clears + 1);
-    EXPECT_EQ(sim.timers.timer1.tag, "Start");
-    EXPECT_EQ(sim.timers.timer1.intervalMs, 500);
+    EXPECT_EQ(sim.timers.delayedAction, DelayedAction::Start);
+    EXPECT_EQ(sim.timers[TimerId::Delayed].intervalMs, 500);
     // The wind timer is not started again: the wind stays unknown.
-    EXPECT_EQ(sim.timers.timer3.generation, windTimerRuns);
+    EXPECT_EQ(sim.timers[TimerId::Wind].generation, windTimerRuns);
     p->Wait(3000);
     EXPECT_EQ(sim.logic.windType, 0);
   }
@@ -258,7 +258,7 @@ TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
   EXPECT_EQ(sim.logic.straightFlight, 1);
   EXPECT_EQ(GetWord(sim, Var::sfmodew), 1);
   EXPECT_EQ(GetWord(sim, Var::gpgerade5w), 1);
-  EXPECT_FALSE(sim.timers.timer2.enabled);
+  EXPECT_FALSE(sim.timers[TimerId::Heading].enabled);
 
   // Half a second later both show the same page, and the menu key opens
   // the main menu on both.

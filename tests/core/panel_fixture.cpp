@@ -137,8 +137,8 @@ std::unique_ptr<Panel> Panel::Running(PanelData data) {
 }
 
 void Panel::StopFlightTimers() {
-  sim->timers.timer2.enabled = false;
-  sim->timers.timer3.enabled = false;
+  sim->timers[TimerId::Heading].enabled = false;
+  sim->timers[TimerId::Wind].enabled = false;
   SyncTimers(clock, *sim);
 }
 

@@ -68,8 +68,8 @@ TEST(CursorButtons, MoveOneLineWithinTheFieldsAndRedraw) {
 }
 
 TEST(CursorButtons, AClickCancelsAPendingDelayedAction) {
-  for (const char* action : {"Start", "flag1w", "CsrMC"}) {
-    SCOPED_TRACE(action);
+  for (DelayedAction action : {DelayedAction::Start, DelayedAction::Flag1w, DelayedAction::CsrMC}) {
+    SCOPED_TRACE(testing::PrintToString(action));
     auto p = Panel::Running();
     p->StopFlightTimers();
     StartDelayedAction(*p->sim, action, 500);
@@ -139,12 +139,12 @@ TEST(LongPress, OnlyTheMainPageStartsIt) {
   Simulator& sim = *p->sim;
   p->ShowPage(4, 1);
   TasterDn_MouseDown(sim);
-  EXPECT_FALSE(sim.timers.timer1.enabled);
+  EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
 
   MenuKey(sim);  // back to the main page
   MenuKey(sim);  // the main menu
   TasterUp_MouseDown(sim);
-  EXPECT_FALSE(sim.timers.timer1.enabled);
+  EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
 }
 
 TEST(LongPress, TheKeyboardNeverStartsIt) {
@@ -153,7 +153,7 @@ TEST(LongPress, TheKeyboardNeverStartsIt) {
   sim.logic.csrnr = 5;
   sim.cursor.lastFieldIndex = 9;
   Picture1_KeyDown(sim, 39);
-  EXPECT_FALSE(sim.timers.timer1.enabled);
+  EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
   p->Wait(3000);
   EXPECT_EQ(sim.logic.csrnr, 6);
   EXPECT_FALSE(sim.timers.longPress);
@@ -250,7 +250,7 @@ TEST(DeadButtons, ChangeNothing) {
     EXPECT_EQ(sim.display.bits, pixels) << c.name;
     EXPECT_EQ(sim.logicPasses, passes) << c.name;
     EXPECT_EQ(sim.logic.csrnr, csr) << c.name;
-    EXPECT_FALSE(sim.timers.timer1.enabled) << c.name;
+    EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled) << c.name;
   }
 }
 

@@ -143,9 +143,9 @@ TEST(RouteLegPage, EditCommandsChangeTheRoute) {
     LogicPass(*sim);
     EXPECT_EQ(test::RouteEntries(*sim, 8), c.entries) << c.what;
     EXPECT_EQ(sim->logic.legCount, c.legCount) << c.what;
-    EXPECT_EQ(sim->timers.timer1.tag, "flag1w") << c.what;
-    EXPECT_EQ(sim->timers.timer1.intervalMs, 500) << c.what;
-    EXPECT_TRUE(sim->timers.timer1.enabled) << c.what;
+    EXPECT_EQ(sim->timers.delayedAction, DelayedAction::Flag1w) << c.what;
+    EXPECT_EQ(sim->timers[TimerId::Delayed].intervalMs, 500) << c.what;
+    EXPECT_TRUE(sim->timers[TimerId::Delayed].enabled) << c.what;
   }
 }
 
@@ -177,7 +177,7 @@ TEST(RouteLegPage, ACommandActsOnceWhileItsFlagStaysSet) {
   EXPECT_EQ(sim->logic.legCount, 5);
 
   // The delayed action clears the flag; the next command acts again.
-  ASSERT_EQ(sim->timers.timer1.tag, "flag1w");
+  ASSERT_EQ(sim->timers.delayedAction, DelayedAction::Flag1w);
   Timer1_Timer(*sim);
   EXPECT_EQ(GetWord(*sim, Var::flag1w), 0);
   SetWord(*sim, Var::flag1w, 1);

@@ -44,7 +44,7 @@ void ClassroomTest::hTogglesHelpFromTheCompanionWindows() {
   QFETCH(QString, window);
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   app->bridge().call(TasterHelp_Click);  // help open
   QWidget* target = &app->helpWindow();
   if (window == "learn") {
@@ -107,7 +107,7 @@ void ClassroomTest::screenReadersGetRowsFieldAndNames() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   QAccessibleInterface* display = QAccessible::queryAccessibleInterface(&app->mainWindow().display());
   QVERIFY(display);
   const QStringList rows = display->text(QAccessible::Value).split('\n');
@@ -141,7 +141,7 @@ void ClassroomTest::teachingLogNamesInputsAndPages() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   app->mainWindow().viewMenu().teachingLog().trigger();
   QVERIFY(app->teachingLog() && app->teachingLog()->isVisible());
   MainWindow& main = app->mainWindow();

@@ -63,7 +63,7 @@ void CommandLineTest::grabWritesTheComposedMainWindow() {
   const QString file = dir.filePath("main.png");
   QCOMPARE(GrabMainWindow(*app, file), QString());
   // The "Start" action has run: the display shows the first page.
-  QVERIFY(!app->sim().timers.timer1.enabled);
+  QVERIFY(!app->sim().timers[TimerId::Delayed].enabled);
   QVERIFY(app->sim().display.blitCount > 0);
   const QImage image(file);
   QCOMPARE(image.size(), app->mainWindow().size());

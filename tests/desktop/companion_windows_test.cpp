@@ -171,7 +171,7 @@ void CompanionWindowsTest::closingInfoBlanksTheDisplayUntilTheDelayedRedraw() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   const Display& d = app->sim().display;
   auto blank = [&d] { return std::all_of(d.bits.begin(), d.bits.end(), [](uint8_t b) { return b == 0; }); };
   QVERIFY(!blank());
@@ -179,12 +179,12 @@ void CompanionWindowsTest::closingInfoBlanksTheDisplayUntilTheDelayedRedraw() {
   app->mainWindow().findChild<QAction*>("mnuInfo")->trigger();
   QVERIFY(app->infoWindow().close());
   QVERIFY(blank());
-  QVERIFY(app->timers().timer(1).isActive());
-  QCOMPARE(app->timers().timer(1).interval(), 500);
+  QVERIFY(app->timers().timer(TimerId::Delayed).isActive());
+  QCOMPARE(app->timers().timer(TimerId::Delayed).interval(), 500);
 
-  FireTimer(*app, 1);  // the whole page again, though nothing on it changed
+  FireTimer(*app, TimerId::Delayed);  // the whole page again, though nothing on it changed
   QVERIFY(!blank());
-  QVERIFY(!app->timers().timer(1).isActive());
+  QVERIFY(!app->timers().timer(TimerId::Delayed).isActive());
 }
 
 void CompanionWindowsTest::pictureOptionShowsItsFrameOnly_data() {

@@ -30,8 +30,8 @@ std::unique_ptr<DesktopApp> StartApp(Messages& messages);
 // Shows the main window of an app that was not started and makes it active.
 void ShowMainWindow(DesktopApp& app);
 
-// Delivers a tick of timer 1..3 now, as its QTimer would.
-void FireTimer(DesktopApp& app, int number);
+// Delivers a tick of timer `id` now, as its QTimer would.
+void FireTimer(DesktopApp& app, TimerId id);
 
 // A child of `window` by object name, failing the test when it is missing.
 template <class T>

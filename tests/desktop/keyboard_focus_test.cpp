@@ -133,17 +133,17 @@ void KeyboardFocusTest::longPressThroughPressAndRelease() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);  // the first page: the main page, cursor on field 3
+  FireTimer(*app, TimerId::Delayed);  // the first page: the main page, cursor on field 3
   auto* down = Child<QPushButton>(app->mainWindow().client(), "TasterDn");
   app->sim().logic.csrnr = 0;
 
   QTest::mousePress(down, Qt::LeftButton);
-  QCOMPARE(app->sim().timers.timer1.tag, std::string("CsrMC"));
-  QVERIFY(app->timers().timer(1).isActive());
-  QCOMPARE(app->timers().timer(1).interval(), 2000);
+  QCOMPARE(app->sim().timers.delayedAction, DelayedAction::CsrMC);
+  QVERIFY(app->timers().timer(TimerId::Delayed).isActive());
+  QCOMPARE(app->timers().timer(TimerId::Delayed).interval(), 2000);
   QVERIFY(!app->mainWindow().display().hasFocus());  // the press moves no focus
 
-  FireTimer(*app, 1);  // held for two seconds
+  FireTimer(*app, TimerId::Delayed);  // held for two seconds
   QVERIFY(app->sim().timers.longPress);
   QCOMPARE(app->sim().logic.csrnr, 3);
 
@@ -157,10 +157,10 @@ void KeyboardFocusTest::longPressReleasedOutsideKeepsItsFlag() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   auto* up = Child<QPushButton>(app->mainWindow().client(), "TasterUp");
   QTest::mousePress(up, Qt::LeftButton);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-40, -40));  // no click
   QVERIFY(app->sim().timers.longPress);
 
@@ -175,12 +175,12 @@ void KeyboardFocusTest::pressOutsideTheMainPageStartsNoLongPress() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   DisplayWidget& area = app->mainWindow().display();
   QTest::keyClick(&area, Qt::Key_Escape);  // the menu page
   QCOMPARE(app->sim().logic.txtnr, -1);
   QTest::mousePress(Child<QPushButton>(app->mainWindow().client(), "TasterDn"), Qt::LeftButton);
-  QVERIFY(!app->timers().timer(1).isActive());
+  QVERIFY(!app->timers().timer(TimerId::Delayed).isActive());
 }
 
 }  // namespace di1::desktop::test

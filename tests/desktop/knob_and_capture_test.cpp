@@ -117,7 +117,7 @@ void KnobAndCaptureTest::pageKeysActAsTheTenStepButtons() {
   Messages messages;
   auto byKey = StartApp(messages);
   auto byButton = StartApp(messages);
-  for (auto* app : {byKey.get(), byButton.get()}) FireTimer(*app, 1);
+  for (auto* app : {byKey.get(), byButton.get()}) FireTimer(*app, TimerId::Delayed);
   QTest::keyClick(&byKey->mainWindow().display(), Qt::Key(key));
   byButton->bridge().call(direction > 0 ? KnopfInc10_Click : KnopfDec10_Click);
   QCOMPARE(ScreenText(byKey->sim()), ScreenText(byButton->sim()));
@@ -128,7 +128,7 @@ void KnobAndCaptureTest::clipboardHoldsImageAndText() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   const auto data = DisplayMimeData(app->sim());
   const QImage image = qvariant_cast<QImage>(data->imageData());
   QCOMPARE(image.size(), QSize(Display::kWidth, Display::kHeight));

@@ -123,7 +123,7 @@ void PanelTextsTest::menuSwitchesTheLanguage() {
   auto app = StartApp(messages);
   QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(),
            QString("Cursor zurück (Pfeil hoch, Pfeil links)"));
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
 
   app->mainWindow().findChild<QAction*>("mnuEnglisch")->trigger();
   QCOMPARE(app->sim().language, int16_t(-1));
@@ -131,9 +131,9 @@ void PanelTextsTest::menuSwitchesTheLanguage() {
   QCOMPARE(app->helpWindow().windowTitle(), QString("Help Text"));
   QVERIFY(!app->mainWindow().findChild<QAction*>("mnuEnglisch")->isEnabled());
   // The display is blank now and drawn again half a second later.
-  QCOMPARE(app->sim().timers.timer1.tag, std::string("Start"));
-  QCOMPARE(app->timers().timer(1).interval(), 500);
-  QVERIFY(app->timers().timer(1).isActive());
+  QCOMPARE(app->sim().timers.delayedAction, DelayedAction::Start);
+  QCOMPARE(app->timers().timer(TimerId::Delayed).interval(), 500);
+  QVERIFY(app->timers().timer(TimerId::Delayed).isActive());
   const Display& d = app->sim().display;
   QVERIFY(std::all_of(d.bits.begin(), d.bits.end(), [](uint8_t b) { return b == 0; }));
 

@@ -45,9 +45,9 @@ void StartupTest::startShowsTheCentredMainWindow() {
   QVERIFY(main.findChild<QAction*>("mnuEnglisch")->isEnabled());
   QVERIFY(main.display().hasFocus());
   QVERIFY(!app->helpWindow().isVisible());
-  QVERIFY(app->timers().timer(1).isActive());
-  QCOMPARE(app->timers().timer(1).interval(), 1000);
-  QVERIFY(app->timers().timer(2).isActive());
+  QVERIFY(app->timers().timer(TimerId::Delayed).isActive());
+  QCOMPARE(app->timers().timer(TimerId::Delayed).interval(), 1000);
+  QVERIFY(app->timers().timer(TimerId::Heading).isActive());
   QVERIFY(messages.fatals.empty());
 }
 

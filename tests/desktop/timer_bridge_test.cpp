@@ -21,80 +21,80 @@ class TimerBridgeTest : public QObject {
   void optionButtonsDriveTheHeadingAndWindTimers();
 };
 
-TimerSlot& SlotOf(Simulator& sim, int number) {
-  return number == 1 ? sim.timers.timer1 : number == 2 ? sim.timers.timer2 : sim.timers.timer3;
-}
-
 void TimerBridgeTest::followsTheSlot_data() {
-  QTest::addColumn<int>("number");
+  QTest::addColumn<int>("index");
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<int>("interval");
-  for (int number = 1; number <= 3; ++number) {
-    QTest::addRow("timer %d enabled", number) << number << true << 700 + number;
-    QTest::addRow("timer %d disabled", number) << number << false << 700;
+  for (TimerId id : kAllTimers) {
+    const int index = static_cast<int>(Index(id));
+    QTest::addRow("timer %d enabled", index + 1) << index << true << 701 + index;
+    QTest::addRow("timer %d disabled", index + 1) << index << false << 700;
   }
 }
 
 void TimerBridgeTest::followsTheSlot() {
-  QFETCH(int, number);
+  QFETCH(int, index);
   QFETCH(bool, enabled);
   QFETCH(int, interval);
+  const auto id = static_cast<TimerId>(index);
   Messages messages;
   auto app = MakeApp(messages);
-  TimerSlot& slot = SlotOf(app->sim(), number);
+  TimerSlot& slot = app->sim().timers[id];
+  QTimer& timer = app->timers().timer(id);
+  QCOMPARE(timer.objectName(), QStringLiteral("Timer%1").arg(index + 1));
   // Running first, so that disabling has something to stop.
   slot.enabled = true;
   app->bridge().sync();
-  QVERIFY(app->timers().timer(number).isActive());
+  QVERIFY(timer.isActive());
 
   slot.enabled = enabled;
   slot.intervalMs = interval;
   ++slot.generation;
   app->bridge().sync();
-  QCOMPARE(app->timers().timer(number).isActive(), enabled);
-  if (enabled) QCOMPARE(app->timers().timer(number).interval(), interval);
+  QCOMPARE(timer.isActive(), enabled);
+  if (enabled) QCOMPARE(timer.interval(), interval);
 }
 
 void TimerBridgeTest::restartsOnANewGeneration() {
   Messages messages;
   auto app = MakeApp(messages);
-  TimerSlot& slot = app->sim().timers.timer3;
-  slot = {true, 10000, "Kreisflug", 1};
+  TimerSlot& slot = app->sim().timers[TimerId::Wind];
+  slot = {true, 10000, 1};
   app->bridge().sync();
   QTest::qWait(300);
-  QVERIFY(app->timers().timer(3).remainingTime() < 9800);
+  QVERIFY(app->timers().timer(TimerId::Wind).remainingTime() < 9800);
   ++slot.generation;  // enabled again while it ran: the interval starts afresh
   app->bridge().sync();
-  QVERIFY(app->timers().timer(3).remainingTime() > 9800);
+  QVERIFY(app->timers().timer(TimerId::Wind).remainingTime() > 9800);
 }
 
 void TimerBridgeTest::keepsRunningWhenNothingChanged() {
   Messages messages;
   auto app = MakeApp(messages);
-  app->sim().timers.timer2 = {true, 10000, "", 4};
+  app->sim().timers[TimerId::Heading] = {true, 10000, 4};
   app->bridge().sync();
   QTest::qWait(300);
   app->bridge().sync();  // an event that left the heading timer alone
-  QVERIFY(app->timers().timer(2).remainingTime() < 9800);
+  QVERIFY(app->timers().timer(TimerId::Heading).remainingTime() < 9800);
 }
 
 void TimerBridgeTest::delayedActionsAndTheirTicks() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  QTimer& timer1 = app->timers().timer(1);
-  QVERIFY(timer1.isActive());
-  QCOMPARE(timer1.interval(), 1000);
-  QCOMPARE(app->sim().timers.timer1.tag, std::string("Start"));
+  QTimer& delayed = app->timers().timer(TimerId::Delayed);
+  QVERIFY(delayed.isActive());
+  QCOMPARE(delayed.interval(), 1000);
+  QCOMPARE(app->sim().timers.delayedAction, DelayedAction::Start);
 
   const uint64_t blits = app->sim().display.blitCount;
-  FireTimer(*app, 1);
-  QVERIFY(!timer1.isActive());  // one shot: the core disabled it
+  FireTimer(*app, TimerId::Delayed);
+  QVERIFY(!delayed.isActive());  // one shot: the core disabled it
   QVERIFY(app->sim().display.blitCount > blits);  // the first page was drawn
 
-  app->bridge().call([](Simulator& sim) { StartDelayedAction(sim, "flag1w", 500); });
-  QVERIFY(timer1.isActive());
-  QCOMPARE(timer1.interval(), 500);
+  app->bridge().call([](Simulator& sim) { StartDelayedAction(sim, DelayedAction::Flag1w, 500); });
+  QVERIFY(delayed.isActive());
+  QCOMPARE(delayed.interval(), 500);
 }
 
 void TimerBridgeTest::optionButtonsDriveTheHeadingAndWindTimers() {
@@ -102,12 +102,12 @@ void TimerBridgeTest::optionButtonsDriveTheHeadingAndWindTimers() {
   Messages messages;
   auto app = StartApp(messages);
   QWidget& client = app->mainWindow().client();
-  QTimer& heading = app->timers().timer(2);
-  QTimer& wind = app->timers().timer(3);
+  QTimer& heading = app->timers().timer(TimerId::Heading);
+  QTimer& wind = app->timers().timer(TimerId::Wind);
   QVERIFY(heading.isActive());
   QVERIFY(wind.isActive());
 
-  FireTimer(*app, 3);
+  FireTimer(*app, TimerId::Wind);
   QVERIFY(!wind.isActive());  // one shot
   QCOMPARE(app->sim().logic.windType, 2);
 
@@ -116,13 +116,13 @@ void TimerBridgeTest::optionButtonsDriveTheHeadingAndWindTimers() {
   QVERIFY(wind.isActive());
   QCOMPARE(wind.interval(), 2000);
   const int16_t headingBefore = static_cast<int16_t>(app->sim().logic.heading);
-  FireTimer(*app, 3);
+  FireTimer(*app, TimerId::Wind);
   QCOMPARE(app->sim().logic.windType, 1);
   QCOMPARE(app->sim().logic.heading, headingBefore);
 
   QTest::mouseClick(Child<QRadioButton>(client, "Option5"), Qt::LeftButton);
   QVERIFY(heading.isActive());
-  FireTimer(*app, 2);
+  FireTimer(*app, TimerId::Heading);
   QCOMPARE(app->sim().logic.heading, (headingBefore + 10) % 360);
 }
 

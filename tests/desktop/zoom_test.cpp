@@ -113,7 +113,7 @@ void ZoomTest::zoomScalesTheWholeWindowWithSharpPixels() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = StartApp(messages);
-  FireTimer(*app, 1);
+  FireTimer(*app, TimerId::Delayed);
   MainWindow& main = app->mainWindow();
   QCOMPARE(main.zoom(), 1);  // the 800 x 600 test screen has room for 1x only
   const QSize size1 = main.size();
