@@ -37,8 +37,8 @@ std::vector<FieldAtCursor> FieldsOfEveryPage(Panel& p) {
       Redraw(sim);
       const FieldCursorState& c = sim.cursor;
       if (!c.FieldDeclared() || c.editIndex < 0 || c.editIndex > kRamSize - 2) continue;
-      fields.push_back({page, line, setting, sim.mem.reverseLabels[c.editIndex], ReadWordAt(sim.mem, c.editIndex),
-                        c.editLow, c.editHigh});
+      fields.push_back({page, line, setting, sim.mem.reverseLabels[c.editIndex],
+                        ReadWordAt(sim.mem, c.editIndex), c.editLow, c.editHigh});
     }
   };
   for (int32_t page = 0; page <= 23; ++page) {
@@ -60,8 +60,10 @@ TEST(InitialSettings, EveryFieldStartsWithinTheLimitsItsPageDeclares) {
   ASSERT_GT(fields.size(), 100u);
   for (const FieldAtCursor& f : fields) {
     if (f.low >= f.high) continue;  // a line the knob does not edit (the logic writes its word)
-    EXPECT_GE(f.value, f.low) << f.label << " on page " << f.page << " setting " << f.setting << " line " << f.line;
-    EXPECT_LE(f.value, f.high) << f.label << " on page " << f.page << " setting " << f.setting << " line " << f.line;
+    EXPECT_GE(f.value, f.low) << f.label << " on page " << f.page << " setting " << f.setting << " line "
+                              << f.line;
+    EXPECT_LE(f.value, f.high) << f.label << " on page " << f.page << " setting " << f.setting << " line "
+                               << f.line;
   }
   EXPECT_TRUE(fresh->rec.fatals.empty());
 }
@@ -73,18 +75,28 @@ TEST(InitialSettings, LogicCopiesAgreeWithTheirWords) {
     int32_t LogicState::*copy;
     Var label;
   } pairs[] = {
-      {&LogicState::routeSet, Var::routsatzw},        {&LogicState::routeNo, Var::routnrw},
-      {&LogicState::legNo, Var::legnrw},              {&LogicState::txtnr, Var::txtnrw},
-      {&LogicState::mcSetting, Var::mcw},             {&LogicState::setting, Var::setpnrw},
-      {&LogicState::windType, Var::windtypw},         {&LogicState::gotoWp, Var::wpgotow},
-      {&LogicState::glideRatio, Var::glzw},           {&LogicState::fieldElevation, Var::elevmw},
-      {&LogicState::sectorFirstStart, Var::wpfanfw},  {&LogicState::sectorFirstEnd, Var::wpfendw},
-      {&LogicState::sectorFirstGoal, Var::wpszielw},  {&LogicState::routeFrom, Var::rtfvonw},
-      {&LogicState::routeTo, Var::rtfnachw},          {&LogicState::sectorSecondStart, Var::wpsanfw},
-      {&LogicState::sectorSecondEnd, Var::wpsendw},   {&LogicState::sectorSecondGoal, Var::wpfzielw},
+      {&LogicState::routeSet, Var::routsatzw},
+      {&LogicState::routeNo, Var::routnrw},
+      {&LogicState::legNo, Var::legnrw},
+      {&LogicState::txtnr, Var::txtnrw},
+      {&LogicState::mcSetting, Var::mcw},
+      {&LogicState::setting, Var::setpnrw},
+      {&LogicState::windType, Var::windtypw},
+      {&LogicState::gotoWp, Var::wpgotow},
+      {&LogicState::glideRatio, Var::glzw},
+      {&LogicState::fieldElevation, Var::elevmw},
+      {&LogicState::sectorFirstStart, Var::wpfanfw},
+      {&LogicState::sectorFirstEnd, Var::wpfendw},
+      {&LogicState::sectorFirstGoal, Var::wpszielw},
+      {&LogicState::routeFrom, Var::rtfvonw},
+      {&LogicState::routeTo, Var::rtfnachw},
+      {&LogicState::sectorSecondStart, Var::wpsanfw},
+      {&LogicState::sectorSecondEnd, Var::wpsendw},
+      {&LogicState::sectorSecondGoal, Var::wpfzielw},
   };
   Panel p;
-  for (const auto& pair : pairs) EXPECT_EQ(p.sim->logic.*pair.copy, GetWord(*p.sim, pair.label)) << pair.label;
+  for (const auto& pair : pairs)
+    EXPECT_EQ(p.sim->logic.*pair.copy, GetWord(*p.sim, pair.label)) << pair.label;
   for (int line = 1; line <= 6; ++line)
     EXPECT_EQ(p.sim->logic.infoType[line], GetWord(*p.sim, InfoTypeVar(line))) << "info line " << line;
 }
@@ -95,7 +107,8 @@ TEST(InitialSettings, RouteAndLegAgree) {
   const Simulator& sim = *p.sim;
   const LogicState& lg = sim.logic;
   ASSERT_GT(lg.legCount, 0);
-  for (int e = 0; e < kRouteEntries; ++e) EXPECT_EQ(RouteEntry(sim, e) != 0, e < lg.legCount) << "entry " << e;
+  for (int e = 0; e < kRouteEntries; ++e)
+    EXPECT_EQ(RouteEntry(sim, e) != 0, e < lg.legCount) << "entry " << e;
   EXPECT_GE(lg.legNo, 1);
   EXPECT_LT(lg.legNo, lg.legCount);
   EXPECT_NE(lg.gotoWp, 0);

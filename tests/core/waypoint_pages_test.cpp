@@ -242,7 +242,6 @@ TEST(GotoPage, ShowsTheTargetRelativeToTheTrack) {
   EXPECT_EQ(GetWord(*sim, Var::lcd4), 0);
 }
 
-
 // The screen row as text.
 std::string ScreenRow(const Simulator& sim, int row) {
   const auto* cells = sim.render.screen.data() + row * kScreenColumns;
@@ -274,7 +273,8 @@ TEST(WaypointPage, EveryBuiltInWaypointShowsWhenBrowsedTo) {
       Redraw(sim);
       char number[8];
       std::snprintf(number, sizeof number, "%04d ", n);
-      EXPECT_EQ(ScreenRow(sim, 3).substr(0, 17), number + std::string(l.list[i].substr(0, 12))) << "record " << n;
+      EXPECT_EQ(ScreenRow(sim, 3).substr(0, 17), number + std::string(l.list[i].substr(0, 12)))
+          << "record " << n;
     }
   }
   EXPECT_TRUE(p->rec.fatals.empty());

@@ -54,9 +54,11 @@ struct Placed {
 std::vector<Placed> DesignedControls(QWidget& parent) {
   std::vector<Placed> controls;
   for (QWidget* w : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || w->isWindow()) continue;
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || w->isWindow())
+      continue;
     if (qobject_cast<QMenuBar*>(w)) continue;
-    controls.push_back({w, qobject_cast<ShapeWidget*>(w) != nullptr || qobject_cast<FocusRing*>(w) != nullptr});
+    controls.push_back(
+        {w, qobject_cast<ShapeWidget*>(w) != nullptr || qobject_cast<FocusRing*>(w) != nullptr});
   }
   return controls;
 }
@@ -113,7 +115,8 @@ void PanelLayoutTest::displayAreaSitsOnTheFace() {
   QWidget& client = app->mainWindow().client();
   const QRect display = Child<QWidget>(client, "Picture1")->geometry();
   const QRect face = Child<QWidget>(client, "Shape1")->geometry();
-  QCOMPARE(display.size(), QSize(Display::kWidth + 2 * DisplayWidget::kBorder, Display::kHeight + 2 * DisplayWidget::kBorder));
+  QCOMPARE(display.size(), QSize(Display::kWidth + 2 * DisplayWidget::kBorder,
+                                 Display::kHeight + 2 * DisplayWidget::kBorder));
   QVERIFY(face.contains(display));
   QVERIFY(std::abs(display.center().x() - face.center().x()) <= 1);
   QVERIFY(Child<QWidget>(client, "Label1")->geometry().bottom() < display.top());
@@ -163,7 +166,8 @@ void PanelLayoutTest::clientAreaLiesBelowTheMenuBar() {
 
 void PanelLayoutTest::windowsHaveFixedSizes_data() {
   QTest::addColumn<QString>("window");
-  for (const char* window : {"KvHelpF1", "KvInfoF1", "DU1VBildF1", "KVDateiF1"}) QTest::newRow(window) << window;
+  for (const char* window : {"KvHelpF1", "KvInfoF1", "DU1VBildF1", "KVDateiF1"})
+    QTest::newRow(window) << window;
 }
 
 // The companion windows have a fixed size: the user cannot stretch them.

@@ -119,7 +119,8 @@ class LessonBookTest : public QObject {
     QVERIFY(!loaded.title.contains(QLatin1Char('\n')));
     QVERIFY(!loaded.text.trimmed().isEmpty());
     for (int other = 0; other <= kLastLesson; ++other)
-      if (other != lesson) QVERIFY2(LoadLesson(other, english).title != loaded.title, qPrintable(loaded.title));
+      if (other != lesson)
+        QVERIFY2(LoadLesson(other, english).title != loaded.title, qPrintable(loaded.title));
     QVERIFY(LoadLesson(lesson, !english).title != loaded.title);  // translated
   }
 
