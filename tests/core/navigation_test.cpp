@@ -196,9 +196,7 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
   struct Case {
     int32_t line, page;
   } cases[] = {
-      // Info lines with the start-up types 25, 3, 5, 27, 28, 29.
-      {0, 14}, {1, 9}, {2, 9}, {7, 17}, {8, 19}, {9, 21},
-      // The fixed lines.
+      // The fixed lines (the info lines follow their types, below).
       {3, 4}, {4, 9}, {5, 13}, {6, 14},
       {10, 0}, {-1, 0},
   };
@@ -211,6 +209,45 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
     EXPECT_EQ(p->sim->logic.openedFromMenu, 0) << "line " << c.line;
     EXPECT_EQ(p->sim->logic.pageListPos, 0) << "line " << c.line;
   }
+}
+
+// Each of the six info lines opens the page of the type it holds, the same
+// page that type opens from the first line, whatever the other lines hold.
+// The cursor line of info line k is the one whose knob edits k's type word.
+TEST(EnterOnMainPage, EachInfoLineOpensThePageOfItsOwnType) {
+  auto p = Panel::Running();
+  Simulator& sim = *p->sim;
+  const auto enterOnLine = [&](int32_t line) {
+    p->ShowPage(0, line);
+    EnterKey(sim);
+    const int32_t page = sim.logic.txtnr;
+    p->ShowPage(0, 0);
+    return page;
+  };
+  const auto setAllTypes = [&](int32_t type) {
+    for (int k = 1; k <= 6; ++k) SetWord(sim, InfoTypeVar(k), type);
+  };
+  std::vector<int32_t> pageOfType;
+  for (int32_t type = 0; type <= 31; ++type) {
+    setAllTypes(0);
+    SetWord(sim, Var::infnr1w, type);
+    pageOfType.push_back(enterOnLine(0));
+  }
+  int infoLinesFound = 0;
+  for (int32_t line = 0; line <= 9; ++line) {
+    p->ShowPage(0, line);
+    Redraw(sim);
+    for (int k = 1; k <= 6; ++k) {
+      if (sim.cursor.editIndex != LabelIndex(sim, InfoTypeVar(k))) continue;
+      ++infoLinesFound;
+      for (int32_t type = 0; type <= 31; ++type) {
+        setAllTypes(type == 1 ? 2 : 1);  // the other lines open another page
+        SetWord(sim, InfoTypeVar(k), type);
+        EXPECT_EQ(enterOnLine(line), pageOfType[type]) << "info line " << k << " type " << type;
+      }
+    }
+  }
+  EXPECT_EQ(infoLinesFound, 6);
 }
 
 TEST(EnterOnMainPage, InfoLinesFollowTheirTypeWords) {
