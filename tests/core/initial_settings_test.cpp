@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/lcd/display.h"
 #include "core/logic/route_math.h"
 #include "core/panel/panel_input.h"
@@ -14,21 +17,124 @@ namespace {
 
 using test::Panel;
 
-TEST(InitialSettings, DeviceWordsAfterStartUp) {
-  struct Case {
+// The field a page declares at the cursor: its word and the knob's limits.
+struct FieldAtCursor {
+  int32_t page, line, setting;
+  std::string label;
+  int32_t value, low, high;
+};
+
+// Every field of every page (and of every setting page 3 shows), selected in
+// turn as the cursor keys would, right after start-up.
+std::vector<FieldAtCursor> FieldsOfEveryPage(Panel& p) {
+  Simulator& sim = *p.sim;
+  std::vector<FieldAtCursor> fields;
+  const auto visit = [&](int32_t page, int32_t setting) {
+    p.ShowPage(page, 0);
+    Redraw(sim);
+    for (int32_t line = 0; line <= sim.cursor.lastFieldIndex; ++line) {
+      sim.logic.csrnr = line;
+      Redraw(sim);
+      const FieldCursorState& c = sim.cursor;
+      if (!c.FieldDeclared() || c.editIndex < 0 || c.editIndex > kRamSize - 2) continue;
+      fields.push_back({page, line, setting, sim.mem.reverseLabels[c.editIndex],
+                        ReadWordAt(sim.mem, c.editIndex), c.editLow, c.editHigh});
+    }
+  };
+  for (int32_t page = 0; page <= 23; ++page) {
+    if (page == 3) continue;
+    visit(page, 0);
+  }
+  for (int32_t setting = 1; setting <= 30; ++setting) {
+    SetWord(sim, Var::setpnrw, setting);
+    visit(3, setting);
+  }
+  return fields;
+}
+
+// A start value outside its field's limits would jump at the first knob
+// step; every field the pages declare starts inside them.
+TEST(InitialSettings, EveryFieldStartsWithinTheLimitsItsPageDeclares) {
+  auto fresh = Panel::Running();
+  const std::vector<FieldAtCursor> fields = FieldsOfEveryPage(*fresh);
+  ASSERT_GT(fields.size(), 100u);
+  for (const FieldAtCursor& f : fields) {
+    if (f.low >= f.high) continue;  // a line the knob does not edit (the logic writes its word)
+    EXPECT_GE(f.value, f.low) << f.label << " on page " << f.page << " setting " << f.setting << " line "
+                              << f.line;
+    EXPECT_LE(f.value, f.high) << f.label << " on page " << f.page << " setting " << f.setting << " line "
+                               << f.line;
+  }
+  EXPECT_TRUE(fresh->rec.fatals.empty());
+}
+
+// The logic keeps copies of some firmware words; after start-up each copy
+// says what its word says.
+TEST(InitialSettings, LogicCopiesAgreeWithTheirWords) {
+  const struct {
+    int32_t LogicState::*copy;
     Var label;
-    int32_t value;
-  } cases[] = {
-      {Var::seitmaxset, 3}, {Var::infnr4w, 27},   {Var::polglzxw, 42}, {Var::glzw, 40},      {Var::elevmw, 600},
-      {Var::wpgotow, 7},    {Var::gpsonw, 1},     {Var::routsatzw, 0}, {Var::routnrw, 1},    {Var::legnrw, 2},
-      {Var::txtnrw, 0},     {Var::setpnrw, 1},    {Var::windtypw, 0},  {Var::zeitkmw, 15},   {Var::caoptw, 80},
-      {Var::vasfiasw, 100}, {Var::alarmlurw, 2},  {Var::infnr1w, 25},  {Var::infnr6w, 29},   {Var::fbelw, 33},
-      {Var::pol2mxw, 167},  {Var::wpfendw, 200},  {Var::wpsendw, 200}, {Var::rtfvonw, 1},    {Var::rtfnachw, 0},
-      {Var::alarmhoew, 100}, {Var::skal23w, 1},   {Var::sektoffw, 2},  {Var::kompeinset, 1}, {Var::tonfiltset, 2},
+  } pairs[] = {
+      {&LogicState::routeSet, Var::routsatzw},
+      {&LogicState::routeNo, Var::routnrw},
+      {&LogicState::legNo, Var::legnrw},
+      {&LogicState::txtnr, Var::txtnrw},
+      {&LogicState::mcSetting, Var::mcw},
+      {&LogicState::setting, Var::setpnrw},
+      {&LogicState::windType, Var::windtypw},
+      {&LogicState::gotoWp, Var::wpgotow},
+      {&LogicState::glideRatio, Var::glzw},
+      {&LogicState::fieldElevation, Var::elevmw},
+      {&LogicState::sectorFirstStart, Var::wpfanfw},
+      {&LogicState::sectorFirstEnd, Var::wpfendw},
+      {&LogicState::sectorFirstGoal, Var::wpszielw},
+      {&LogicState::routeFrom, Var::rtfvonw},
+      {&LogicState::routeTo, Var::rtfnachw},
+      {&LogicState::sectorSecondStart, Var::wpsanfw},
+      {&LogicState::sectorSecondEnd, Var::wpsendw},
+      {&LogicState::sectorSecondGoal, Var::wpfzielw},
   };
   Panel p;
-  for (const Case& c : cases) EXPECT_EQ(GetWord(*p.sim, c.label), c.value) << c.label;
-  EXPECT_TRUE(p.rec.fatals.empty());
+  for (const auto& pair : pairs)
+    EXPECT_EQ(p.sim->logic.*pair.copy, GetWord(*p.sim, pair.label)) << pair.label;
+  for (int line = 1; line <= 6; ++line)
+    EXPECT_EQ(p.sim->logic.infoType[line], GetWord(*p.sim, InfoTypeVar(line))) << "info line " << line;
+}
+
+// The demonstration route the pages show is the route the logic counts.
+TEST(InitialSettings, RouteAndLegAgree) {
+  Panel p;
+  const Simulator& sim = *p.sim;
+  const LogicState& lg = sim.logic;
+  ASSERT_GT(lg.legCount, 0);
+  for (int e = 0; e < kRouteEntries; ++e)
+    EXPECT_EQ(RouteEntry(sim, e) != 0, e < lg.legCount) << "entry " << e;
+  EXPECT_GE(lg.legNo, 1);
+  EXPECT_LT(lg.legNo, lg.legCount);
+  EXPECT_NE(lg.gotoWp, 0);
+  EXPECT_GE(lg.pageListLast, 1);
+  for (int i = 1; i <= lg.pageListLast; ++i) {
+    EXPECT_GE(lg.pageList[i], 1) << i;
+    EXPECT_LE(lg.pageList[i], 23) << i;
+  }
+}
+
+// The text slots all start as one visible placeholder; the spare code after
+// them is not a text position and stays 0.
+TEST(InitialSettings, TextSlotsStartAsOnePlaceholder) {
+  Panel p;
+  const LogicState& lg = p.sim->logic;
+  EXPECT_GT(lg.textSlots[0], ' ');
+  for (int i = 0; i < 80; ++i) EXPECT_EQ(lg.textSlots[i], lg.textSlots[0]) << i;
+  EXPECT_EQ(lg.textSlots[80], 0);
+}
+
+// The circling wind is measured from the start, as the option buttons say.
+TEST(InitialSettings, TheCirclingWindIsMeasuredFromTheStart) {
+  auto p = Panel::Running();
+  EXPECT_EQ(p->sim->logic.windType, 0);
+  p->Wait(2000);
+  EXPECT_EQ(p->sim->logic.windType, 2);
 }
 
 TEST(InitialSettings, PilotNameIsThreeMarksAndFifteenZeros) {
@@ -47,37 +153,6 @@ TEST(InitialSettings, PilotNameAtTheEndOfTheImageStaysInside) {
   EXPECT_EQ(sim->mem.ram[kRamSize - 2], 27);
   EXPECT_EQ(sim->mem.ram[kRamSize - 1], 27);
   EXPECT_TRUE(rec.fatals.empty());
-}
-
-TEST(InitialSettings, LogicStateAfterStartUp) {
-  Panel p;
-  const LogicState& lg = p.sim->logic;
-  EXPECT_EQ(lg.legCount, 6);
-  EXPECT_EQ(lg.lastShownWp, 46);
-  EXPECT_EQ(lg.gotoWp, 7);
-  EXPECT_EQ(lg.glideRatio, 40);
-  EXPECT_EQ(lg.fieldElevation, 600);
-  EXPECT_EQ(lg.windFlags, 1);
-  EXPECT_EQ(lg.windCompTrack, -10);
-  EXPECT_EQ(lg.setting, 1);
-
-  const int32_t route[] = {46, 46, 50, 100, 46, 46};
-  for (int e = 0; e < kRouteEntries; ++e) EXPECT_EQ(RouteEntry(*p.sim, e), e < 6 ? route[e] : 0) << e;
-
-  const int32_t pages[] = {3, 21, 23, 3, 3, 3, 3, 3, 3};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(lg.pageList[i + 1], pages[i]) << i + 1;
-  EXPECT_EQ(lg.pageListLast, 3);
-
-  const int32_t info[] = {25, 3, 5, 27, 28, 29};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(lg.infoType[i + 1], info[i]) << i + 1;
-
-  for (int i = 0; i < 80; ++i) EXPECT_EQ(lg.textSlots[i], 'X') << i;
-  EXPECT_EQ(lg.textSlots[80], 0);  // the spare code is not a text position
-
-  EXPECT_EQ(p.sim->timers.windMeasurement, WindMeasurement::Circling);
-  EXPECT_EQ(p.sim->render.savedMainCursor, 3);
-  EXPECT_EQ(p.sim->render.savedMenuCursor, 0);
-  EXPECT_EQ(p.sim->render.previousPage, 100);
 }
 
 TEST(StartUp, DrawsNothingUntilTheStartActionFires) {

@@ -2,6 +2,7 @@
 
 #include "core/logic/menu_tree.h"
 #include "core/logic/navigation.h"
+#include "core/panel/panel_input.h"
 #include "tests/core/panel_fixture.h"
 
 namespace di1 {
@@ -95,17 +96,62 @@ TEST(MenuTree, SubmenuThreeIgnoresEnterAndMenuLeavesIt) {
   EXPECT_EQ(p->sim->logic.openedFromMenu, 0);
 }
 
-TEST(MenuTree, InfoTypesOpenTheirPages) {
-  struct Case {
-    int32_t first, last, page;
-  } cases[] = {
-      {1, 1, 5},   {2, 2, 15},  {3, 6, 9},    {7, 7, 10},   {8, 8, 6},    {9, 9, 7},
-      {10, 14, 6}, {15, 17, 10}, {18, 22, 22}, {23, 23, 11}, {24, 24, 3}, {25, 26, 14},
-      {27, 27, 17}, {28, 28, 19}, {29, 29, 21}, {30, 30, 13},
-  };
-  for (const Case& c : cases)
-    for (int32_t type = c.first; type <= c.last; ++type) EXPECT_EQ(InfoTypePage(type), c.page) << type;
-  for (int32_t type : {0, -1, 31, 255}) EXPECT_FALSE(InfoTypePage(type).has_value()) << type;
+// The page number a screen shows in its top left corner, or -1.
+int32_t ShownPageNumber(const Simulator& sim) {
+  const auto& s = sim.render.screen;
+  const auto digit = [](uint8_t c) { return c >= '0' && c <= '9'; };
+  if (!digit(s[0]) || !digit(s[1]) || s[2] != ' ') return -1;
+  return (s[0] - '0') * 10 + (s[1] - '0');
+}
+
+int NonBlankCells(const Simulator& sim) {
+  int count = 0;
+  for (uint8_t c : sim.render.screen) count += c != ' ' && c != 0;
+  return count;
+}
+
+// Every info type the knob offers on an info line, opened with Enter as a
+// pilot does it: the page that opens names itself (its number on the screen,
+// where the page shows one, and in the heading of its help), shows more than
+// its heading, and Menu brings back the main page with the line and its type
+// as they were. Which page each type opens is recorded, screen by screen, in
+// the golden transcript info_type_pages.
+TEST(EnterOnMainPage, EveryInfoTypeOpensAPageThatNamesItself) {
+  auto p = Panel::Running();
+  Simulator& sim = *p->sim;
+  for (int i = 0; i < 3; ++i) TasterUp_Click(sim);
+  ASSERT_EQ(sim.logic.csrnr, 0);  // info line 1
+  const int32_t lowest = sim.cursor.editLow;
+  const int32_t highest = sim.cursor.editHigh;
+  ASSERT_LT(lowest, highest);
+  while (GetWord(sim, Var::infnr1w) > lowest) KnopfDec_Click(sim);
+
+  std::vector<int32_t> typesWithoutPage;
+  for (int32_t type = lowest; type <= highest; ++type) {
+    SCOPED_TRACE("info type " + std::to_string(type));
+    ASSERT_EQ(GetWord(sim, Var::infnr1w), type);
+    TasterEnter_Click(sim);
+    const int32_t page = sim.logic.txtnr;
+    if (page == 0) {
+      typesWithoutPage.push_back(type);
+    } else {
+      EXPECT_GE(page, 1);
+      EXPECT_LE(page, 23);
+      EXPECT_EQ(GetWord(sim, Var::txtnrw), page);
+      const int32_t shown = ShownPageNumber(sim);
+      if (shown >= 0) EXPECT_EQ(shown, page);
+      const std::string heading = "SEITE " + std::to_string(page) + ":";
+      EXPECT_EQ(sim.help.text.substr(0, heading.size()), heading);
+      EXPECT_GT(NonBlankCells(sim), 2 * kScreenColumns);
+      TasterMenu_Click(sim);
+    }
+    EXPECT_EQ(sim.logic.txtnr, 0);
+    EXPECT_EQ(sim.logic.csrnr, 0);
+    EXPECT_EQ(GetWord(sim, Var::infnr1w), type);
+    KnopfInc_Click(sim);
+  }
+  EXPECT_EQ(GetWord(sim, Var::infnr1w), highest);  // the knob stops at the last type
+  EXPECT_EQ(typesWithoutPage, std::vector<int32_t>{31});
 }
 
 TEST(MenuScreens, ACursorBeyondAScreenSwitchesScreens) {
@@ -150,9 +196,7 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
   struct Case {
     int32_t line, page;
   } cases[] = {
-      // Info lines with the start-up types 25, 3, 5, 27, 28, 29.
-      {0, 14}, {1, 9}, {2, 9}, {7, 17}, {8, 19}, {9, 21},
-      // The fixed lines.
+      // The fixed lines (the info lines follow their types, below).
       {3, 4}, {4, 9}, {5, 13}, {6, 14},
       {10, 0}, {-1, 0},
   };
@@ -167,10 +211,49 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
   }
 }
 
+// Each of the six info lines opens the page of the type it holds, the same
+// page that type opens from the first line, whatever the other lines hold.
+// The cursor line of info line k is the one whose knob edits k's type word.
+TEST(EnterOnMainPage, EachInfoLineOpensThePageOfItsOwnType) {
+  auto p = Panel::Running();
+  Simulator& sim = *p->sim;
+  const auto enterOnLine = [&](int32_t line) {
+    p->ShowPage(0, line);
+    EnterKey(sim);
+    const int32_t page = sim.logic.txtnr;
+    p->ShowPage(0, 0);
+    return page;
+  };
+  const auto setAllTypes = [&](int32_t type) {
+    for (int k = 1; k <= 6; ++k) SetWord(sim, InfoTypeVar(k), type);
+  };
+  std::vector<int32_t> pageOfType;
+  for (int32_t type = 0; type <= 31; ++type) {
+    setAllTypes(0);
+    SetWord(sim, Var::infnr1w, type);
+    pageOfType.push_back(enterOnLine(0));
+  }
+  int infoLinesFound = 0;
+  for (int32_t line = 0; line <= 9; ++line) {
+    p->ShowPage(0, line);
+    Redraw(sim);
+    for (int k = 1; k <= 6; ++k) {
+      if (sim.cursor.editIndex != LabelIndex(sim, InfoTypeVar(k))) continue;
+      ++infoLinesFound;
+      for (int32_t type = 0; type <= 31; ++type) {
+        setAllTypes(type == 1 ? 2 : 1);  // the other lines open another page
+        SetWord(sim, InfoTypeVar(k), type);
+        EXPECT_EQ(enterOnLine(line), pageOfType[type]) << "info line " << k << " type " << type;
+      }
+    }
+  }
+  EXPECT_EQ(infoLinesFound, 6);
+}
+
 TEST(EnterOnMainPage, InfoLinesFollowTheirTypeWords) {
   struct Case {
     int32_t type, page;
-  } cases[] = {{1, 5}, {24, 3}, {30, 13}, {0, 0}, {31, 0}};
+  } cases[] = {{1, 5}, {24, 3}, {30, 13}, {0, 0}, {31, 0}, {-1, 0}, {255, 0}};
   for (const Case& c : cases) {
     auto p = Panel::Running();
     SetWord(*p->sim, Var::infnr5w, c.type);

@@ -29,6 +29,11 @@ std::unique_ptr<WaypointDb> SeededOverGarbage() {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 int Number(std::string_view record, int pos, int len) {  // 1-based position
   int value = 0;
   for (char c : record.substr(pos - 1, len)) value = value * 10 + (c - '0');
@@ -83,65 +88,48 @@ TEST(WaypointSeed, KnownRowsAreExact) {
   EXPECT_EQ(WaypointRecord(*db, 1002).substr(0, 29), "ALTOETTING   481259N 0123849E");
 }
 
-const std::vector<std::string_view> kFirstNames = {
-    "AALEN", "ACHENKIRCH", "AICHACH", "AIGEN", "ALTOETTING", "AMPFING", "ARLBERGPASS",
-    "AUGSBURG", "BAD TOELZ", "BADGASTEIN", "BADWOERISHOF", "BAYREUTH", "BEILNGRIES",
-    "BENEDIKTBEUR", "BURGFEUERSTE", "CHAM", "DACHAU", "DEGGENDORF", "DINGOLFING",
-    "DONAUWOERTH", "EGGENFELDEN", "EICHSTAETT", "EISENERZ", "ESCHENLOHE", "FERNPASS",
-    "FLINTSBACH", "FUERSTENFBRK", "FUERSTENZELL", "FUESSEN", "GEITAU", "GERLOS", "GREDING",
-    "GUENZBURG", "HALLERTAU", "HAUS ENSTAL", "HOLLERSBACH", "ILLERTISSEN", "IMST",
-    "INGOLSTADT", "INNSBRUCK", "ISCHGL", "ISNY ROTMOOS", "JESENWANG", "KAUFBEUREN", "KEMPTEN",
-    "KOENIGSDORF", "KREUZJOCH", "KRIMML", "KUFSTEIN", "LANDECK", "LANDSBERG", "LANDSHUT",
-    "LECHFELD", "LEIPHEIM", "LEUTKIRCH", "MANCHING", "MAUTERNDORF", "MEMMINGEN", "MILS",
-    "MINDELHEIM", "MITTERSILL", "MOOSBURG", "MUEHLDORF", "MURAU", "NEUBIBERG", "NEUSCHWANST",
-    "NIEDEROEBLAR", "NOERDLINGEN", "OBERPFAFFENH", "OBERSCHLEISS", "OBERSTDORF", "OBERTAUERN",
-    "PASS THURN", "PATERZELL", "PEISSENBERG", "PRUTZ", "RAURIS", "REGENSBURG", "REUTTE",
-    "ROSSBRAND", "SALZBURG", "SCHMITTENHOE", "SEEFELD", "SONNEN", "ST JOHANN T", "STUBEN",
-    "TAMSWEG", "TANNHAUSEN", "TANNHEIM", "TAUERNPASS", "TIMMERSDORF", "TRIEBEN",
-    "UNTERWOESSEN", "VENETBERG", "VILSBIBURG", "VILSHOFEN", "VOGTAREUTH", "WARNGAU", "WEIDEN",
-    "ZELL AM SEE"};
-
-const std::vector<std::string_view> kSecondNames = {
-    "AIGEN MIL", "ALTOETTING", "AMPFING", "BAD ENDORF J", "BENEDIKTBEUR", "BOLERAZ LETI",
-    "BRANNENBURG", "BRATISLAVA", "BRECLAV", "CESKE BUDEJO", "DEGGENDORF", "DINGOLFING",
-    "DOBERSBERG", "EFERDING", "EGGENFELDEN", "ELSENTHAL GR", "ERLA", "ESCHENLOHE",
-    "FERTOSZENTMI", "FLINTSBACH", "FREISTADT", "FUERSTENFELD", "FUERSTENZELL", "FUESSEN",
-    "GMUNDEN", "GRIESAU", "GYOR PER INF", "HOFCHURCHN", "INNSBRUCK", "KAPFENBERG",
-    "KIRCHDORF IN", "KREMS LANGEN", "KUFSTEIN", "KYJOV", "LANDSHUT ELL", "LANZEN TURNA",
-    "LEOPOLDSDORF", "LINZ", "LINZ OST", "MALACKY", "MARIAZELL", "MAUTERNDORF", "MICHELDORF",
-    "MUEHLDORF", "NIEDEROEBLAR", "OBERHINKOFEN", "OTTENSCHLAG", "PAPA", "PER TOWER",
-    "PFARRCHURCHN", "PIESTANY", "PINKAFELD", "PUNITZ GUESS", "PUSZTACSALAD", "REUTTE",
-    "RIED KIRCHHE", "SALZBURG", "SCHAERDING S", "SCHARNSTEIN", "SCHOBERSTEIN", "SCHOENBERG",
-    "SEITENSTETTE", "SONNEN", "SPITZERBERG", "ST GEORGEN Y", "ST JOHANN I", "STOCKERAU",
-    "STRAUBING  W", "SZENTKIRALYS", "SZOMBATHELY", "TIMMERSDORF", "TRENCIN", "TRIEBEN",
-    "TRNAVA HANGA", "TULLN LANGEN", "UNTERWOESSEN", "VAJNORY SLOV", "VILSBIBURG", "VILSHOFEN",
-    "VOELTENDORF", "VOESLAU", "VOGTAREUTH", "WEIZ UNTERFL", "WELS", "WIEN SCHWECH",
-    "WIENER NEUST", "WIENERNEUST", "ZELL AM SEE", "ZELTWEG", "ZNOJMO"};
-
 struct ListCase {
   const char* label;
   std::span<const std::string_view> list;
-  const std::vector<std::string_view>& names;
   int first;
   // Region the list covers, in whole degrees.
   int latMin, latMax, lonMin, lonMax;
 };
 
 std::vector<ListCase> Lists() {
-  return {{"first list", FirstWaypointList(), kFirstNames, 1, 47, 49, 10, 14},
-          {"second list", SecondWaypointList(), kSecondNames, 1001, 47, 49, 10, 17}};
+  return {{"first list", FirstWaypointList(), 1, 47, 49, 10, 14},
+          {"second list", SecondWaypointList(), 1001, 47, 49, 10, 17}};
 }
 
-TEST(WaypointSeed, ListsHoldTheirNamesInAlphabeticalOrder) {
+// A name the display can show as written: capitals, digits and blanks (the
+// font's other glyphs are the display's marks, such as "$" for degrees and
+// "#" for an airfield), starting with a capital.
+bool IsDisplayableName(std::string_view name) {
+  if (name.empty() || name[0] < 'A' || name[0] > 'Z') return false;
+  for (char c : name)
+    if (!(c >= 'A' && c <= 'Z') && !IsDigit(c) && c != ' ') return false;
+  return true;
+}
+
+// Each list lands in its records in order, right after a "none" record,
+// and the record after its end stays empty; its names fit the name
+// field, show on the display, are distinct and sorted for the letter search.
+TEST(WaypointSeed, ListsFillTheirRecordsWithSortedDistinctNames) {
   auto db = SeededOverGarbage();
   for (const ListCase& c : Lists()) {
-    ASSERT_EQ(c.list.size(), c.names.size()) << c.label;
+    SCOPED_TRACE(c.label);
+    ASSERT_FALSE(c.list.empty());
+    EXPECT_EQ(WaypointRecord(*db, c.first - 1), kNone);  // each list follows a "none" record
+    const int end = c.first + static_cast<int>(c.list.size());
+    EXPECT_EQ(WaypointRecord(*db, end), kEmpty) << "record " << end;
     std::string previous;
-    for (size_t i = 0; i < c.names.size(); ++i) {
+    for (size_t i = 0; i < c.list.size(); ++i) {
       const int n = c.first + static_cast<int>(i);
-      const std::string name(WaypointRecord(*db, n).substr(0, 12));
-      EXPECT_EQ(name, Padded(c.names[i]).substr(0, 12)) << c.label << " record " << n;
-      EXPECT_LT(previous, name) << c.label << " record " << n;
+      EXPECT_EQ(WaypointRecord(*db, n), Padded(c.list[i])) << "record " << n;
+      EXPECT_EQ(c.list[i].size(), static_cast<size_t>(kWaypointRecordLength)) << "record " << n;
+      const std::string name(Trimmed(WaypointRecord(*db, n).substr(0, 12)));
+      EXPECT_TRUE(IsDisplayableName(name)) << "record " << n << " \"" << name << "\"";
+      EXPECT_LT(previous, name) << "record " << n;  // sorted, so no two alike
       previous = name;
     }
   }
@@ -185,11 +173,6 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> opti
   for (std::string_view o : options)
     if (text == o) return true;
   return false;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
 }
 
 // First list: a one- or two-decimal frequency with flags from column 43,

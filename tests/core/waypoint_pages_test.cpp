@@ -3,8 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "core/logic/logic_pass.h"
 #include "core/logic/pages/page_sections.h"
+#include "core/logic/waypoint_db_lists.h"
+#include "core/panel/panel_input.h"
+#include "tests/core/panel_fixture.h"
 #include "tests/support/logic_fixture.h"
 
 namespace di1 {
@@ -232,6 +240,44 @@ TEST(GotoPage, ShowsTheTargetRelativeToTheTrack) {
   EXPECT_EQ(test::SlotText(*sim, 16, 9), "122.500  ");
   EXPECT_EQ(GetWord(*sim, Var::lcd2), 90);
   EXPECT_EQ(GetWord(*sim, Var::lcd4), 0);
+}
+
+// The screen row as text.
+std::string ScreenRow(const Simulator& sim, int row) {
+  const auto* cells = sim.render.screen.data() + row * kScreenColumns;
+  return std::string(cells, cells + kScreenColumns);
+}
+
+// The database range page 13 declares is the built-in first list, and every
+// built-in waypoint shows its number and name on page 13 when browsed to.
+TEST(WaypointPage, EveryBuiltInWaypointShowsWhenBrowsedTo) {
+  auto p = test::Panel::Running();
+  Simulator& sim = *p->sim;
+  p->ShowPage(13, 1);
+  Redraw(sim);  // the knob now edits the part shown
+  for (int i = 0; i < 4; ++i) KnopfInc_Click(sim);
+  ASSERT_EQ(GetWord(sim, Var::wpeditw), 4);  // the database range
+  EXPECT_EQ(GetWord(sim, Var::wpanflw), 1);
+  EXPECT_EQ(GetWord(sim, Var::wpendlw), static_cast<int32_t>(FirstWaypointList().size()));
+  for (int i = 0; i < 4; ++i) KnopfDec_Click(sim);
+  ASSERT_EQ(GetWord(sim, Var::wpeditw), 0);  // browsing
+
+  const struct {
+    std::span<const std::string_view> list;
+    int first;
+  } lists[] = {{FirstWaypointList(), 1}, {SecondWaypointList(), 1001}};
+  for (const auto& l : lists) {
+    for (size_t i = 0; i < l.list.size(); ++i) {
+      const int n = l.first + static_cast<int>(i);
+      SetWord(sim, Var::wpdspw, n);
+      Redraw(sim);
+      char number[8];
+      std::snprintf(number, sizeof number, "%04d ", n);
+      EXPECT_EQ(ScreenRow(sim, 3).substr(0, 17), number + std::string(l.list[i].substr(0, 12)))
+          << "record " << n;
+    }
+  }
+  EXPECT_TRUE(p->rec.fatals.empty());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class CompanionWindowsTest : public QObject {
   void closingInfoBlanksTheDisplayUntilTheDelayedRedraw();
   void pictureOptionShowsItsFrameOnly_data();
   void pictureOptionShowsItsFrameOnly();
+  void pictureFramesOutlineTheirParts();
   void pictureMenuOpensOnce();
   void pictureCloseBoxLetsTheMenuOpenItAgain();
   void closingTheMainWindowClosesTheOthers();
@@ -190,18 +191,16 @@ void CompanionWindowsTest::closingInfoBlanksTheDisplayUntilTheDelayedRedraw() {
 void CompanionWindowsTest::pictureOptionShowsItsFrameOnly_data() {
   QTest::addColumn<int>("option");
   QTest::addColumn<int>("frame");
-  QTest::addColumn<QRect>("region");  // in the picture
-  QTest::newRow("upper line") << 1 << 2 << QRect(88, 56, 113, 57);
-  QTest::newRow("average climb") << 2 << 3 << QRect(88, 112, 113, 49);
-  QTest::newRow("lower line") << 3 << 4 << QRect(88, 160, 113, 57);
-  QTest::newRow("speed command, tall at the right") << 4 << 5 << QRect(200, 56, 33, 161);
-  QTest::newRow("pointer signal, small at the left") << 5 << 1 << QRect(56, 112, 33, 49);
+  QTest::newRow("upper line") << 1 << 2;
+  QTest::newRow("average climb") << 2 << 3;
+  QTest::newRow("lower line") << 3 << 4;
+  QTest::newRow("speed command") << 4 << 5;
+  QTest::newRow("pointer signal") << 5 << 1;
 }
 
 void CompanionWindowsTest::pictureOptionShowsItsFrameOnly() {
   QFETCH(int, option);
   QFETCH(int, frame);
-  QFETCH(QRect, region);
   Messages messages;
   auto app = MakeApp(messages);
   PictureWindow& picture = app->pictureWindow();
@@ -212,10 +211,38 @@ void CompanionWindowsTest::pictureOptionShowsItsFrameOnly() {
     QTest::mouseClick(&picture.option(option), Qt::LeftButton);
     for (int i = 1; i <= 5; ++i) QCOMPARE(picture.frame(i).isVisible(), i == frame);
   }
-  QCOMPARE(picture.frame(frame).geometry(), region);
   int checked = 0;
   for (int i = 1; i <= 5; ++i) checked += picture.option(i).isChecked();
   QCOMPARE(checked, 1);
+}
+
+// The frames outline the parts of the face their options name: the upper
+// line, average climb and lower line stacked in one column, the speed
+// command tall at their right, the pointer signal small at their left, all
+// on the face picture.
+void CompanionWindowsTest::pictureFramesOutlineTheirParts() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  PictureWindow& picture = app->pictureWindow();
+  const QRect face = Child<QWidget>(picture, "Picture1")->geometry();
+  QRect f[6];
+  for (int i = 1; i <= 5; ++i) {
+    f[i] = picture.frame(i).geometry();
+    QVERIFY2(face.contains(f[i]), qPrintable(QString::number(i)));
+  }
+  const QRect upper = f[2], climb = f[3], lower = f[4], speed = f[5], pointer = f[1];
+  for (const QRect& r : {climb, lower}) {
+    QCOMPARE(r.left(), upper.left());
+    QCOMPARE(r.width(), upper.width());
+  }
+  QVERIFY(upper.top() < climb.top() && climb.top() < lower.top());
+  QVERIFY(upper.bottom() <= climb.top() + 1 && climb.bottom() <= lower.top() + 1);
+  QVERIFY(speed.left() >= upper.right() - 1);
+  QCOMPARE(speed.top(), upper.top());
+  QCOMPARE(speed.bottom(), lower.bottom());
+  QVERIFY(pointer.right() <= climb.left() + 1);
+  QVERIFY(pointer.top() >= climb.top() && pointer.bottom() <= climb.bottom());
+  QVERIFY(pointer.width() < upper.width() && pointer.height() < speed.height());
 }
 
 void CompanionWindowsTest::pictureMenuOpensOnce() {

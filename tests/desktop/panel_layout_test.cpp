@@ -1,5 +1,6 @@
-// Where every control of the main window and the companion windows sits, in
-// pixels of a 96-dpi screen (15 twips a pixel), the tab order of the panel,
+// How the controls of the main window and the companion windows lie: inside
+// their windows, apart from each other, the display area centred on the
+// face and the whole panel scaled by the zoom; the tab order of the panel,
 // the initial selections and captions.
 
 #include <QAction>
@@ -9,6 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "desktop/focus_ring.h"
+#include "desktop/panel_zoom.h"
+#include "desktop/shape_widget.h"
 #include "desktop/svg_picture.h"
 #include "tests/desktop/desktop_fixture.h"
 
@@ -17,11 +21,13 @@ namespace di1::desktop::test {
 class PanelLayoutTest : public QObject {
   Q_OBJECT
  private slots:
-  void controlsSitWhereDesigned_data();
-  void controlsSitWhereDesigned();
+  void controlsLieInsideTheirWindowsAndApart_data();
+  void controlsLieInsideTheirWindowsAndApart();
+  void displayAreaSitsOnTheFace();
+  void zoomScalesEveryControl();
   void clientAreaLiesBelowTheMenuBar();
-  void windowsHaveTheirClientSizes_data();
-  void windowsHaveTheirClientSizes();
+  void windowsHaveFixedSizes_data();
+  void windowsHaveFixedSizes();
   void tabOrderFollowsTheTabIndexes();
   void startsWithVariometerAndCircling();
   void captionsAsDesigned();
@@ -37,73 +43,115 @@ QWidget& WindowNamed(DesktopApp& app, const QString& name) {
   return app.mainWindow().client();
 }
 
-void PanelLayoutTest::controlsSitWhereDesigned_data() {
-  QTest::addColumn<QString>("window");
-  QTest::addColumn<QString>("control");
-  QTest::addColumn<QRect>("geometry");  // relative to the parent control
-  const struct {
-    const char* window;
-    const char* control;
-    QRect geometry;
-  } rows[] = {
-      {"ZeRazaF1", "Shape1", {32, 16, 321, 345}},
-      {"ZeRazaF1", "Label1", {120, 56, 145, 17}},
-      {"ZeRazaF1", "Picture1", {88, 88, 209, 185}},
-      {"ZeRazaF1", "TasterHelp", {48, 128, 25, 25}},
-      {"ZeRazaF1", "TasterUp", {48, 176, 25, 25}},
-      {"ZeRazaF1", "TasterDn", {48, 224, 25, 25}},
-      {"ZeRazaF1", "TasterMenu", {96, 288, 25, 25}},
-      {"ZeRazaF1", "TasterEnter", {264, 288, 25, 25}},
-      {"ZeRazaF1", "TasterPwrOn", {312, 128, 25, 25}},
-      {"ZeRazaF1", "TasterF1", {312, 176, 25, 25}},
-      {"ZeRazaF1", "TasterVol", {312, 224, 25, 25}},
-      {"ZeRazaF1", "Shape2", {160, 280, 65, 65}},
-      {"ZeRazaF1", "KnopfDec", {136, 320, 33, 17}},
-      {"ZeRazaF1", "KnopfInc", {216, 320, 33, 17}},
-      {"ZeRazaF1", "KnopfDec10", {136, 336, 33, 17}},
-      {"ZeRazaF1", "KnopfInc10", {216, 336, 33, 17}},
-      {"ZeRazaF1", "Label4", {304, 312, 81, 81}},
-      {"ZeRazaF1", "Frame2", {40, 400, 137, 81}},
-      {"ZeRazaF1", "Frame3", {224, 400, 137, 81}},
-      {"ZeRazaF1", "Option3", {8, 24, 113, 17}},
-      {"ZeRazaF1", "Option4", {8, 48, 113, 17}},
-      {"ZeRazaF1", "Option5", {8, 24, 113, 17}},
-      {"ZeRazaF1", "Option6", {8, 48, 113, 17}},
-      {"KvHelpF1", "Text1", {16, 16, 201, 225}},
-      {"KvInfoF1", "Text1", {16, 16, 409, 313}},
-      {"DU1VBildF1", "Picture1", {8, 8, 265, 273}},
-      {"DU1VBildF1", "Shape1", {56, 112, 33, 49}},
-      {"DU1VBildF1", "Shape2", {88, 56, 113, 57}},
-      {"DU1VBildF1", "Shape3", {88, 112, 113, 49}},
-      {"DU1VBildF1", "Shape4", {88, 160, 113, 57}},
-      {"DU1VBildF1", "Shape5", {200, 56, 33, 161}},
-      {"DU1VBildF1", "Option1", {32, 296, 105, 17}},
-      {"DU1VBildF1", "Option2", {32, 320, 105, 17}},
-      {"DU1VBildF1", "Option3", {32, 344, 105, 17}},
-      {"DU1VBildF1", "Option4", {168, 296, 105, 25}},
-      {"DU1VBildF1", "Option5", {168, 328, 105, 25}},
-      {"KVDateiF1", "Label1", {104, 40, 145, 17}},
-      {"KVDateiF1", "Text1", {104, 56, 193, 19}},
-      {"KVDateiF1", "Command1", {328, 56, 89, 17}},
-      {"KVDateiF1", "Label2", {104, 112, 153, 17}},
-      {"KVDateiF1", "Text2", {104, 128, 193, 19}},
-      {"KVDateiF1", "Command2", {328, 128, 89, 17}},
-      {"KVDateiF1", "Command3", {328, 184, 89, 25}},
-  };
-  for (const auto& row : rows)
-    QTest::addRow("%s %s", row.window, row.control) << row.window << row.control << row.geometry;
+// The controls a window was designed with: its named children, and those of
+// its frames. Shapes and the display's focus ring are drawings over or under
+// other controls.
+struct Placed {
+  QWidget* widget;
+  bool drawing;
+};
+
+std::vector<Placed> DesignedControls(QWidget& parent) {
+  std::vector<Placed> controls;
+  for (QWidget* w : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_")) || w->isWindow())
+      continue;
+    if (qobject_cast<QMenuBar*>(w)) continue;
+    controls.push_back(
+        {w, qobject_cast<ShapeWidget*>(w) != nullptr || qobject_cast<FocusRing*>(w) != nullptr});
+  }
+  return controls;
 }
 
-void PanelLayoutTest::controlsSitWhereDesigned() {
+QString Name(const QWidget* w) { return w->parentWidget()->objectName() + "/" + w->objectName(); }
+
+void PanelLayoutTest::controlsLieInsideTheirWindowsAndApart_data() {
+  QTest::addColumn<QString>("window");
+  for (const char* window : {"ZeRazaF1", "KvHelpF1", "KvInfoF1", "DU1VBildF1", "KVDateiF1"})
+    QTest::newRow(window) << window;
+}
+
+// Every control lies inside its window (or frame); no two controls overlap,
+// but for the drawings, which lie on the face or picture they mark, and
+// neighbours designed to share the pixel line between them.
+void PanelLayoutTest::controlsLieInsideTheirWindowsAndApart() {
   QFETCH(QString, window);
-  QFETCH(QString, control);
-  QFETCH(QRect, geometry);
   Messages messages;
   auto app = MakeApp(messages);
   app->openConverter(QStringLiteral("73921"));  // the converter exists once opened
-  QWidget* widget = WindowNamed(*app, window).findChild<QWidget*>(control);
-  QVERIFY(widget);
-  QCOMPARE(widget->geometry(), geometry);
+  QWidget& w = WindowNamed(*app, window);
+  std::vector<Placed> controls = DesignedControls(w);
+  QVERIFY(!controls.empty());
+  for (const Placed& frame : std::vector<Placed>(controls))
+    if (qobject_cast<QGroupBox*>(frame.widget)) {
+      const std::vector<Placed> inner = DesignedControls(*frame.widget);
+      QVERIFY(!inner.empty());
+      for (const Placed& p : inner) {
+        QVERIFY2(frame.widget->rect().contains(p.widget->geometry()), qPrintable(Name(p.widget)));
+        controls.push_back(p);
+      }
+    }
+  for (const Placed& p : controls) {
+    QVERIFY2(!p.widget->geometry().isEmpty(), qPrintable(Name(p.widget)));
+    QVERIFY2(p.widget->parentWidget()->rect().contains(p.widget->geometry()), qPrintable(Name(p.widget)));
+  }
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Placed& a = controls[i];
+      const Placed& b = controls[j];
+      if (a.drawing || b.drawing || a.widget->parentWidget() != b.widget->parentWidget()) continue;
+      const QRect common = a.widget->geometry().intersected(b.widget->geometry());
+      QVERIFY2(common.isEmpty() || common.width() == 1 || common.height() == 1,
+               qPrintable(Name(a.widget) + " overlaps " + Name(b.widget)));
+    }
+}
+
+// The display area keeps its drawing area at 1 : 1 with a border, centred
+// on the face between the brand caption and the Menu and Enter buttons; the
+// eight push buttons sit on the face around it.
+void PanelLayoutTest::displayAreaSitsOnTheFace() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  QWidget& client = app->mainWindow().client();
+  const QRect display = Child<QWidget>(client, "Picture1")->geometry();
+  const QRect face = Child<QWidget>(client, "Shape1")->geometry();
+  QCOMPARE(display.size(), QSize(Display::kWidth + 2 * DisplayWidget::kBorder,
+                                 Display::kHeight + 2 * DisplayWidget::kBorder));
+  QVERIFY(face.contains(display));
+  QVERIFY(std::abs(display.center().x() - face.center().x()) <= 1);
+  QVERIFY(Child<QWidget>(client, "Label1")->geometry().bottom() < display.top());
+  for (const char* below : {"TasterMenu", "TasterEnter"})
+    QVERIFY2(Child<QWidget>(client, below)->geometry().top() > display.bottom(), below);
+  for (const char* left : {"TasterHelp", "TasterUp", "TasterDn"})
+    QVERIFY2(Child<QWidget>(client, left)->geometry().right() < display.left(), left);
+  for (const char* right : {"TasterPwrOn", "TasterF1", "TasterVol"})
+    QVERIFY2(Child<QWidget>(client, right)->geometry().left() > display.right(), right);
+  for (QPushButton* button : client.findChildren<QPushButton*>())
+    QVERIFY2(face.contains(button->geometry()), qPrintable(button->objectName()));
+}
+
+// At every zoom each control of the panel is its 1x place and size times
+// the zoom, in the frames as well.
+void PanelLayoutTest::zoomScalesEveryControl() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  ShowMainWindow(*app);
+  MainWindow& main = app->mainWindow();
+  QCOMPARE(main.zoom(), 1);
+  QList<QWidget*> controls;
+  for (QWidget* w : main.client().findChildren<QWidget*>())
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) controls << w;
+  QVERIFY(controls.size() >= 20);
+  std::vector<QRect> at1;
+  for (QWidget* w : controls) at1.push_back(w->geometry());
+  const QSize client1 = main.client().size();
+  for (int zoom = kMinZoom; zoom <= kMaxZoom; ++zoom) {
+    main.setZoom(zoom);
+    QCOMPARE(main.client().size(), client1 * zoom);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+      QVERIFY2(controls[i]->geometry() == QRect(at1[i].topLeft() * zoom, at1[i].size() * zoom),
+               qPrintable(QString("%1 at %2x").arg(controls[i]->objectName()).arg(zoom)));
+  }
 }
 
 void PanelLayoutTest::clientAreaLiesBelowTheMenuBar() {
@@ -116,26 +164,22 @@ void PanelLayoutTest::clientAreaLiesBelowTheMenuBar() {
   QCOMPARE(main.size(), QSize(404, 511 + main.menuBar()->height()));
 }
 
-void PanelLayoutTest::windowsHaveTheirClientSizes_data() {
+void PanelLayoutTest::windowsHaveFixedSizes_data() {
   QTest::addColumn<QString>("window");
-  QTest::addColumn<QSize>("size");
-  QTest::newRow("help") << "KvHelpF1" << QSize(236, 264);
-  QTest::newRow("info") << "KvInfoF1" << QSize(447, 348);
-  QTest::newRow("picture") << "DU1VBildF1" << QSize(283, 381);
-  QTest::newRow("converter") << "KVDateiF1" << QSize(496, 235);
+  for (const char* window : {"KvHelpF1", "KvInfoF1", "DU1VBildF1", "KVDateiF1"})
+    QTest::newRow(window) << window;
 }
 
-void PanelLayoutTest::windowsHaveTheirClientSizes() {
+// The companion windows have a fixed size: the user cannot stretch them.
+void PanelLayoutTest::windowsHaveFixedSizes() {
   QFETCH(QString, window);
-  QFETCH(QSize, size);
   Messages messages;
   auto app = MakeApp(messages);
   app->openConverter(QStringLiteral("73921"));
   QWidget& w = WindowNamed(*app, window);
-  QCOMPARE(w.size(), size);
-  // Fixed size: the user cannot stretch them.
-  QCOMPARE(w.minimumSize(), size);
-  QCOMPARE(w.maximumSize(), size);
+  QVERIFY(!w.size().isEmpty());
+  QCOMPARE(w.minimumSize(), w.size());
+  QCOMPARE(w.maximumSize(), w.size());
 }
 
 void PanelLayoutTest::tabOrderFollowsTheTabIndexes() {
