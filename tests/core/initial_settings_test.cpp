@@ -37,7 +37,7 @@ std::vector<FieldAtCursor> FieldsOfEveryPage(Panel& p) {
       Redraw(sim);
       const FieldCursorState& c = sim.cursor;
       if (!c.FieldDeclared() || c.editIndex < 0 || c.editIndex > kRamSize - 2) continue;
-      fields.push_back({page, line, setting, sim.mem.reverseLabels[c.editIndex],
+      fields.push_back({page, line, setting, ReverseLabel(sim.mem, c.editIndex),
                         ReadWordAt(sim.mem, c.editIndex), c.editLow, c.editHigh});
     }
   };
