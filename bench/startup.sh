@@ -6,9 +6,13 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build, 9)
 #
 # The bare window is built here by the same compiler from a few lines: a
-# window with a label and a button, shown, grabbed to a PNG, ended. Both run
-# on one private Xvfb server (or on the offscreen platform when Xvfb is
-# missing). Targets: time at most 1.6 x, peak memory at most 1.3 x.
+# window with a label and a button, shown, grabbed to a PNG, ended. It runs
+# twice: at its own small size, and at the size of di1sim's window (read from
+# di1sim's PNG). A window's backing store and its grab each take width x
+# height x 4 bytes (3.4 MB each for di1sim at zoom 2), so the second ratio is
+# the one that shows what di1sim itself adds. All run on one private Xvfb
+# server (or on the offscreen platform when Xvfb is missing). Targets: time
+# at most 1.6 x, peak memory at most 1.3 x.
 set -euo pipefail
 
 build="$(cd "${1:-build}" && pwd)"
@@ -32,11 +36,13 @@ cat > "$work/bare/main.cpp" <<'CPP'
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QString>
 #include <QVBoxLayout>
 #include <QWidget>
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QWidget window;
+  if (argc > 3) window.resize(QString(argv[2]).toInt(), QString(argv[3]).toInt());
   auto* layout = new QVBoxLayout(&window);
   layout->addWidget(new QLabel("bare Qt Widgets window"));
   layout->addWidget(new QPushButton("OK"));
@@ -60,24 +66,34 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
-# measure PROGRAM... -> lines "seconds kilobytes"
+# measure PROGRAM [ARGS AFTER THE PNG]... -> lines "seconds kilobytes"
 measure() {
-  local i
+  local program=$1 i
+  shift
   for ((i = 0; i < runs; ++i)); do
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" "$work/out.png" >/dev/null 2>&1
+    /usr/bin/time -f '%e %M' -o "$work/time" $program "$work/out.png" "$@" >/dev/null 2>&1
     cat "$work/time"
   done
 }
+# The width and height of a PNG, from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-(cd "$build" && measure "$sim" --grab) > "$work/sim"
+(cd "$build" && measure "$sim --grab") > "$work/sim"
+read -r width height < <(png_size "$work/out.png")
 measure "$work/bare/build/bare" > "$work/bare.txt"
+measure "$work/bare/build/bare" "$width" "$height" > "$work/same.txt"
 
 sim_t=$(cut -d' ' -f1 "$work/sim" | median)
 sim_m=$(cut -d' ' -f2 "$work/sim" | median)
 bare_t=$(cut -d' ' -f1 "$work/bare.txt" | median)
 bare_m=$(cut -d' ' -f2 "$work/bare.txt" | median)
-printf '%-12s %10s %12s\n' program "median s" "peak KiB"
-printf '%-12s %10s %12s\n' di1sim "$sim_t" "$sim_m" bare "$bare_t" "$bare_m"
-awk -v a="$sim_t" -v b="$bare_t" -v c="$sim_m" -v d="$bare_m" \
-  'BEGIN { printf "ratio time   %.2f (target <= 1.6)\nratio memory %.2f (target <= 1.3)\n", a / b, c / d }'
+same_t=$(cut -d' ' -f1 "$work/same.txt" | median)
+same_m=$(cut -d' ' -f2 "$work/same.txt" | median)
+printf '%-24s %10s %12s\n' program "median s" "peak KiB"
+printf '%-24s %10s %12s\n' "di1sim (${width}x${height})" "$sim_t" "$sim_m" bare "$bare_t" "$bare_m" \
+  "bare at ${width}x${height}" "$same_t" "$same_m"
+awk -v a="$sim_t" -v b="$bare_t" -v c="$sim_m" -v d="$bare_m" -v e="$same_t" -v f="$same_m" 'BEGIN {
+  printf "ratio time   %.2f, beside a bare window of the same size %.2f (target <= 1.6)\n", a / b, a / e
+  printf "ratio memory %.2f, beside a bare window of the same size %.2f (target <= 1.3)\n", c / d, c / f
+}'
