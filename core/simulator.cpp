@@ -4,15 +4,14 @@
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
 #include "core/logic/logic_pass.h"
+#include "core/logic/page_cursor.h"
 
 namespace di1 {
 
 std::unique_ptr<Simulator> MakeSimulator(Host host) {
   auto sim = std::make_unique<Simulator>();
   sim->host = std::move(host);
-  // The page-local words (step counters, flags, indexes) start at 0 on
-  // every visit of a page.
-  sim->render.onPageEntered = ClearPageLocalWords;
+  sim->render.pageOwner = LogicPageOwner();
   return sim;
 }
 

@@ -16,14 +16,6 @@ int32_t LastFieldIndex(const RenderState& r) {
   return i;
 }
 
-int32_t ClampCursor(int32_t csrnr, int32_t page, int32_t menuScreen, int32_t last) {
-  if (csrnr < 0) csrnr = 0;
-  // On the first main-menu screen field 0 cannot be selected.
-  if (page == -1 && menuScreen == 0 && csrnr < 1) csrnr = 1;
-  if (csrnr > last) csrnr = last;
-  return csrnr;
-}
-
 }  // namespace
 
 std::string StatusText(const Simulator& sim) {
@@ -42,7 +34,7 @@ void UpdateFieldCursor(Simulator& sim) {
   FieldCursorState& c = sim.cursor;
 
   c.lastFieldIndex = LastFieldIndex(r);
-  sim.logic.csrnr = ClampCursor(sim.logic.csrnr, sim.logic.txtnr, sim.logic.menues0, c.lastFieldIndex);
+  if (r.pageOwner.fieldsDeclared) r.pageOwner.fieldsDeclared(sim, c.lastFieldIndex);
   const int32_t field = sim.logic.csrnr;
 
   c.editIndex = r.fieldWords[3 * field];

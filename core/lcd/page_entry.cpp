@@ -4,19 +4,6 @@
 #include "core/simulator.h"
 
 namespace di1 {
-namespace {
-
-int32_t& MenuCursorSlot(Simulator& sim) {
-  return sim.logic.menues1 == 0 ? sim.render.savedMenuCursor : sim.render.savedSubmenuCursor;
-}
-
-}  // namespace
-
-void KeepCursorOfPage(Simulator& sim, int32_t page) {
-  if (page == -1) MenuCursorSlot(sim) = sim.logic.csrnr;
-  if (page == 0) sim.render.savedMainCursor = sim.logic.csrnr;
-}
-
 void RestartPage(Simulator& sim) { sim.render.previousPage = kNoPageShown; }
 
 void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
@@ -46,13 +33,10 @@ void EnterPage(Simulator& sim, int32_t page) {
 
   for (int i = 0; i < kScreenCells; ++i) r.drawn[i] = ' ';
 
-  if (page == -1) sim.logic.csrnr = MenuCursorSlot(sim);
-  else if (page == 0) sim.logic.csrnr = r.savedMainCursor;
-  else if (page > 0) sim.logic.csrnr = 0;
-
   r.rowLayout = RowLayoutOfPage(page);
 
-  if (r.onPageEntered) r.onPageEntered(sim);
+  // The logic sets the page's cursor and clears its page-local words.
+  if (r.pageOwner.pageEntered) r.pageOwner.pageEntered(sim, page);
 }
 
 }  // namespace di1

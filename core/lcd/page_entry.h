@@ -8,13 +8,9 @@ namespace di1 {
 
 struct Simulator;
 
-// The page stays: remembers the cursor of the menu page (per menu level:
-// main menu or submenus) and of the main page.
-void KeepCursorOfPage(Simulator& sim, int32_t page);
-
 // A new page: clears the display, draws the page's frame, forgets the drawn
-// cells, restores the remembered cursor, picks the row layout and tells the
-// page-entered listener (which clears the page-local words).
+// cells, picks the row layout and tells the page's owner (which restores the
+// remembered cursor and clears the page-local words).
 void EnterPage(Simulator& sim, int32_t page);
 
 // Makes the next render draw the page afresh, as if it came on anew.

@@ -1,13 +1,15 @@
 #pragma once
 // State of the screen renderer and the field cursor: the screen buffer, the
 // drawn-cell cache, the tables the page script fills, and the cursor
-// highlight. `txtnr` and `csrnr` live in the logic state (LogicState).
+// highlight. The page number and the cursor (`txtnr`, `csrnr`) belong to the
+// logic (LogicState), which the display code tells what it found (PageOwner).
 
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/device/rom_format.h"
+#include "core/lcd/page_owner.h"
 #include "core/util/read_record.h"
 
 namespace di1 {
@@ -37,16 +39,9 @@ struct RenderState {
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
   std::array<int32_t, kFieldWords> fieldWords{};    // RAM index, low, high
   int32_t previousPage = kNoPageShown;  // the page the last render showed
-  // Told when a page comes on, before its script runs (MakeSimulator lets
-  // the logic clear its page-local words here).
-  void (*onPageEntered)(Simulator&) = nullptr;
+  PageOwner pageOwner;  // the logic's operations on the page number and cursor
   bool pageChanged = false;
   int rowLayout = 0;           // 0 plain, 1 pages 17/19/20/21/23, 2 main page
-  // Cursor remembered for the menu page at menu level 0, at the other menu
-  // levels, and for the main page.
-  int32_t savedMenuCursor = 0;
-  int32_t savedSubmenuCursor = 0;
-  int32_t savedMainCursor = 3;
   int32_t bankBase = 0;        // ROM image A bank of the current page
   int displayOriginX = 4;      // top-left pixel of row 0, column 0
   int displayOriginY = 6;

@@ -27,12 +27,12 @@ void RunScriptOfPage(Simulator& sim, int32_t page) {
 void Render(Simulator& sim) {
   RenderState& r = sim.render;
   const int32_t page = GetWord(sim, Var::txtnrw);
-  sim.logic.txtnr = page;
+  if (r.pageOwner.pageRead) r.pageOwner.pageRead(sim, page);
 
   r.bankBase = rom::BankBase(rom::PageBank(page));
 
-  if (page == r.previousPage) KeepCursorOfPage(sim, page);
-  else EnterPage(sim, page);
+  if (page != r.previousPage) EnterPage(sim, page);
+  else if (r.pageOwner.pageKept) r.pageOwner.pageKept(sim, page);
 
   // Only pages -1..23 have a script; any other number shows a blank screen.
   const bool hasScript = page >= rom::kFirstPage && page <= rom::kLastPage;

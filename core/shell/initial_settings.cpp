@@ -75,6 +75,18 @@ constexpr MirroredValue kGlideAndSectors[] = {
     {&LogicState::sectorSecondGoal, Var::wpfzielw, 1},
 };
 
+// Values only the logic keeps (no firmware word).
+struct LogicValue {
+  int32_t LogicState::*member;
+  int32_t value;
+};
+constexpr LogicValue kDemoRouteShown[] = {{&LogicState::lastShownWp, 46}, {&LogicState::legCount, 6}};
+constexpr LogicValue kWindComponent[] = {{&LogicState::windCompTrack, -10}};
+
+void WriteLogic(Simulator& sim, const auto& table) {
+  for (const LogicValue& v : table) sim.logic.*v.member = v.value;
+}
+
 void WriteMirrored(Simulator& sim, const auto& table) {
   for (const MirroredValue& m : table) {
     sim.logic.*m.copy = m.value;
@@ -121,15 +133,12 @@ void WriteInitialSettings(Simulator& sim) {
   lg.windFlags = 1;
   sim.timers.windMeasurement = WindMeasurement::Circling;
 
-  sim.render.savedMenuCursor = 0;
-  sim.render.savedSubmenuCursor = 0;
-  sim.render.savedMainCursor = 3;
+  lg.savedMainCursor = 3;
   RestartPage(sim);
 
   for (int leg = 0; leg < static_cast<int>(std::size(kDemoRoute)); ++leg)
     sim.routes.entries[RouteIndex(0, 1, leg)] = kDemoRoute[leg];
-  lg.lastShownWp = 46;
-  lg.legCount = 6;
+  WriteLogic(sim, kDemoRouteShown);
 
   WriteMirrored(sim, kGoto);
   WritePilotName(sim);
@@ -148,7 +157,7 @@ void WriteInitialSettings(Simulator& sim) {
   WriteMirrored(sim, kGlideAndSectors);
 
   WriteAll(sim, kAlarmAndScale);
-  lg.windCompTrack = -10;
+  WriteLogic(sim, kWindComponent);
 }
 
 }  // namespace di1

@@ -145,6 +145,7 @@ TEST(AssembledPage, MenuAndMainPageKeepTheirCursors) {
   fx.Show(-1);
   EXPECT_EQ(sim.logic.csrnr, 0);  // field 0 selectable off the first screen
 
+  sim.logic.savedMainCursor = 3;  // what the start-up leaves
   fx.Show(0);
   EXPECT_EQ(sim.logic.csrnr, 3);
   sim.logic.csrnr = 2;

@@ -313,9 +313,6 @@ TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
   EXPECT_TRUE(sim.routes.entries == ref.routes.entries);
   EXPECT_EQ(sim.routes.legDist, ref.routes.legDist);
   EXPECT_EQ(sim.routes.legBearing, ref.routes.legBearing);
-  EXPECT_EQ(sim.render.savedMenuCursor, ref.render.savedMenuCursor);
-  EXPECT_EQ(sim.render.savedSubmenuCursor, ref.render.savedSubmenuCursor);
-  EXPECT_EQ(sim.render.savedMainCursor, ref.render.savedMainCursor);
   EXPECT_EQ(sim.render.previousPage, ref.render.previousPage);
   // What the switch writes is a fresh start's; every other byte is kept.
   const std::vector<bool> written = BytesTheSwitchWrites();

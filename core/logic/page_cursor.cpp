@@ -1,0 +1,43 @@
+#include "core/logic/page_cursor.h"
+
+#include "core/logic/logic_pass.h"
+#include "core/simulator.h"
+
+namespace di1 {
+namespace {
+
+int32_t& MenuCursorSlot(LogicState& lg) {
+  return lg.menues1 == 0 ? lg.savedMenuCursor : lg.savedSubmenuCursor;
+}
+
+}  // namespace
+
+void AdoptRenderedPage(Simulator& sim, int32_t page) { sim.logic.txtnr = page; }
+
+void StartCursorOfPage(Simulator& sim, int32_t page) {
+  LogicState& lg = sim.logic;
+  if (page == -1) lg.csrnr = MenuCursorSlot(lg);
+  else if (page == 0) lg.csrnr = lg.savedMainCursor;
+  else if (page > 0) lg.csrnr = 0;
+  ClearPageLocalWords(sim);
+}
+
+void KeepCursorOfPage(Simulator& sim, int32_t page) {
+  LogicState& lg = sim.logic;
+  if (page == -1) MenuCursorSlot(lg) = lg.csrnr;
+  if (page == 0) lg.savedMainCursor = lg.csrnr;
+}
+
+void ClampCursorToFields(Simulator& sim, int32_t lastField) {
+  LogicState& lg = sim.logic;
+  if (lg.csrnr < 0) lg.csrnr = 0;
+  // On the first main-menu screen field 0 cannot be selected.
+  if (lg.txtnr == -1 && lg.menues0 == 0 && lg.csrnr < 1) lg.csrnr = 1;
+  if (lg.csrnr > lastField) lg.csrnr = lastField;
+}
+
+PageOwner LogicPageOwner() {
+  return {AdoptRenderedPage, StartCursorOfPage, KeepCursorOfPage, ClampCursorToFields};
+}
+
+}  // namespace di1

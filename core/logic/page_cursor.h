@@ -1,0 +1,31 @@
+#pragma once
+// The page number and the cursor: the logic owns them. The display code
+// reports what it found (PageOwner); these are the logic's answers.
+
+#include <cstdint>
+
+#include "core/lcd/page_owner.h"
+
+namespace di1 {
+
+struct Simulator;
+
+// The page the renderer read from `txtnrw` is the page shown.
+void AdoptRenderedPage(Simulator& sim, int32_t page);
+
+// A new page: the cursor the page remembered (the menu page per menu level,
+// the main page), line 0 on other pages; the page-local words start at 0.
+void StartCursorOfPage(Simulator& sim, int32_t page);
+
+// The page stays: remembers the cursor of the menu page (per menu level:
+// main menu or submenus) and of the main page.
+void KeepCursorOfPage(Simulator& sim, int32_t page);
+
+// Keeps the cursor on a declared field: 0..lastField, and not on field 0 of
+// the first main-menu screen.
+void ClampCursorToFields(Simulator& sim, int32_t lastField);
+
+// The operations above, for the display code.
+PageOwner LogicPageOwner();
+
+}  // namespace di1
