@@ -1,6 +1,7 @@
 // get, getbyte, set: read and write firmware variables by label.
 
 #include "cli/runner.h"
+#include "core/util/message_text.h"
 
 namespace di1::cli {
 
@@ -26,11 +27,7 @@ int32_t KnownLabel(Runner& r, const std::string& label) {
   }
 }
 
-std::string ClippedMessage(const std::string& message) {
-  constexpr size_t kShown = 120;
-  if (message.size() <= kShown) return message;
-  return message.substr(0, kShown) + "... (" + std::to_string(message.size()) + " characters)";
-}
+std::string ClippedMessage(const std::string& message) { return ShownInMessage(message); }
 
 void RegisterDeviceCommands(CommandTable& table) {
   table["get"] = {"get LABEL", 1, 1, [](Runner& r, const std::vector<std::string>& a) {

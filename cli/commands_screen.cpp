@@ -2,9 +2,7 @@
 
 #include <fstream>
 
-#include <QImage>
-#include <QString>
-
+#include "cli/png_file.h"
 #include "cli/runner.h"
 
 namespace di1::cli {
@@ -45,16 +43,16 @@ void PrintStatus(Runner& r, Args) { *r.out << r.sim->cursor.statusText << "\n"; 
 // The display area at 1:1: light green background, black ink.
 void WritePng(Runner& r, Args a) {
   const Display& d = r.sim->display;
-  QImage image(Display::kWidth, Display::kHeight, QImage::Format_RGB32);
-  const QRgb background = qRgb(192, 255, 192);
-  const QRgb ink = qRgb(0, 0, 0);
-  for (int y = 0; y < Display::kHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < Display::kWidth; ++x) line[x] = Ink(d, x, y) ? ink : background;
-  }
-  if (!image.save(QString::fromStdString(a[0]), "PNG")) {
-    throw CommandError("cannot write " + a[0]);
-  }
+  constexpr uint8_t kBackground[3] = {192, 255, 192};
+  constexpr uint8_t kInk[3] = {0, 0, 0};
+  std::vector<uint8_t> rgb;
+  rgb.reserve(Display::kWidth * Display::kHeight * 3);
+  for (int y = 0; y < Display::kHeight; ++y)
+    for (int x = 0; x < Display::kWidth; ++x) {
+      const uint8_t* colour = Ink(d, x, y) ? kInk : kBackground;
+      rgb.insert(rgb.end(), colour, colour + 3);
+    }
+  if (!WritePngFile(a[0], Display::kWidth, Display::kHeight, rgb)) throw CommandError("cannot write " + a[0]);
 }
 
 // The display area at 1:1 as a plain-text PBM: one text line per pixel row,
@@ -69,7 +67,8 @@ void WritePbm(Runner& r, Args a) {
       if (Ink(d, x, y)) row[x] = '1';
     out << row << "\n";
   }
-  if (!out.flush()) throw CommandError("cannot write " + a[0]);
+  out.close();  // the close too: a full disk may show only there
+  if (!out) throw CommandError("cannot write " + a[0]);
 }
 
 }  // namespace

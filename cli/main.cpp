@@ -10,14 +10,15 @@
 // recorded output reads as a session. --soak runs N random events instead
 // of a script and checks the instrument after each (see soak.h).
 
-#include <fstream>
 #include <iostream>
 
 #include "cli/script.h"
+#include "cli/script_input.h"
 #include "cli/soak.h"
 #include "core/device/data_location.h"
 #include "core/package_info.h"
 #include "core/shell/startup.h"
+#include "core/util/message_text.h"
 
 namespace {
 
@@ -82,15 +83,12 @@ int main(int argc, char** argv) {
   if (soakEvents >= 0 && (echo || !scriptPath.empty())) return Usage();
   if (dataDir.empty()) dataDir = di1::FindDataDir(".", di1::ProgramDir(argv[0])).string();
 
-  std::ifstream scriptFile;
-  if (!scriptPath.empty()) {
-    scriptFile.open(scriptPath);
-    if (!scriptFile) {
-      std::cerr << "cannot open " << scriptPath << "\n";
-      return 2;
-    }
+  di1::cli::ScriptInput scriptInput(scriptPath);
+  if (!scriptInput.opened()) {
+    std::cerr << di1::ShownInMessage("cannot open " + scriptPath + " (" + scriptInput.failure() + ")") << "\n";
+    return 2;
   }
-  std::istream& script = scriptPath.empty() ? std::cin : scriptFile;
+  std::istream script(&scriptInput);
 
   di1::Host host;
   // Standard output is flushed first so that a message stays in place among
@@ -114,5 +112,18 @@ int main(int argc, char** argv) {
   } catch (const di1::FatalError&) {
     return 1;  // the message is already on standard error
   }
-  return di1::cli::RunScript(runner, table, script, echo, std::cerr);
+  const int status = di1::cli::RunScript(runner, table, script, echo, std::cerr);
+  if (status == 0 && !scriptInput.failure().empty()) {
+    // A read that failed (a folder given as the script, a disk error) is
+    // not the end of the script.
+    std::cout.flush();
+    const std::string name = scriptPath.empty() ? "standard input" : scriptPath;
+    std::cerr << di1::ShownInMessage("cannot read " + name + " (" + scriptInput.failure() + ")") << "\n";
+    return 2;
+  }
+  if (status == 0 && !std::cout.flush()) {
+    std::cerr << "cannot write standard output\n";
+    return 2;
+  }
+  return status;
 }

@@ -52,8 +52,8 @@ constexpr long long kMaxWaitMs = 24LL * 60 * 60 * 1000;
 // the instrument's own view: there a missing label is fatal).
 int32_t KnownLabel(Runner& r, const std::string& label);
 
-// A message with over-long tokens cut short, so that a bad argument of
-// millions of characters is not echoed back whole.
+// A message as the runner shows it: control characters escaped, cut at 120
+// characters (ShownInMessage, shared with the assembler).
 std::string ClippedMessage(const std::string& message);
 
 }  // namespace di1::cli

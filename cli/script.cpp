@@ -15,6 +15,22 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// One line without its line end, like std::getline, but never more than
+// kMaxScriptLine characters: a longer line is not read on.
+LineRead ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    const auto c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::kEnd : LineRead::kLine;
+    if (c == '\n') return LineRead::kLine;
+    if (line.size() == kMaxScriptLine) return LineRead::kTooLong;
+    line += static_cast<char>(c);
+  }
+}
+
 }  // namespace
 
 CommandTable AllCommands() {
@@ -31,8 +47,13 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
   try {
     std::string line;
     int lineNo = 0;
-    while (std::getline(script, line)) {
+    for (LineRead read; (read = ReadLine(script, line)) != LineRead::kEnd;) {
       ++lineNo;
+      if (read == LineRead::kTooLong) {
+        out.flush();
+        err << "line " << lineNo << ": longer than " << kMaxScriptLine << " characters\n";
+        return 2;
+      }
       if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
       std::vector<std::string> words = SplitWords(line);
       if (words.empty()) continue;

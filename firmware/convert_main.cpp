@@ -1,8 +1,10 @@
 // di1-convert: writes the simulator's two data files from the firmware's
 // program image and symbol file, with the converter the developer window
 // uses. Both inputs are converted and checked before either file is
-// written, so a bad symbol file never leaves a new ZEraza.da1 beside an old
-// ZEraza.da2.
+// written, and the two files are replaced as a pair (both written and
+// synced first), so a bad input or a failed write never leaves a new
+// ZEraza.da1 beside an old ZEraza.da2. "fertig!" is said only once both are
+// in place.
 //
 //   di1-convert PROGRAM_IMAGE SYMBOL_FILE OUT_DIR
 
@@ -21,10 +23,7 @@ int main(int argc, char** argv) {
     std::cout << file.result.message << "\n";
     return 1;
   }
-  for (const di1::ConvertedFile& file : files) {
-    const di1::ConverterResult written = di1::WriteConverted(file, argv[3]);
-    std::cout << written.message << "\n";
-    if (!written.ok) return 1;
-  }
-  return 0;
+  const di1::ConverterResult written = di1::WriteConvertedSet({&files[0], &files[1]}, argv[3]);
+  std::cout << written.message << "\n";
+  return written.ok ? 0 : 1;
 }

@@ -1,13 +1,14 @@
 #include "core/device/converter.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 
 #include "core/device/data_files.h"
 #include "core/device/device_memory.h"
 #include "core/device/file_replace.h"
 #include "core/util/numbers.h"
-#include "core/util/whole_file.h"
+#include "core/util/file_read.h"
+#include "core/util/text_lines.h"
 
 namespace di1 {
 namespace fs = std::filesystem;
@@ -16,6 +17,19 @@ namespace {
 std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
 
 ConvertedFile Failure(std::string text) { return {{false, std::move(text)}, "", {}}; }
+
+std::string UnreadableText(const std::string& path, const FileRead& read) {
+  switch (read.problem) {
+    case FileProblem::kMissing: return FileName(path) + " fehlt!";
+    case FileProblem::kNotAFile: return FileName(path) + " ist keine Datei!";
+    case FileProblem::kTooLarge:
+      return FileName(path) + " ist zu groß: mehr als" + NumText(static_cast<long long>(kMaxSymbolFileBytes)) +
+             " Bytes!";
+    case FileProblem::kCannotRead:
+    case FileProblem::kNone: break;
+  }
+  return FileName(path) + " kann nicht gelesen werden (" + read.reason + ")!";
+}
 
 std::string LineOf(int lineNo, const std::string& file) {
   return "Zeile" + NumText(lineNo) + " in " + FileName(file);
@@ -30,32 +44,33 @@ bool ShiftsBadly(unsigned char c) {
 }  // namespace
 
 ConvertedFile ConvertProgramImage(const std::string& programImage, const std::string& versionText) {
-  if (!fs::is_regular_file(programImage)) return Failure(FileName(programImage) + " fehlt!");
-  const std::string image = ReadWholeFile(programImage);
-  if (static_cast<int64_t>(image.size()) < kProgramImageOffset + kProgramImageCopy)
-    return Failure(FileName(programImage) + " ist zu kurz:" + NumText(static_cast<long long>(image.size())) +
+  // Only the copied part is read, however large the image.
+  const FileRead read = ReadFileRange(programImage, kProgramImageOffset, kProgramImageCopy);
+  if (!read.ok()) return Failure(UnreadableText(programImage, read));
+  if (read.bytes.size() < static_cast<size_t>(kProgramImageCopy))
+    return Failure(FileName(programImage) + " ist zu kurz:" + NumText(static_cast<long long>(read.fileSize)) +
                    " Bytes statt" + NumText(kProgramImageOffset + kProgramImageCopy) + "!");
 
   ConvertedFile out;
   out.name = kDataFile1;
   out.bytes.reserve(1 + kProgramImageCopy);
   out.bytes.push_back(static_cast<char>(std::stoi(versionText)));
-  out.bytes.append(image.begin() + kProgramImageOffset, image.begin() + kProgramImageOffset + kProgramImageCopy);
+  out.bytes += read.bytes;
   // The count is the copy loop's one past its last step: the file's size.
   out.result = {true, NumText(kProgramImageCopy + 1) + " Bytes geschrieben\n" + kDataFile1 + " fertig!"};
   return out;
 }
 
 ConvertedFile ConvertSymbolFile(const std::string& symbolFile, const std::string& versionText) {
-  if (!fs::is_regular_file(symbolFile)) return Failure(FileName(symbolFile) + " fehlt!");
-  std::ifstream in(symbolFile, std::ios::binary);
+  const FileRead read = ReadFileUpTo(symbolFile, kMaxSymbolFileBytes);
+  if (!read.ok()) return Failure(UnreadableText(symbolFile, read));
   ConvertedFile out;
   out.name = kDataFile2;
   out.bytes = versionText + "\r\n";
-  std::string line;
   int lineNo = 0;
   int count = 0;
-  while (std::getline(in, line)) {
+  for (const std::string_view piece : GetlineLines(read.bytes)) {
+    std::string line(piece);
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (HasLoneCarriageReturn(line)) return Failure(LineOf(lineNo, symbolFile) + " endet mit CR ohne LF!");
@@ -85,14 +100,28 @@ ConvertedFile ConvertSymbolFile(const std::string& symbolFile, const std::string
   return out;
 }
 
-ConverterResult WriteConverted(const ConvertedFile& file, const std::string& outDir) {
-  if (!file.result.ok) return file.result;
-  switch (ReplaceFileContents(outDir, file.name, file.bytes)) {
-    case ReplaceOutcome::kDone: return file.result;
-    case ReplaceOutcome::kCannotWrite: return {false, std::string(file.name) + " kann nicht geschrieben werden!"};
-    case ReplaceOutcome::kCannotReplace: return {false, std::string(file.name) + " kann nicht ersetzt werden!"};
+ConverterResult WriteConverted(const ConvertedFile& file, const std::string& outDir, const WriteFault* fault) {
+  return WriteConvertedSet({&file}, outDir, fault);
+}
+
+ConverterResult WriteConvertedSet(const std::vector<const ConvertedFile*>& files, const std::string& outDir,
+                                  const WriteFault* fault) {
+  std::vector<FileContents> contents;
+  std::string done;
+  for (const ConvertedFile* file : files) {
+    if (!file->result.ok) return file->result;
+    contents.push_back({file->name, file->bytes});
+    done += (done.empty() ? "" : "\n") + file->result.message;
   }
-  return {false, std::string(file.name) + " kann nicht geschrieben werden!"};
+  const ReplaceResult replaced = ReplaceFiles(outDir, contents, fault);
+  switch (replaced.outcome) {
+    case ReplaceOutcome::kDone: return {true, done};
+    case ReplaceOutcome::kCannotWrite:
+      return {false, replaced.name + " kann nicht geschrieben werden (" + replaced.reason + ")!"};
+    case ReplaceOutcome::kCannotReplace:
+      return {false, replaced.name + " kann nicht ersetzt werden (" + replaced.reason + ")!"};
+  }
+  return {false, replaced.name + " kann nicht geschrieben werden!"};
 }
 
 ConverterResult WriteProgramDataFile(const std::string& programImage, const std::string& outDir,

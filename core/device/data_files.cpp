@@ -1,14 +1,15 @@
 #include "core/device/data_files.h"
 
 #include <filesystem>
-#include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "core/device/scramble_key.h"
 #include "core/device/symbol_table.h"
 #include "core/simulator.h"
 #include "core/util/numbers.h"
-#include "core/util/whole_file.h"
+#include "core/util/file_read.h"
+#include "core/util/text_lines.h"
 
 namespace di1 {
 namespace {
@@ -18,23 +19,39 @@ std::string PathOf(const Simulator& sim, const char* name) {
 }
 
 template <size_t N>
-void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uint8_t, N>& out) {
+void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>& out) {
   BlockScrambler scrambler;  // key index starts at 0 for each block
-  for (size_t i = 0; i < N; ++i) out[i] = scrambler.Apply(file[offset + i]);
+  for (size_t i = 0; i < N; ++i) out[i] = scrambler.Apply(static_cast<uint8_t>(file[offset + i]));
+}
+
+// Ends the program with what kept a data file from being read.
+[[noreturn]] void Unreadable(const Simulator& sim, const char* name, const FileRead& read) {
+  switch (read.problem) {
+    case FileProblem::kMissing: Fatal(sim.host, std::string(name) + " missing!");
+    case FileProblem::kNotAFile: Fatal(sim.host, std::string(name) + " is not a file!");
+    case FileProblem::kTooLarge:
+      Fatal(sim.host, std::string(name) + " too large: over" + NumText(static_cast<long long>(kMaxDa2Bytes)) +
+                          " bytes!");
+    case FileProblem::kCannotRead:
+    case FileProblem::kNone: break;
+  }
+  Fatal(sim.host, std::string(name) + " cannot be read (" + read.reason + ")!");
 }
 
 void LoadFirstFile(Simulator& sim) {
-  const std::string path = PathOf(sim, kDataFile1);
-  if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile1) + " missing!");
-  std::vector<uint8_t> bytes = ReadWholeFile<std::vector<uint8_t>>(path);
-  if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
-
-  if (bytes[0] != static_cast<uint8_t>(std::stoi(sim.versionText)))
-    Warn(sim.host, std::string("wrong version: ") + kDataFile1);
-
   const bool english = sim.language != 0;
   const int32_t romA = english ? kDa1RomAEnglish : kDa1RomAGerman;
   const int32_t romB = english ? kDa1RomBEnglish : kDa1RomBGerman;
+  // Only the version byte and this language's blocks are read, whatever
+  // the file's size.
+  const FileRead read = ReadFileRange(PathOf(sim, kDataFile1), 0, static_cast<uint64_t>(romB) + kRomBSize);
+  if (!read.ok()) Unreadable(sim, kDataFile1, read);
+  const std::string& bytes = read.bytes;
+  if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
+
+  if (static_cast<uint8_t>(bytes[0]) != static_cast<uint8_t>(std::stoi(sim.versionText)))
+    Warn(sim.host, std::string("wrong version: ") + kDataFile1);
+
   // A file cut short cannot fill the blocks of this language: stop before
   // reading past its end rather than loading half a firmware.
   if (static_cast<int64_t>(bytes.size()) < static_cast<int64_t>(romB) + kRomBSize)
@@ -45,11 +62,13 @@ void LoadFirstFile(Simulator& sim) {
 }
 
 void LoadSecondFile(Simulator& sim) {
-  const std::string path = PathOf(sim, kDataFile2);
-  if (!std::filesystem::is_regular_file(path)) Fatal(sim.host, std::string(kDataFile2) + " missing!");
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  std::getline(in, line);
+  const FileRead read = ReadFileUpTo(PathOf(sim, kDataFile2), kMaxDa2Bytes);
+  if (!read.ok()) Unreadable(sim, kDataFile2, read);
+  if (read.bytes.empty()) Fatal(sim.host, std::string(kDataFile2) + " is empty!");
+  const std::vector<std::string_view> lines = GetlineLines(read.bytes);
+  const bool lastUnterminated = read.bytes.back() != '\n';
+
+  std::string line(lines.empty() ? std::string_view() : lines[0]);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   // A file whose lines end in CR alone reads as one long line; say so rather
   // than warn about the version and then miss every label.
@@ -59,26 +78,26 @@ void LoadSecondFile(Simulator& sim) {
 
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
-  std::vector<SymbolEntry> lines;
-  int lineNo = 1;
-  while (std::getline(in, line)) {
-    ++lineNo;
+  std::vector<SymbolEntry> entries;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const int lineNo = static_cast<int>(i) + 1;
+    line.assign(lines[i]);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (in.eof() && line.empty()) break;  // no label after the last line end
+    if (i + 1 == lines.size() && lastUnterminated && line.empty()) break;  // no label after the last line end
     const std::string where = std::string(kDataFile2) + " line" + NumText(lineNo);
     if (HasLoneCarriageReturn(line)) Fatal(sim.host, where + ": CR without LF, CR LF expected!");
     for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
-    if (static_cast<int>(lines.size()) >= kMaxLabels)
+    if (static_cast<int>(entries.size()) >= kMaxLabels)
       Fatal(sim.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
     switch (CheckLabelLine(line)) {
       case LabelLineFault::kTooShort: Fatal(sim.host, where + ": label line too short!");
       case LabelLineFault::kOutsideRam: Fatal(sim.host, where + ": address outside RAM!");
       case LabelLineFault::kNone: break;
     }
-    lines.push_back({line.substr(4), HexValue(line.substr(0, 4)) - kRamBase});
+    entries.push_back({line.substr(4), HexValue(line.substr(0, 4)) - kRamBase});
   }
 
-  InstallSymbolTable(sim.mem, lines);
+  InstallSymbolTable(sim.mem, entries);
 }
 
 }  // namespace

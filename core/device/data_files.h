@@ -23,10 +23,14 @@ constexpr int32_t kDa1RomAGerman = 0x20001;
 constexpr int32_t kDa1RomBGerman = 0x30001;
 constexpr int32_t kDa1Size = 262145;
 constexpr int kDa2CharShift = 10;
+// The most ZEraza.da2 may hold: 3001 label lines of a few hundred characters
+// fit many times over; a larger file is refused rather than read.
+constexpr uint64_t kMaxDa2Bytes = 1 << 20;
 
 // Fills ROM images A and B, the symbol table, labelMaxIndex and the reverse
-// label table from the data files in sim.dataDir for sim.language. A missing
-// or unusable file ends the program through Fatal; a wrong version warns.
+// label table from the data files in sim.dataDir for sim.language. A missing,
+// unreadable or unusable file ends the program through Fatal with a message
+// that says which and why; a wrong version warns.
 void LoadDataFiles(Simulator& sim);
 // The two halves of LoadDataFiles, in its order: the ROM images from
 // ZEraza.da1, then the symbol table from ZEraza.da2.

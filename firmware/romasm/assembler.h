@@ -66,7 +66,12 @@ struct Assembled {
   }
 };
 
-// Reads a whole file; an unreadable file is an error "name: cannot read".
+// The largest source file read (page, help, shared help, RAM map): every real
+// one is a few kilobytes; a larger file is refused before it is read.
+constexpr uint64_t kMaxSourceBytes = 1 << 20;
+
+// Reads a whole file; a file that cannot be read is an error that says why
+// ("name: cannot read (Permission denied)", "name: not a file", ...).
 Assembled<SourceText> ReadSource(const std::string& path);
 
 // ---------------------------------------------------------------- RAM map

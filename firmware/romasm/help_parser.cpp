@@ -19,6 +19,11 @@ namespace {
 // of stack.
 constexpr size_t kMaxNesting = 64;
 
+// A help source with its includes expanded: every real one is a few
+// kilobytes; files that include one another several times over would
+// otherwise grow without bound.
+constexpr size_t kMaxExpandedBytes = 1 << 20;
+
 using BodyLine = HelpLine;
 
 class HelpParser {
@@ -38,6 +43,7 @@ class HelpParser {
     std::vector<std::string> lines;
     std::vector<std::string> chain;
     Expand(src_.fileName, src_.text, chain, lines);
+    if (expansionTooLarge_) return out;  // the message says it; the rest is cut off
     for (size_t i = 0; i < lines.size(); ++i) {
       const int lineNo = static_cast<int>(i) + 1;
       const std::string& l = lines[i];
@@ -119,10 +125,17 @@ class HelpParser {
   void Expand(const std::string& file, const std::string& text, std::vector<std::string>& chain,
               std::vector<std::string>& out) {
     const std::vector<std::string> lines = SplitLines(text);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (size_t i = 0; i < lines.size() && !expansionTooLarge_; ++i) {
       const int lineNo = static_cast<int>(i) + 1;
       const std::vector<std::string> w = lines[i].rfind("@include", 0) == 0 ? SplitWords(lines[i]) : std::vector<std::string>{};
       if (w.empty() || w[0] != "@include") {
+        expandedBytes_ += lines[i].size() + 1;
+        if (expandedBytes_ > kMaxExpandedBytes) {
+          expansionTooLarge_ = true;
+          errors_.push_back(ErrorAt(file, lineNo, "the source with its includes grows past " +
+                                                      std::to_string(kMaxExpandedBytes) + " bytes"));
+          return;
+        }
         origins_.push_back({file, lineNo});
         out.push_back(lines[i]);
         continue;
@@ -437,6 +450,8 @@ class HelpParser {
   const HelpContext& context_;
   std::vector<std::string>& errors_;
   std::vector<HelpOrigin> origins_;
+  size_t expandedBytes_ = 0;
+  bool expansionTooLarge_ = false;
   int page_ = 0;
   bool tooDeep_ = false;  // the body under way nests too deep: stop reading it
 };

@@ -1,9 +1,7 @@
 // One page source -> placed, checked byte code; and the bank arithmetic of
 // both ROM images.
 
-#include <fstream>
-#include <iterator>
-
+#include "core/util/file_read.h"
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/page_codegen.h"
 #include "firmware/romasm/script_check.h"
@@ -20,12 +18,16 @@ std::optional<Language> LanguageFromCode(std::string_view code) {
 Assembled<SourceText> ReadSource(const std::string& path) {
   Assembled<SourceText> result;
   result.value.fileName = path;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    result.errors.push_back(path + ": cannot read");
-    return result;
+  FileRead read = ReadFileUpTo(path, kMaxSourceBytes);
+  switch (read.problem) {
+    case FileProblem::kNone: result.value.text = std::move(read.bytes); break;
+    case FileProblem::kMissing: result.errors.push_back(path + ": no such file"); break;
+    case FileProblem::kNotAFile: result.errors.push_back(path + ": not a file"); break;
+    case FileProblem::kTooLarge:
+      result.errors.push_back(path + ": larger than " + std::to_string(kMaxSourceBytes) + " bytes");
+      break;
+    case FileProblem::kCannotRead: result.errors.push_back(path + ": cannot read (" + read.reason + ")"); break;
   }
-  result.value.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return result;
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -185,7 +189,7 @@ TEST(DataFileWriters, AFailedRenameIsReportedAndLeavesNoTemporaryFile) {
     std::filesystem::create_directories(out + "/" + w.name + "/inside");
     ConverterResult r = w.write(out);
     EXPECT_FALSE(r.ok) << w.name;
-    EXPECT_EQ(r.message, std::string(w.name) + " kann nicht ersetzt werden!");
+    EXPECT_EQ(r.message, std::string(w.name) + " kann nicht ersetzt werden (Is a directory)!");
     EXPECT_TRUE(std::filesystem::is_directory(out + "/" + w.name));
     EXPECT_EQ(Entries(out), std::vector<std::string>{w.name});
   }
@@ -196,7 +200,7 @@ TEST(DataFileWriters, AMissingFolderIsReportedAsNotWritable) {
   for (const WriterCase& w : Writers(in)) {
     ConverterResult r = w.write(in + "/no/such/folder");
     EXPECT_FALSE(r.ok) << w.name;
-    EXPECT_EQ(r.message, std::string(w.name) + " kann nicht geschrieben werden!");
+    EXPECT_EQ(r.message, std::string(w.name) + " kann nicht geschrieben werden (No such file or directory)!");
   }
 }
 
@@ -213,6 +217,145 @@ TEST(DataFileWriters, NeverWriteThroughALinkLeftInTheFolder) {
     EXPECT_EQ(ReadAll(out + "/victim"), "untouched") << w.name;
     EXPECT_FALSE(std::filesystem::is_symlink(out + "/" + w.name)) << w.name;
     EXPECT_EQ(Entries(out), (std::vector<std::string>{w.name, std::string(w.name) + ".tmp", "victim"}));
+  }
+}
+
+
+// Inputs that cannot be read are failures that name the file and the
+// reason; the old data file stays. Only a readable file with nothing but its
+// header gives " 0 Marken gefunden".
+TEST(DataFileWriters, UnreadableInputsAreNamedAndLeaveTheOldFile) {
+  namespace fs = std::filesystem;
+  const std::string dir = test::ScratchDir("conv-unreadable");
+  fs::create_symlink("LOOP", dir + "/LOOP");
+  fs::create_directory(dir + "/FOLDER");
+  fs::create_symlink("nowhere", dir + "/DANGLING");
+  WriteFile(dir + "/HUGE.SYM", "H\nH\n");
+  fs::resize_file(dir + "/HUGE.SYM", kMaxSymbolFileBytes + 1);
+  std::string tooLong = dir;
+  for (int i = 0; i < 3000; ++i) tooLong += "/a";
+  tooLong += "/IN";
+  struct Case {
+    std::string input;
+    std::string message;  // with NAME for the file's name
+  } cases[] = {
+      {dir + "/LOOP", "LOOP kann nicht gelesen werden (Too many levels of symbolic links)!"},
+      {dir + "/FOLDER", "FOLDER ist keine Datei!"},
+      {dir + "/DANGLING", "DANGLING fehlt!"},
+      {tooLong, "IN kann nicht gelesen werden (File name too long)!"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(dir + "/ZEraza.da1", "old 1");
+    WriteFile(dir + "/ZEraza.da2", "old 2");
+    for (const ConverterResult& r : {WriteProgramDataFile(c.input, dir), WriteSymbolDataFile(c.input, dir)}) {
+      EXPECT_FALSE(r.ok) << c.input.substr(0, 100);
+      EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_EQ(ReadAll(dir + "/ZEraza.da1"), "old 1");
+    EXPECT_EQ(ReadAll(dir + "/ZEraza.da2"), "old 2");
+  }
+  const ConverterResult huge = WriteSymbolDataFile(dir + "/HUGE.SYM", dir);
+  EXPECT_FALSE(huge.ok);
+  EXPECT_EQ(huge.message, "HUGE.SYM ist zu groß: mehr als 4194304 Bytes!");
+  EXPECT_EQ(ReadAll(dir + "/ZEraza.da2"), "old 2");
+}
+
+// A program image of a gigabyte (sparse here): only the copied part is read.
+TEST(ProgramImageWriter, AHugeImageIsReadOnlyWhereNeeded) {
+  const std::string dir = test::ScratchDir("conv-huge");
+  std::string image(0x50001, 'p');
+  image[0x10001] = 'q';
+  WriteFile(dir + "/BIG.PRG", image);
+  std::filesystem::resize_file(dir + "/BIG.PRG", uint64_t{1} << 30);
+  const ConvertedFile converted = ConvertProgramImage(dir + "/BIG.PRG");
+  ASSERT_TRUE(converted.result.ok) << converted.result.message;
+  EXPECT_EQ(converted.bytes.size(), 262145u);
+  EXPECT_EQ(converted.bytes[1], 'q');
+}
+
+// The two data files as the pair di1-convert writes: a failure at any step
+// of either file, the rename of the second included, leaves the old pair
+// and no temporary file, and says which file and why.
+TEST(DataFilePair, AFailedStepOfEitherFileLeavesTheOldPair) {
+  const std::string in = test::ScratchDir("pair-in");
+  Writers(in);
+  const ConvertedFile da1 = ConvertProgramImage(in + "/IN.PRG");
+  const ConvertedFile da2 = ConvertSymbolFile(in + "/IN.SYM");
+  struct Step {
+    WriteStep step;
+    int error;
+    const char* verb;
+  } steps[] = {
+      {WriteStep::kCreate, EACCES, "geschrieben"}, {WriteStep::kWrite, ENOSPC, "geschrieben"},
+      {WriteStep::kSync, EIO, "geschrieben"},      {WriteStep::kClose, EIO, "geschrieben"},
+      {WriteStep::kRename, EIO, "ersetzt"},
+  };
+  for (const char* name : {kDataFile1, kDataFile2}) {
+    for (const Step& s : steps) {
+      const std::string out = test::ScratchDir("pair-out");
+      WriteFile(out + "/ZEraza.da1", "old 1");
+      WriteFile(out + "/ZEraza.da2", "old 2");
+      const WriteFault fault{s.step, name, s.error};
+      const ConverterResult r = WriteConvertedSet({&da1, &da2}, out, &fault);
+      const std::string what = std::string(name) + " step " + std::to_string(static_cast<int>(s.step));
+      EXPECT_FALSE(r.ok) << what;
+      EXPECT_EQ(r.message, std::string(name) + " kann nicht " + s.verb + " werden (" + std::strerror(s.error) + ")!");
+      EXPECT_EQ(r.message.find("fertig"), std::string::npos) << what;
+      EXPECT_EQ(ReadAll(out + "/ZEraza.da1"), "old 1") << what;
+      EXPECT_EQ(ReadAll(out + "/ZEraza.da2"), "old 2") << what;
+      EXPECT_EQ(Entries(out), (std::vector<std::string>{"ZEraza.da1", "ZEraza.da2"})) << what;
+    }
+  }
+  // Without an old pair, a failed second rename takes the new first file away.
+  const std::string fresh = test::ScratchDir("pair-fresh");
+  const WriteFault fault{WriteStep::kRename, kDataFile2, EIO};
+  EXPECT_FALSE(WriteConvertedSet({&da1, &da2}, fresh, &fault).ok);
+  EXPECT_TRUE(Entries(fresh).empty());
+
+  const std::string out = test::ScratchDir("pair-ok");
+  const ConverterResult r = WriteConvertedSet({&da1, &da2}, out);
+  EXPECT_TRUE(r.ok);
+  EXPECT_EQ(r.message, " 262145 Bytes geschrieben\nZEraza.da1 fertig!\n 1 Marken gefunden\nZEraza.da2 fertig!");
+  EXPECT_EQ(Entries(out), (std::vector<std::string>{"ZEraza.da1", "ZEraza.da2"}));
+}
+
+// A target the rename would put a file in place of: a folder, a device.
+TEST(DataFilePair, AFolderOrDeviceAtATargetIsRefusedBeforeAnythingIsWritten) {
+  namespace fs = std::filesystem;
+  const std::string in = test::ScratchDir("pair-target-in");
+  Writers(in);
+  const ConvertedFile da1 = ConvertProgramImage(in + "/IN.PRG");
+  const ConvertedFile da2 = ConvertSymbolFile(in + "/IN.SYM");
+  const std::string out = test::ScratchDir("pair-target");
+  WriteFile(out + "/ZEraza.da1", "old 1");
+  fs::create_directory(out + "/ZEraza.da2");
+  const ConverterResult r = WriteConvertedSet({&da1, &da2}, out);
+  EXPECT_EQ(r.message, "ZEraza.da2 kann nicht ersetzt werden (Is a directory)!");
+  EXPECT_EQ(ReadAll(out + "/ZEraza.da1"), "old 1");
+  EXPECT_EQ(Entries(out), (std::vector<std::string>{"ZEraza.da1", "ZEraza.da2"}));
+
+  // A pipe stands for devices such as /dev/full: never renamed over.
+  fs::remove(out + "/ZEraza.da2");
+  ASSERT_EQ(::mkfifo((out + "/ZEraza.da2").c_str(), 0600), 0);
+  EXPECT_EQ(WriteConvertedSet({&da1, &da2}, out).message, "ZEraza.da2 kann nicht ersetzt werden (not an ordinary file)!");
+  struct stat st {};
+  ASSERT_EQ(::lstat((out + "/ZEraza.da2").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(ReadAll(out + "/ZEraza.da1"), "old 1");
+}
+
+// A run killed while writing leaves "NAME.XXXXXX"; the next write of that
+// file removes it (and nothing else of the folder).
+TEST(DataFileWriters, TemporaryFilesOfAKilledRunAreRemovedAtTheNextWrite) {
+  const std::string in = test::ScratchDir("stale-in");
+  for (const WriterCase& w : Writers(in)) {
+    const std::string out = test::ScratchDir("stale-out");
+    const std::string name = w.name;
+    for (const std::string& leftover : {name + ".a1B2c3", name + ".ZZZZZZ"}) WriteFile(out + "/" + leftover, "x");
+    for (const std::string& other : {name + ".tmp", name + ".a1B2c3d", std::string("other.a1B2c3")})
+      WriteFile(out + "/" + other, "kept");
+    EXPECT_TRUE(w.write(out).ok);
+    EXPECT_EQ(Entries(out), (std::vector<std::string>{name, name + ".a1B2c3d", name + ".tmp", "other.a1B2c3"}));
   }
 }
 

@@ -163,6 +163,80 @@ TEST_F(DataFilesTest, BrokenOrMissingFilesEndWithAClearMessage) {
   }
 }
 
+// Paths that cannot be examined or read end the load with a message that
+// names the file and says why, never with an exception of the file system
+// library and never as "missing!" or "too short" when something else is
+// wrong.
+TEST(DataFilesUnreadable, EveryBrokenPathSaysWhy) {
+  namespace fs = std::filesystem;
+  enum What { kLoop, kFolder, kDangling, kEmpty, kHuge };
+  struct Case {
+    const char* file;
+    What what;
+    std::string message;
+  } cases[] = {
+      {"ZEraza.da1", kLoop, "ZEraza.da1 cannot be read (Too many levels of symbolic links)!"},
+      {"ZEraza.da1", kFolder, "ZEraza.da1 is not a file!"},
+      {"ZEraza.da1", kDangling, "ZEraza.da1 missing!"},
+      {"ZEraza.da2", kLoop, "ZEraza.da2 cannot be read (Too many levels of symbolic links)!"},
+      {"ZEraza.da2", kFolder, "ZEraza.da2 is not a file!"},
+      {"ZEraza.da2", kDangling, "ZEraza.da2 missing!"},
+      {"ZEraza.da2", kEmpty, "ZEraza.da2 is empty!"},
+      {"ZEraza.da2", kHuge, "ZEraza.da2 too large: over 1048576 bytes!"},
+  };
+  for (const Case& c : cases) {
+    const std::string d = test::ScratchDir("unreadable");
+    WriteFile(d + "/ZEraza.da1", FirstFile(1, 0, 0, 0, 0));
+    WriteFile(d + "/ZEraza.da2", SecondFile("01", {"C000A"}));
+    const std::string path = d + "/" + c.file;
+    fs::remove(path);
+    switch (c.what) {
+      case kLoop: fs::create_symlink(c.file, path); break;
+      case kFolder: fs::create_directory(path); break;
+      case kDangling: fs::create_symlink("nowhere", path); break;
+      case kEmpty: WriteFile(path, ""); break;
+      case kHuge:
+        WriteFile(path, SecondFile("01", {}));
+        fs::resize_file(path, kMaxDa2Bytes + 1);  // sparse: nothing of it is read
+        break;
+    }
+    Recorded r;
+    auto s = test::MakeTestSimulator(r);
+    s->dataDir = d;
+    s->language = -1;  // the English variant, as after "lang en"
+    EXPECT_THROW(LoadDataFiles(*s), FatalError) << c.message;
+    ASSERT_EQ(r.fatals.size(), 1u) << c.message;
+    EXPECT_EQ(r.fatals[0], c.message);
+    EXPECT_TRUE(r.warnings.empty()) << c.message << ": " << r.warnings[0];
+  }
+}
+
+TEST(DataFilesUnreadable, AFolderPathLongerThanTheSystemAllowsSaysWhy) {
+  Recorded r;
+  auto s = test::MakeTestSimulator(r);
+  s->dataDir = test::ScratchDir("too-long");
+  for (int i = 0; i < 3000; ++i) s->dataDir += "/a";
+  EXPECT_THROW(LoadDataFiles(*s), FatalError);
+  ASSERT_EQ(r.fatals.size(), 1u);
+  EXPECT_EQ(r.fatals[0], "ZEraza.da1 cannot be read (File name too long)!");
+}
+
+// Only the version byte and the blocks of the language are read: a first
+// file of a gigabyte (sparse here) loads as quickly as one of 256 KiB.
+TEST(DataFilesUnreadable, AHugeFirstFileIsReadOnlyWhereNeeded) {
+  const std::string d = test::ScratchDir("huge-first");
+  WriteFile(d + "/ZEraza.da1", FirstFile(1, 0x11, 0x22, 0x33, 0x44));
+  std::filesystem::resize_file(d + "/ZEraza.da1", uint64_t{1} << 30);
+  WriteFile(d + "/ZEraza.da2", SecondFile("01", {"C000A"}));
+  Recorded r;
+  auto s = test::MakeTestSimulator(r);
+  s->dataDir = d;
+  LoadDataFiles(*s);
+  EXPECT_TRUE(r.fatals.empty());
+  EXPECT_EQ(s->mem.romA[0], 0x33);
+  EXPECT_EQ(s->mem.romB[0], 0x44);
+}
+
 TEST(HexValue, ReadsAddressFields) {
   EXPECT_EQ(HexValue("C000"), 0xC000);
   EXPECT_EQ(HexValue("fffe"), 0xFFFE);

@@ -241,6 +241,24 @@ TEST(HelpLanguage, IncludesBringSharedTextsOnce) {
   }
 }
 
+// Shared files that each include the next twice double the text at every
+// step: 36 of them would expand to terabytes. The expansion stops at its
+// limit with a message where it stopped, in a moment.
+TEST(HelpLanguage, IncludesThatMultiplyAreStoppedAtTheLimit) {
+  std::vector<romasm::SourceText> includes;
+  const std::string filler(1200, 'x');
+  for (int i = 0; i < 36; ++i) {
+    const std::string next = "f" + std::to_string(i + 1) + ".inc";
+    includes.push_back({"f" + std::to_string(i) + ".inc",
+                        i == 35 ? "# " + filler + "\n" : "# " + filler + "\n@include " + next + "\n@include " + next + "\n"});
+  }
+  const Built b = BuildWith("page 0\nfield qnhw 0 1 width 1 help 1",
+                            "@page 0\n@include f0.inc\n@help 1 de\nx\n@help 1 en\nx", includes);
+  ASSERT_EQ(b.errors.size(), 1u);
+  EXPECT_NE(b.errors[0].find(".inc:1: the source with its includes grows past 1048576 bytes"), std::string::npos)
+      << b.errors[0];
+}
+
 TEST(HelpLanguage, EachPageFindsItsOwnBankAndTable) {
   std::vector<std::string> pages, helps;
   for (int p : {-1, 2, 3, 4, 23}) {
