@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -64,12 +66,92 @@ TEST(RunnerLimits, TheLongestWaitAndHoldAreAccepted) {
 }
 
 TEST(RunnerLimits, AnOverLongTokenIsCutShortInTheMessage) {
-  const std::string token(1 << 20, 'A');
+  const std::string token(4000, 'A');  // the longest a script line allows
   const RunResult run = RunScript("wait 1100\nknob " + token + "\n");
   EXPECT_EQ(run.status, 2);
   EXPECT_LT(run.err.size(), 200u);
   EXPECT_EQ(run.err.rfind("line 2: not a number: 'AAAA", 0), 0u) << run.err.substr(0, 200);
   EXPECT_NE(run.err.find("characters)"), std::string::npos);
+}
+
+// di1-cli with `args`, the script on standard input.
+RunResult RunCli(const std::string& args, const std::string& script) {
+  const std::string base = "/tmp/di1-runner-limits-" + std::to_string(::getpid());
+  std::ofstream(base + ".in", std::ios::binary) << script;
+  const std::string command = std::string("cd '") + DI1_BUILD_DIR + "' && ./di1-cli " + args + " < '" + base +
+                              ".in' > '" + base + ".out' 2> '" + base + ".err'";
+  const int status = std::system(command.c_str());
+  RunResult run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadAll(base + ".out");
+  run.err = ReadAll(base + ".err");
+  return run;
+}
+
+bool IsCharacterDevice(const char* path) {
+  struct stat st {};
+  return ::lstat(path, &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// Scripts, data folders and output files that cannot be read or written: a
+// message that names the file and says why, and a status that is not 0.
+TEST(RunnerFaults, BrokenPathsAndFailedWritesEndWithAMessage) {
+  namespace fs = std::filesystem;
+  const std::string dir = "/tmp/di1-runner-faults-" + std::to_string(::getpid());
+  fs::remove_all(dir);
+  fs::create_directories(dir + "/folder.cli");
+  fs::create_directories(dir + "/loop");
+  fs::create_symlink("ZEraza.da1", dir + "/loop/ZEraza.da1");
+  std::string tooLong = dir;
+  for (int i = 0; i < 3000; ++i) tooLong += "/a";
+  struct Case {
+    const char* what;
+    std::string args, script;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"a folder as the script", "'" + dir + "/folder.cli'", "", 2,
+       "cannot read " + dir + "/folder.cli (Is a directory)\n"},
+      {"no such script", "'" + dir + "/none.cli'", "", 2,
+       "cannot open " + dir + "/none.cli (No such file or directory)\n"},
+      {"png on a full disk", "", "wait 1100\npng /dev/full\n", 2, "line 2: cannot write /dev/full\n"},
+      {"pbm on a full disk", "", "wait 1100\npbm /dev/full\n", 2, "line 2: cannot write /dev/full\n"},
+      {"a data file that is a looping link", "--data-dir '" + dir + "/loop'", "", 1,
+       "ZEraza.da1 cannot be read (Too many levels of symbolic links)!\n"},
+      {"a data folder longer than the system allows", "--data-dir '" + tooLong + "'", "", 1,
+       "ZEraza.da1 cannot be read (File name too long)!\n"},
+      {"control bytes in a message", "", "knob \x1b[2J\x07\n", 2, "line 1: not a number: '\\x1B[2J\\x07'\n"},
+      {"a line of megabytes", "", "wait 1100\n" + std::string(10 << 20, 'k') + "\n", 2,
+       "line 2: longer than 4096 characters\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult run = RunCli(c.args, c.script);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+  }
+  // The failed writes left the device as it was.
+  EXPECT_TRUE(IsCharacterDevice("/dev/full"));
+  fs::remove_all(dir);
+}
+
+// A data folder the user may not search (mode 000, run as "nobody").
+TEST(RunnerFaults, AFolderThatCannotBeSearchedAsAnUnprivilegedUser) {
+  namespace fs = std::filesystem;
+  const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  if (std::system((asNobody + "true 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "setpriv cannot run as nobody here";
+  const std::string dir = "/tmp/di1-runner-closed-" + std::to_string(::getpid());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::permissions(dir, fs::perms::none);
+  const std::string base = "/tmp/di1-runner-closed-out-" + std::to_string(::getpid());
+  const std::string command = asNobody + DI1_BUILD_DIR + "/di1-cli --data-dir '" + dir + "' < /dev/null > '" + base +
+                              ".out' 2> '" + base + ".err'";
+  const int status = std::system(command.c_str());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 126) GTEST_SKIP() << "the runner is not open to nobody";
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_EQ(ReadAll(base + ".err"), "ZEraza.da1 cannot be read (Permission denied)!\n");
+  fs::permissions(dir, fs::perms::owner_all);
+  fs::remove_all(dir);
 }
 
 }  // namespace
