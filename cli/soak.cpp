@@ -5,15 +5,13 @@
 #include <string>
 
 #include "cli/soak_checks.h"
+#include "core/device/page_table.h"
 #include "core/panel/panel_input.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/startup.h"
 
 namespace di1::cli {
 namespace {
-
-constexpr int32_t kFirstPage = -1;
-constexpr int32_t kLastPage = 23;
 
 enum EventKind { kKey, kKnob, kKeyCode, kHold, kOption, kLanguage, kWait, kWrite, kKindCount };
 
@@ -137,7 +135,7 @@ class Soak {
     SetWordByName(sim, label, value);
     std::string what = "set " + label + " " + std::to_string(value);
     const int32_t page = GetWord(sim, Var::txtnrw);
-    if (page < kFirstPage || page > kLastPage) {
+    if (!IsPage(page)) {
       KnopfInc_Click(sim);
       TasterMenu_Click(sim);
       what += ", knob +1, key M";

@@ -1,5 +1,6 @@
 #include "cli/soak_checks.h"
 
+#include "core/device/page_table.h"
 #include "core/lcd/highlight.h"
 #include "core/lcd/page_entry.h"
 #include "core/lcd/screen_drawing.h"
@@ -8,8 +9,6 @@
 namespace di1::cli {
 namespace {
 
-constexpr int32_t kFirstPage = -1;
-constexpr int32_t kLastPage = 23;
 constexpr uint8_t kUndeclared = 255;
 
 std::optional<std::string> CheckCursor(const Simulator& sim) {
@@ -77,8 +76,8 @@ std::optional<std::string> CheckDisplay(Simulator& sim, DisplayCheckMemo& memo) 
       return "cell" + NumText(i) + " shows code" + NumText(r.drawn[i]) + " instead of" + NumText(r.screen[i]);
   const DisplayCheckMemo now = SeenNow(sim);
   if (now == memo) return std::nullopt;
-  // Page 23 has its frame only if a sector type was set when it came on.
-  const bool frameOptional = r.previousPage == 23;
+  // The sector page has its frame only if a sector type was set when it came on.
+  const bool frameOptional = FrameOfPage(r.previousPage) == PageFrame::SmallWhenSectorSet;
   const Redrawn framed = FullRedraw(sim, 1);
   if (!framed.highlightInPlace) return std::string("the highlight is not on the selected field");
   const bool matches = framed.display.bits == sim.display.bits ||
@@ -105,7 +104,7 @@ std::vector<std::string> ScreenRows(const RenderState& render) {
 
 std::optional<std::string> CheckInvariants(Simulator& sim, DisplayCheckMemo& memo) {
   const int32_t page = sim.logic.txtnr;
-  if (page < kFirstPage || page > kLastPage) return "page number" + NumText(page) + " outside -1..23";
+  if (!IsPage(page)) return "page number" + NumText(page) + " outside -1..23";
   if (auto fault = CheckCursor(sim)) return fault;
   const std::vector<std::string> rows = ScreenRows(sim.render);
   if (rows.size() != kScreenRows) return "the screen has" + NumText(static_cast<int32_t>(rows.size())) + " rows";

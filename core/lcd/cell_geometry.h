@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/device/page_table.h"
+
 namespace di1 {
 
 constexpr int kCellWidth = 10;
@@ -13,20 +15,13 @@ constexpr int kCellWidth = 10;
 inline int32_t CellLeftX(int32_t originX, int32_t column) { return originX + kCellWidth * column; }
 
 inline int32_t CellTopY(int32_t originY, int layout, int32_t row) {
-  if (layout == 1) return originY + 17 * row;
+  if (layout == kRowsWide) return originY + 17 * row;
   int32_t y = originY + 14 * row;
-  if (layout == 2) {
+  if (layout == kRowsGrouped) {
     if (row > 2) y += 14;
     if (row > 6) y += 14;
   }
   return y;
-}
-
-// The row layout of a page.
-inline int RowLayoutOfPage(int32_t page) {
-  if (page == 0) return 2;
-  if (page == 17 || page == 19 || page == 20 || page == 21 || page == 23) return 1;
-  return 0;
 }
 
 }  // namespace di1

@@ -1,5 +1,6 @@
 #include "core/lcd/page_entry.h"
 
+#include "core/device/page_table.h"
 #include "core/lcd/cell_geometry.h"
 #include "core/simulator.h"
 
@@ -10,13 +11,17 @@ void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
   const int32_t ox = sim.render.displayOriginX;
   const int32_t oy = sim.render.displayOriginY;
   Display& d = sim.display;
-  if (page == 0) {
-    XorBlit(d, PictureId::MainFrame, 0, 0, 194, 74, ox + 2, oy + 46, 194, 74);
-  } else if (page == 17 || page == 19 || page == 20 || (page == 23 && sectorType != 0)) {
-    XorBlit(d, PictureId::SmallFrame, 0, 0, 120, 114, ox + 70, oy + 35, 120, 114);
-  } else if (page == 21) {
-    // The 180-pixel-wide picture is squeezed into 170 pixels.
-    XorBlit(d, PictureId::LargeFrame, 0, 0, 180, 136, ox + 23, oy + 14, 170, 136);
+  switch (FrameOfPage(page)) {
+    case PageFrame::None: break;
+    case PageFrame::Main: XorBlit(d, PictureId::MainFrame, 0, 0, 194, 74, ox + 2, oy + 46, 194, 74); break;
+    case PageFrame::SmallWhenSectorSet:
+      if (sectorType == 0) break;
+      [[fallthrough]];
+    case PageFrame::Small: XorBlit(d, PictureId::SmallFrame, 0, 0, 120, 114, ox + 70, oy + 35, 120, 114); break;
+    case PageFrame::Large:
+      // The 180-pixel-wide picture is squeezed into 170 pixels.
+      XorBlit(d, PictureId::LargeFrame, 0, 0, 180, 136, ox + 23, oy + 14, 170, 136);
+      break;
   }
 }
 
@@ -26,9 +31,9 @@ void EnterPage(Simulator& sim, int32_t page) {
   ClearDisplay(sim.display);
   r.pageChanged = true;
 
-  // Page 23 frames its sector picture only when a sector type is set as the
-  // page is entered; later changes do not add or remove the frame.
-  const int32_t sectorType = page == 23 ? GetWord(sim, Var::sektypw) : 0;
+  // The sector page frames its sector picture only when a sector type is set
+  // as the page is entered; later changes do not add or remove the frame.
+  const int32_t sectorType = FrameOfPage(page) == PageFrame::SmallWhenSectorSet ? GetWord(sim, Var::sektypw) : 0;
   DrawPageFrame(sim, page, sectorType);
 
   for (int i = 0; i < kScreenCells; ++i) r.drawn[i] = ' ';

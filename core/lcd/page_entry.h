@@ -16,8 +16,9 @@ void EnterPage(Simulator& sim, int32_t page);
 // Makes the next render draw the page afresh, as if it came on anew.
 void RestartPage(Simulator& sim);
 
-// The fixed frame of a page (one exclusive-or blit), if it has one. Page 23
-// has its frame only while `sektypw` is not 0; `sectorType` is its value.
+// The fixed frame of a page (one exclusive-or blit), if it has one. The
+// sector page has its frame only while `sektypw` is not 0; `sectorType` is
+// its value.
 void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType);
 
 }  // namespace di1

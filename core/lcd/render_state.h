@@ -41,7 +41,7 @@ struct RenderState {
   int32_t previousPage = kNoPageShown;  // the page the last render showed
   PageOwner pageOwner;  // the logic's operations on the page number and cursor
   bool pageChanged = false;
-  int rowLayout = 0;           // 0 plain, 1 pages 17/19/20/21/23, 2 main page
+  int rowLayout = 0;           // kRowsPlain, kRowsWide or kRowsGrouped (page_table.h)
   int32_t bankBase = 0;        // ROM image A bank of the current page
   int displayOriginX = 4;      // top-left pixel of row 0, column 0
   int displayOriginY = 6;

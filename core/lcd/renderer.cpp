@@ -1,5 +1,6 @@
 #include "core/lcd/renderer.h"
 
+#include "core/device/page_table.h"
 #include "core/device/rom_reader.h"
 #include "core/lcd/page_entry.h"
 #include "core/lcd/page_script.h"
@@ -34,8 +35,8 @@ void Render(Simulator& sim) {
   if (page != r.previousPage) EnterPage(sim, page);
   else if (r.pageOwner.pageKept) r.pageOwner.pageKept(sim, page);
 
-  // Only pages -1..23 have a script; any other number shows a blank screen.
-  const bool hasScript = page >= rom::kFirstPage && page <= rom::kLastPage;
+  // Only the pages have a script; any other number shows a blank screen.
+  const bool hasScript = IsPage(page);
   const ReadRecord::Key key{page, 0, sim.mem.loadGeneration};
   const bool unchanged = sim.reuseUnchangedRuns && hasScript &&
                          r.scriptReads.StillHolds(key, sim.mem.ram.data(), sim.logic.textSlots.data());

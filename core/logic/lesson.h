@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial's lesson number belongs to the instrument: the logic pass
-// reads it (lesson 7 flies at the low altitudes of its exercise). The learn
+// reads it (kLowAltitudeLesson flies at the low altitudes of its exercise). The learn
 // window and the headless runner both set it here.
 
 #include <cstdint>
@@ -11,6 +11,8 @@ struct Simulator;
 
 inline constexpr int kTopicList = 0;   // lesson 0 lists the topics
 inline constexpr int kLastLesson = 11;
+// The lesson whose exercise flies low: the altitudes start near the ground.
+inline constexpr int kLowAltitudeLesson = 7;
 
 // Makes `lesson`, taken into kTopicList..kLastLesson, the lesson on show and
 // returns it. The logic takes it up with the next redraw.

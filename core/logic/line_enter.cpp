@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "core/device/page_table.h"
 #include "core/simulator.h"
 
 namespace di1 {
 namespace {
-
-constexpr int32_t kMainPage = 0;
-constexpr int32_t kWaypointPage = 13;
 
 // Pages 16 and 18: lines firstLine.. each pick a fixed goto target.
 struct GotoList {
@@ -18,8 +16,8 @@ struct GotoList {
   std::array<int32_t, 5> targets;
 };
 constexpr GotoList kGotoLists[] = {
-    {16, 2, {1029, 1055, 1018, 1024, 1005}},
-    {18, 3, {25, 83, 38, 40, 79}},
+    {kNearestAirfieldsPage, 2, {1029, 1055, 1018, 1024, 1005}},
+    {kNearestWaypointsPage, 3, {25, 83, 38, 40, 79}},
 };
 
 // Pages 17 and 19: the list position index1w picks one waypoint (the last
@@ -31,8 +29,8 @@ struct DetailList {
   std::array<int32_t, 5> waypoints;
 };
 constexpr DetailList kDetailLists[] = {
-    {17, 1, 2, {1029, 1055, 1018, 1024, 1005}},
-    {19, 2, 3, {25, 83, 38, 40, 79}},
+    {kAirfieldDetailPage, 1, 2, {1029, 1055, 1018, 1024, 1005}},
+    {kWaypointDetailPage, 2, 3, {25, 83, 38, 40, 79}},
 };
 
 void GoTo(Simulator& sim, int32_t wp) {
@@ -91,13 +89,13 @@ void EnterOnSelectedLine(Simulator& sim) {
     if (lg.txtnr == list.page) return EnterOnGotoList(sim, list);
   for (const DetailList& list : kDetailLists)
     if (lg.txtnr == list.page) return EnterOnDetailList(sim, list);
-  if (lg.txtnr == 3) {
+  if (lg.txtnr == kSettingsPage) {
     lg.csrnr = lg.csrnr == 1 ? 0 : 1;
-  } else if (lg.txtnr == 9) {
+  } else if (lg.txtnr == kWindPage) {
     EnterOnWindPage(sim);
-  } else if (lg.txtnr == 21 && lg.csrnr == 3) {
+  } else if (lg.txtnr == kAirspacePage && lg.csrnr == 3) {
     SetWord(sim, Var::alarmhoew, 70);
-    lg.txtnr = 22;
+    lg.txtnr = kAltitudeAlarmPage;
   } else {
     lg.csrnr = 0;
   }

@@ -1,5 +1,7 @@
 #include "core/logic/logic_pass.h"
 
+#include "core/device/page_table.h"
+#include "core/logic/lesson.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/navigation.h"
 #include "core/logic/pages/page_sections.h"
@@ -11,9 +13,9 @@ namespace {
 
 void ComputeAltitudes(Simulator& sim) {
   LogicState& s = sim.logic;
-  const bool lesson7 = s.lessonNo == 7;
-  const double baseBaro = lesson7 ? 560 : 2476;
-  const double baseGps = lesson7 ? 575 : 2487;
+  const bool lowExercise = s.lessonNo == kLowAltitudeLesson;
+  const double baseBaro = lowExercise ? 560 : 2476;
+  const double baseGps = lowExercise ? 575 : 2487;
   const double qnhHeight = GetWord(sim, Var::qnhw) * 8.321;
   s.altBaro = RoundEven(qnhHeight + baseBaro + GetWord(sim, Var::hmsrnpw));
   s.altGps = RoundEven(qnhHeight + baseGps + GetWord(sim, Var::hmgpnpw));
@@ -61,29 +63,28 @@ void ComputeWindComponents(Simulator& sim, int32_t rem) {
 
 void RunPageSection(Simulator& sim, const PassValues& pass) {
   const int32_t page = sim.logic.txtnr;
-  switch (page) {
-    case -1: MenuScreenSwitching(sim); break;
-    case 0: MainPageSection(sim, pass); break;
-    case 1: case 2: case 5: case 6: case 7: case 8: case 10: case 20:
-      FixedValuesPage(sim, page);
-      break;
-    case 3: SettingsPage(sim); break;
-    case 4: QnhElevationPage(sim, pass); break;
-    case 9: WindPage(sim); break;
-    case 11: TestPage(sim); break;
-    case 12: RouteSetupPage(sim); break;
-    case 13: WaypointPage(sim); break;
-    case 14:
+  const PageInfo* info = FindPage(page);
+  if (!info) return;  // no page has this number
+  switch (info->section) {
+    case PageSection::Menu: MenuScreenSwitching(sim); break;
+    case PageSection::Main: MainPageSection(sim, pass); break;
+    case PageSection::FixedValues: FixedValuesPage(sim, page); break;
+    case PageSection::Settings: SettingsPage(sim); break;
+    case PageSection::QnhElevation: QnhElevationPage(sim, pass); break;
+    case PageSection::Wind: WindPage(sim); break;
+    case PageSection::Test: TestPage(sim); break;
+    case PageSection::RouteSetup: RouteSetupPage(sim); break;
+    case PageSection::Waypoint: WaypointPage(sim); break;
+    case PageSection::GotoOrRouteLeg:
       if (GetWord(sim, Var::gotomodset) != 0) GotoPage(sim);
       else RouteLegPage(sim);
       break;
-    case 15: TaskSummaryPage(sim, pass); break;
-    case 16: case 18: NearestListPage(sim, page); break;
-    case 17: case 19: ListDetailPage(sim, page); break;
-    case 21: AirspacePage(sim); break;
-    case 22: AltitudeAlarmPage(sim); break;
-    case 23: SectorPage(sim); break;
-    default: break;  // no page has this number
+    case PageSection::TaskSummary: TaskSummaryPage(sim, pass); break;
+    case PageSection::NearestList: NearestListPage(sim, page); break;
+    case PageSection::ListDetail: ListDetailPage(sim, page); break;
+    case PageSection::Airspace: AirspacePage(sim); break;
+    case PageSection::AltitudeAlarm: AltitudeAlarmPage(sim); break;
+    case PageSection::Sector: SectorPage(sim); break;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "core/logic/menu_tree.h"
 
+#include "core/device/page_table.h"
+
 namespace di1 {
 namespace {
 
@@ -41,7 +43,7 @@ MenuChoice MainMenuChoice(int32_t screen, int32_t line) {
 
 std::optional<int32_t> ListSubmenuPage(int32_t line) {
   if (line < 1 || line > 4) return std::nullopt;
-  return 15 + line;
+  return kNearestAirfieldsPage - 1 + line;
 }
 
 std::optional<int32_t> InfoTypePage(int32_t infoType) {

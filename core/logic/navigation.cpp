@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/device/page_table.h"
 #include "core/lcd/page_entry.h"
 #include "core/logic/line_enter.h"
 #include "core/logic/logic_pass.h"
@@ -12,9 +13,6 @@
 namespace di1 {
 namespace {
 
-constexpr int32_t kMenuPage = -1;
-constexpr int32_t kMainPage = 0;
-constexpr int32_t kSettingsPage = 3;
 constexpr int32_t kSubmenuOfLists = 1;
 constexpr int32_t kSubmenuOfSettings = 2;
 constexpr int32_t kSubmenuWithoutEnter = 3;
@@ -61,7 +59,7 @@ void EnterOnMainPage(Simulator& sim) {
     lg.infoType[line] = GetWord(sim, InfoTypeVar(line));
   // Cursor lines 0, 1, 2 and 7, 8, 9 are info lines 1..6; 3..6 fixed pages.
   constexpr int32_t kInfoLineOfCursor[] = {1, 2, 3, 0, 0, 0, 0, 4, 5, 6};
-  constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, 4, 9, 13, 14, 0, 0, 0};
+  constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, kQnhElevationPage, kWindPage, kWaypointPage, kGotoPage, 0, 0, 0};
   const int32_t csr = lg.csrnr;
   if (csr >= 0 && csr <= 9) {
     if (const int32_t info = kInfoLineOfCursor[csr]; info != 0) {
@@ -99,7 +97,7 @@ void EnterKey(Simulator& sim) {
     EnterOnMenu(sim, setting);
   } else if (lg.txtnr == kMainPage) {
     EnterOnMainPage(sim);
-  } else if (lg.txtnr >= 1) {
+  } else if (lg.txtnr > kMainPage) {
     EnterOnPage(sim);
   }
   WriteMenuState(sim);
@@ -129,7 +127,7 @@ void MenuKey(Simulator& sim) {
   } else if (lg.txtnr == kMainPage) {
     lg.txtnr = kMenuPage;
     lg.openedFromMenu = 0;
-  } else if (lg.txtnr >= 1) {
+  } else if (lg.txtnr > kMainPage) {
     if (lg.openedFromMenu != 0) {
       lg.openedFromMenu = 0;
       lg.txtnr = kMenuPage;

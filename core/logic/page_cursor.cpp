@@ -1,5 +1,6 @@
 #include "core/logic/page_cursor.h"
 
+#include "core/device/page_table.h"
 #include "core/logic/logic_pass.h"
 #include "core/simulator.h"
 
@@ -16,23 +17,23 @@ void AdoptRenderedPage(Simulator& sim, int32_t page) { sim.logic.txtnr = page; }
 
 void StartCursorOfPage(Simulator& sim, int32_t page) {
   LogicState& lg = sim.logic;
-  if (page == -1) lg.csrnr = MenuCursorSlot(lg);
-  else if (page == 0) lg.csrnr = lg.savedMainCursor;
-  else if (page > 0) lg.csrnr = 0;
+  if (page == kMenuPage) lg.csrnr = MenuCursorSlot(lg);
+  else if (page == kMainPage) lg.csrnr = lg.savedMainCursor;
+  else if (page > kMainPage) lg.csrnr = 0;
   ClearPageLocalWords(sim);
 }
 
 void KeepCursorOfPage(Simulator& sim, int32_t page) {
   LogicState& lg = sim.logic;
-  if (page == -1) MenuCursorSlot(lg) = lg.csrnr;
-  if (page == 0) lg.savedMainCursor = lg.csrnr;
+  if (page == kMenuPage) MenuCursorSlot(lg) = lg.csrnr;
+  if (page == kMainPage) lg.savedMainCursor = lg.csrnr;
 }
 
 void ClampCursorToFields(Simulator& sim, int32_t lastField) {
   LogicState& lg = sim.logic;
   if (lg.csrnr < 0) lg.csrnr = 0;
   // On the first main-menu screen field 0 cannot be selected.
-  if (lg.txtnr == -1 && lg.menues0 == 0 && lg.csrnr < 1) lg.csrnr = 1;
+  if (lg.txtnr == kMenuPage && lg.menues0 == 0 && lg.csrnr < 1) lg.csrnr = 1;
   if (lg.csrnr > lastField) lg.csrnr = lastField;
 }
 

@@ -1,5 +1,6 @@
 #include "core/panel/panel_input.h"
 
+#include "core/device/page_table.h"
 #include "core/logic/knob.h"
 #include "core/logic/navigation.h"
 #include "core/panel/timer_actions.h"
@@ -8,8 +9,6 @@
 namespace di1 {
 namespace {
 
-constexpr int kMenuPage = -1;
-constexpr int kMainPage = 0;
 constexpr int kLongPressMs = 2000;
 
 // On the menu page the knob moves the cursor line; elsewhere it edits the

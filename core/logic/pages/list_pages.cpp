@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/device/page_table.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
@@ -53,7 +54,7 @@ double FeetOf(int32_t metres) { return metres / 0.3048; }
 }  // namespace
 
 void NearestListPage(Simulator& sim, int32_t page) {
-  const ListRow* rows = page == 16 ? kAirfieldRows : kWaypointRows;
+  const ListRow* rows = page == kNearestAirfieldsPage ? kAirfieldRows : kWaypointRows;
   for (int r = 0; r < 5; ++r) {
     PutTextSlot(sim, rows[r].text, 2 * r);
     PutWord(sim, Lcd(10 + r), r + 1);
@@ -65,7 +66,7 @@ void NearestListPage(Simulator& sim, int32_t page) {
 
 void ListDetailPage(Simulator& sim, int32_t page) {
   const int32_t p = GetWord(sim, Var::index1w);
-  const DetailEntry* entries = page == 17 ? kAirfieldDetails : kWaypointDetails;
+  const DetailEntry* entries = page == kAirfieldDetailPage ? kAirfieldDetails : kWaypointDetails;
   const DetailEntry& e = entries[(p >= 0 && p <= 3) ? p : 4];
   PutWord(sim, Var::lcd1, p + 1);
   PutTextSlot(sim, e.first, 0);

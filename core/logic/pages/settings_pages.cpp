@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/device/page_table.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
@@ -28,7 +29,7 @@ void PageSequenceSetting(Simulator& sim) {
   int32_t sel = PageListEntry(s, entry);
   SetWord(sim, Var::seittxtselw, sel);
   if (int32_t n = TakeStepCounter(sim, Var::swzlr1w); n != 0) {
-    sel = Limit(sel + n, 1, 23);
+    sel = Limit(sel + n, kMainPage + 1, kLastPage);  // any page but the menu and the main page
     SetWord(sim, Var::seittxtselw, sel);
     if (entry >= 1 && entry < static_cast<int32_t>(s.pageList.size())) s.pageList[entry] = sel;
   }
