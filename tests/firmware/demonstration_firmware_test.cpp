@@ -206,7 +206,8 @@ TEST(DemonstrationFirmware, PagesOneToTwentyThreeStartWithThePageNumberField) {
 TEST(DemonstrationFirmware, AirspaceTextStaysInsideTheFrame) {
   for (Language lang : {Language::German, Language::English}) {
     for (int units = 0; units <= 2; ++units) {
-      test::ScriptRun run = RunPage(lang, 21, {{"txtnrw", 21}, {"kmmiset", units}, {"gpgerade5w", units % 2}});
+      test::ScriptRun run =
+          RunPage(lang, 21, {{"txtnrw", 21}, {"kmmiset", units}, {"gpgerade5w", units % 2}});
       for (int row = 1; row <= 8; ++row) {
         const std::string line = run.Row(row);
         EXPECT_EQ(line[2], ' ') << row << ": " << line;

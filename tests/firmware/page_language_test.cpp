@@ -194,7 +194,8 @@ TEST(PageLanguageLayout, SelectHighChoosesByTheWordsHighByte) {
   struct Case {
     int value;
     const char* row0;
-  } cases[] = {{999, "MAX|"}, {-999, "MIN|"}, {998, "   |"}, {231, "   |"}, {-25, "   |"}, {0, "   |"}, {743, "   |"}};
+  } cases[] = {{999, "MAX|"}, {-999, "MIN|"}, {998, "   |"}, {231, "   |"},
+               {-25, "   |"}, {0, "   |"},    {743, "   |"}};
   for (const Case& c : cases) {
     test::ScriptRun run = RunPage({page}, Language::German, {{"lcd1", c.value}});
     EXPECT_EQ(run.Row(0).substr(0, 4), c.row0) << c.value;
