@@ -332,7 +332,18 @@ class Parser {
     } else if (w == "select" || w == "selectcall") {
       n.kind = w == "select" ? Node::Kind::Select : Node::Kind::SelectCall;
       n.vars.resize(1);
+      // "select high VAR" chooses by the word's high byte, so that a value
+      // can be told apart from others with the same low byte.
+      const bool high = w == "select" && More() && Peek().kind == Token::Kind::Word && Peek().text == "high";
+      if (high) Next();
       if (!VariableOperand(head, w, n.vars[0])) return;
+      if (high) {
+        if (n.vars[0].address == 0xFFFF) {
+          Error(head, "select high: the word at 0xFFFF has no high byte in RAM");
+          return;
+        }
+        ++n.vars[0].address;
+      }
       ParseCases(head, n, n.kind == Node::Kind::SelectCall);
       inSub_ = inSub;
     } else if (w == "call" || w == "label" || w == "jump") {

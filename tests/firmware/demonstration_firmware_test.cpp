@@ -195,9 +195,24 @@ TEST(DemonstrationFirmware, PagesOneToTwentyThreeStartWithThePageNumberField) {
       EXPECT_EQ(f.width, 2);
       char number[4];
       std::snprintf(number, sizeof number, "%02d", page);
-      // The airspace graphic hides the number: its field lies over blanks.
-      EXPECT_EQ(run.Row(0).substr(0, 2), page == 21 ? "  " : number) << page;
+      EXPECT_EQ(run.Row(0).substr(0, 2), number) << page;
       EXPECT_NE(run.Row(0).substr(3).find_first_not_of(' '), std::string::npos) << "a title";
+    }
+  }
+}
+
+// The airspace graphic's large frame runs through columns 2 and 19 of rows
+// 1..8: a character there would be struck through by the frame's edge.
+TEST(DemonstrationFirmware, AirspaceTextStaysInsideTheFrame) {
+  for (Language lang : {Language::German, Language::English}) {
+    for (int units = 0; units <= 2; ++units) {
+      test::ScriptRun run =
+          RunPage(lang, 21, {{"txtnrw", 21}, {"kmmiset", units}, {"gpgerade5w", units % 2}});
+      for (int row = 1; row <= 8; ++row) {
+        const std::string line = run.Row(row);
+        EXPECT_EQ(line[2], ' ') << row << ": " << line;
+        EXPECT_EQ(line[19], ' ') << row << ": " << line;
+      }
     }
   }
 }

@@ -180,6 +180,28 @@ TEST(PageLanguageLayout, SelectBranchesArePaddedSoFollowingTextStaysAligned) {
   }
 }
 
+// A value at a display limit (999 and -999) is told apart from the others by
+// its high byte and low byte together.
+TEST(PageLanguageLayout, SelectHighChoosesByTheWordsHighByte) {
+  const std::string page =
+      "page 0\n"
+      "select high lcd1\n"
+      "  case 3 select lcd1 case 231 \"MAX\" else \"\" end\n"
+      "  case 252 select lcd1 case 25 \"MIN\" else \"\" end\n"
+      "  else \"\"\n"
+      "end\n"
+      "\"|\"\n";
+  struct Case {
+    int value;
+    const char* row0;
+  } cases[] = {{999, "MAX|"}, {-999, "MIN|"}, {998, "   |"}, {231, "   |"},
+               {-25, "   |"}, {0, "   |"},    {743, "   |"}};
+  for (const Case& c : cases) {
+    test::ScriptRun run = RunPage({page}, Language::German, {{"lcd1", c.value}});
+    EXPECT_EQ(run.Row(0).substr(0, 4), c.row0) << c.value;
+  }
+}
+
 TEST(PageLanguageLayout, BilingualTextsLanguageBlocksAndJumps) {
   const std::string page =
       "page 0\n"
