@@ -1,5 +1,6 @@
 // Panel commands: the push buttons, the keyboard, a held cursor button, the
-// knob, the option buttons, the language items and the passing of time.
+// knob, the option buttons, the language items and the passing of time; and
+// the panel's input table and panel texts as JSON.
 
 #include <map>
 #include <string>
@@ -7,7 +8,10 @@
 #include "cli/commands_state.h"
 #include "cli/runner.h"
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
+#include "core/panel/panel_inputs_json.h"
 #include "core/panel/timer_actions.h"
+#include "core/shell/panel_texts.h"
 #include "core/shell/startup.h"
 
 namespace di1::cli {
@@ -32,12 +36,9 @@ int64_t ParseDuration(const std::string& text) {
 }
 
 void Key(Runner& r, const Args& a) {
-  static const std::map<std::string, Handler> kButtons = {
-      {"E", TasterEnter_Click}, {"M", TasterMenu_Click}, {"UP", TasterUp_Click},
-      {"DN", TasterDn_Click},   {"H", TasterHelp_Click}, {"F1", TasterF1_Click},
-      {"V", TasterVol_Click},   {"PWR", TasterPwrOn_Click},
-  };
-  Lookup(kButtons, a[0], "button")(*r.sim);
+  const PanelInput* button = FindPanelInput(a[0]);
+  if (!button || button->knobStep != 0) throw CommandError("unknown button '" + a[0] + "'");
+  button->click(*r.sim);
 }
 
 void KeyCode(Runner& r, const Args& a) {
@@ -48,25 +49,19 @@ void KeyCode(Runner& r, const Args& a) {
 
 // Mouse down on UP or DN, the button held for MS ms, then released over it.
 void Hold(Runner& r, const Args& a) {
-  static const std::map<std::string, std::pair<Handler, Handler>> kCursorButtons = {
-      {"UP", {TasterUp_MouseDown, TasterUp_Click}},
-      {"DN", {TasterDn_MouseDown, TasterDn_Click}},
-  };
-  auto it = kCursorButtons.find(a[0]);
-  if (it == kCursorButtons.end()) throw CommandError("hold takes UP or DN, not '" + a[0] + "'");
+  const PanelInput* button = FindPanelInput(a[0]);
+  if (!button || !button->press) throw CommandError("hold takes UP or DN, not '" + a[0] + "'");
   const int64_t ms = ParseDuration(a[1]);
-  it->second.first(*r.sim);
+  button->press(*r.sim);
   Advance(r.clock, *r.sim, ms);
-  it->second.second(*r.sim);
+  button->click(*r.sim);
 }
 
 void Knob(Runner& r, const Args& a) {
-  static const std::map<long long, Handler> kSteps = {
-      {-10, KnopfDec10_Click}, {-1, KnopfDec_Click}, {1, KnopfInc_Click}, {10, KnopfInc10_Click},
-  };
-  auto it = kSteps.find(ParseNumber(a[0]));
-  if (it == kSteps.end()) throw CommandError("knob takes -10, -1, +1 or +10, not '" + a[0] + "'");
-  it->second(*r.sim);
+  const long long step = ParseNumber(a[0]);
+  const PanelInput* knob = step >= -10 && step <= 10 ? FindKnobInput(static_cast<int>(step)) : nullptr;
+  if (!knob) throw CommandError("knob takes -10, -1, +1 or +10, not '" + a[0] + "'");
+  knob->click(*r.sim);
 }
 
 void Option(Runner& r, const Args& a) {
@@ -85,6 +80,10 @@ void Language(Runner& r, const Args& a) {
 
 void Wait(Runner& r, const Args& a) { Advance(r.clock, *r.sim, ParseDuration(a[0])); }
 
+// The tables a web page reads: the panel's inputs and the panel texts.
+void Inputs(Runner& r, const Args&) { *r.out << PanelInputsJson() << "\n"; }
+void Texts(Runner& r, const Args&) { *r.out << PanelTextsJson() << "\n"; }
+
 }  // namespace
 
 void RegisterPanelCommands(CommandTable& table) {
@@ -95,6 +94,8 @@ void RegisterPanelCommands(CommandTable& table) {
   table["option"] = {"option 3|4|5|6", 1, 1, Option};
   table["lang"] = {"lang de|en", 1, 1, Language};
   table["wait"] = {"wait MS", 1, 1, Wait};
+  table["inputs"] = {"inputs", 0, 0, Inputs};
+  table["texts"] = {"texts", 0, 0, Texts};
   RegisterStateCommands(table);
 }
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "cli/soak_checks.h"
 #include "core/device/page_table.h"
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/startup.h"
 
@@ -27,11 +29,10 @@ struct Choice {
   void (*act)(Simulator&);
 };
 
-constexpr Choice kKeys[] = {{"E", TasterEnter_Click}, {"M", TasterMenu_Click}, {"UP", TasterUp_Click},
-                            {"DN", TasterDn_Click},   {"H", TasterHelp_Click}, {"F1", TasterF1_Click},
-                            {"V", TasterVol_Click},   {"PWR", TasterPwrOn_Click}};
-constexpr Choice kKnobSteps[] = {{"-10", KnopfDec10_Click}, {"-1", KnopfDec_Click}, {"+1", KnopfInc_Click},
-                                 {"+10", KnopfInc10_Click}};
+// The push buttons and knob steps by their names in the panel's input table,
+// in the order the seeded series draws them.
+constexpr std::string_view kKeys[] = {"E", "M", "UP", "DN", "H", "F1", "V", "PWR"};
+constexpr std::string_view kKnobSteps[] = {"-10", "-1", "+1", "+10"};
 constexpr Choice kOptions[] = {{"3", Option3_Click}, {"4", Option4_Click}, {"5", Option5_Click}, {"6", Option6_Click}};
 constexpr Choice kLanguages[] = {{"de", mnuDeutsch_Click}, {"en", mnuEnglisch_Click}};
 
@@ -46,8 +47,8 @@ class Soak {
     ++counts_[kind];
     std::string what;
     switch (kind) {
-      case kKey: what = "key " + Act(kKeys); break;
-      case kKnob: what = "knob " + Act(kKnobSteps); break;
+      case kKey: what = "key " + Press(kKeys); break;
+      case kKnob: what = "knob " + Press(kKnobSteps); break;
       case kKeyCode: {
         const int code = static_cast<int>(Below(256));
         Picture1_KeyDown(sim, code);
@@ -57,9 +58,10 @@ class Soak {
       case kHold: {
         const bool up = Below(2) == 0;
         const int64_t ms = static_cast<int64_t>(Below(4000));
-        (up ? TasterUp_MouseDown : TasterDn_MouseDown)(sim);
+        const PanelInput& button = Input(up ? "UP" : "DN");
+        button.press(sim);
         Advance(r_.clock, sim, ms);
-        (up ? TasterUp_Click : TasterDn_Click)(sim);
+        button.click(sim);
         what = std::string("hold ") + (up ? "UP " : "DN ") + std::to_string(ms);
         break;
       }
@@ -101,6 +103,15 @@ class Soak {
       pick -= kWeights[k];
     }
     return kKey;
+  }
+
+  static const PanelInput& Input(std::string_view name) { return *FindPanelInput(name); }
+
+  template <size_t N>
+  std::string Press(const std::string_view (&names)[N]) {
+    const std::string_view name = names[Below(N)];
+    Input(name).click(*r_.sim);
+    return std::string(name);
   }
 
   template <size_t N>

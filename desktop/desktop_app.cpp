@@ -176,8 +176,8 @@ void DesktopApp::toggleProjector() {
   if (!projector_) {
     projector_ = std::make_unique<ProjectorWindow>(sim_->display);
     projector_->setWindowIcon(main_->windowIcon());
-    connect(projector_.get(), &ProjectorWindow::keyPressed, main_.get(), [this](int code) {
-      main_->displayKey(code);
+    connect(projector_.get(), &ProjectorWindow::keyPressed, main_.get(), [this](const QString& key) {
+      main_->displayKey(key);
       projector_->activateWindow();
       projector_->setFocus();
     });

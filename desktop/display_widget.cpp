@@ -108,13 +108,13 @@ void DisplayWidget::paintBorder(QPainter& painter) {
 }
 
 void DisplayWidget::keyPressEvent(QKeyEvent* event) {
-  const int code = VirtualKeyCode(event->key(), event->modifiers());
-  if (code == 0) {
+  const QString key = PanelKeyName(event->key(), event->modifiers());
+  if (key.isEmpty()) {
     QWidget::keyPressEvent(event);
     return;
   }
   event->accept();
-  emit keyPressed(code);
+  emit keyPressed(key);
 }
 
 void DisplayWidget::focusInEvent(QFocusEvent* event) {

@@ -50,8 +50,8 @@ class DisplayWidget : public QWidget {
   QRect drawingArea() const;
 
  signals:
-  // A key press, as a virtual key code (repeats included, modifiers dropped).
-  void keyPressed(int virtualKey);
+  // A key press, as the panel's key name (repeats included, modifiers dropped).
+  void keyPressed(const QString& key);
   void focusChanged(bool hasFocus);
 
  protected:

@@ -1,7 +1,5 @@
 #pragma once
-// The info window's text in German or English: what the simulator is for,
-// what it leaves out, where the help key and the tutorial are, and two
-// closing lines (publisher, where updates are found). Lines end in CR LF.
+// The info window's text (core/shell/info_text.h) as the window shows it.
 
 #include <QString>
 

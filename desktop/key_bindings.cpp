@@ -2,41 +2,50 @@
 
 #include <QStringList>
 #include <cstring>
+#include <vector>
+
+#include "core/panel/panel_inputs.h"
 
 namespace di1::desktop {
 namespace {
 
-constexpr KeyBinding kBindings[] = {
-    {"H", nullptr, "Hilfetext ein / aus", "Help text on / off", "TasterHelp"},
-    {"Up", "Pfeil hoch", "Cursor zurück", "Cursor up", "TasterUp"},
-    {"Left", "Pfeil links", "Cursor zurück", "Cursor up", "TasterUp"},
-    {"Down", "Pfeil runter", "Cursor vor", "Cursor down", "TasterDn"},
-    {"Right", "Pfeil rechts", "Cursor vor", "Cursor down", "TasterDn"},
-    {"M", nullptr, "Menü / zurück", "Menu / back", "TasterMenu"},
-    {"Esc", nullptr, "Menü / zurück", "Menu / back", "TasterMenu"},
-    {"E", nullptr, "Enter / weiter", "Enter / forward", "TasterEnter"},
-    {"Enter", nullptr, "Enter / weiter", "Enter / forward", "TasterEnter"},
-    {"V", nullptr, "Lautstärke", "Audio volume", "TasterVol"},
-    {"F1", nullptr, "Funktion programmierbar", "Programmable function", "TasterF1"},
-    {"+", nullptr, "Knopf nach rechts 1 Schritt", "Knob to right 1 step", "KnopfInc"},
-    {"-", nullptr, "Knopf nach links 1 Schritt", "Knob to left 1 step", "KnopfDec"},
-    {"PgUp", "Bild auf", "Knopf nach rechts 10 Schritte", "Knob to right 10 steps", "KnopfInc10"},
-    {"PgDown", "Bild ab", "Knopf nach links 10 Schritte", "Knob to left 10 steps", "KnopfDec10"},
-    {"Wheel", "Mausrad", "Knopf 1 Schritt je Raste (mit Umschalt 10)", "Knob 1 step per notch (with Shift 10)",
-     nullptr},
+// What the desktop adds to the panel's keys: the knob's mouse gestures and
+// the View menu's keys.
+constexpr KeyBinding kDesktopBindings[] = {
+    {"Wheel", "Mausrad", "Knopf 1 Schritt je Raste (mit Umschalt 10)",
+     "Knob 1 step per notch (with Shift 10)", nullptr},
     {"Drag on the knob", "Ziehen am Knopf", "Knopf drehen", "Turn the knob", nullptr},
     {"Ctrl+1 .. Ctrl+4", "Strg+1 .. Strg+4", "Zoom 1x bis 4x", "Zoom 1x to 4x", nullptr},
     {"Ctrl++ / Ctrl+-", "Strg++ / Strg+-", "Vergrößern / Verkleinern", "Zoom in / out", nullptr},
-    {"F11", nullptr, "Projektoransicht ein / aus (auch Doppelklick)", "Projector view on / off (also double-click)",
-     nullptr},
+    {"F11", nullptr, "Projektoransicht ein / aus (auch Doppelklick)",
+     "Projector view on / off (also double-click)", nullptr},
     {"Ctrl+C", "Strg+C", "Anzeige kopieren (Bild und Text)", "Copy the display (image and text)", nullptr},
     {"Ctrl+S", "Strg+S", "Anzeige als PNG speichern", "Save the display as PNG", nullptr},
     {"Ctrl+K", "Strg+K", "Tastenbelegung", "Key map", nullptr},
 };
 
+// One row per key of the panel's input table, in its order, then the
+// desktop's own.
+std::vector<KeyBinding> MakeBindings() {
+  std::vector<KeyBinding> bindings;
+  for (const PanelInput& input : PanelInputs()) {
+    for (const char* name : input.keys) {
+      const PanelKey* key = name ? FindPanelKey(name) : nullptr;
+      if (!key) continue;
+      const char* germanKeys = std::strcmp(key->german, key->english) != 0 ? key->german : nullptr;
+      bindings.push_back({key->english, germanKeys, input.german, input.english, input.control});
+    }
+  }
+  bindings.insert(bindings.end(), std::begin(kDesktopBindings), std::end(kDesktopBindings));
+  return bindings;
+}
+
 }  // namespace
 
-std::span<const KeyBinding> KeyBindings() { return kBindings; }
+std::span<const KeyBinding> KeyBindings() {
+  static const std::vector<KeyBinding> bindings = MakeBindings();
+  return bindings;
+}
 
 QString KeysText(const KeyBinding& binding, bool english) {
   return QString::fromUtf8(!english && binding.germanKeys ? binding.germanKeys : binding.keys);
@@ -44,7 +53,7 @@ QString KeysText(const KeyBinding& binding, bool english) {
 
 QString KeysOf(const char* control, bool english) {
   QStringList keys;
-  for (const KeyBinding& b : kBindings)
+  for (const KeyBinding& b : KeyBindings())
     if (b.control && std::strcmp(b.control, control) == 0) keys << KeysText(b, english);
   return keys.join(QStringLiteral(", "));
 }

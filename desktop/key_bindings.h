@@ -1,8 +1,9 @@
 #pragma once
 // Every key and mouse gesture the simulator answers, in one table: the
-// panel keys of the display area, the knob's extra ways (wheel, Page Up and
-// Page Down, a drag on the knob) and the View menu's keys. The key-map
-// window lists the table; the panel controls' tooltips end with their keys.
+// panel keys of the display area with Page Up and Page Down (from the panel's
+// input table, core/panel/panel_inputs.h), the knob's mouse gestures (wheel,
+// a drag on the knob) and the View menu's keys. The key-map window lists the
+// table; the panel controls' tooltips end with their keys.
 
 #include <QString>
 #include <span>

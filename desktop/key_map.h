@@ -1,16 +1,18 @@
 #pragma once
-// The keyboard of the display area as the platform virtual key codes the
-// panel's key table is written in: Enter 13, Escape 27, Page Up and Page
-// Down 33 and 34, arrows 37..40,
-// letters 65..90, digits 48..57, F1..F12 112..123, plus and minus of the
-// numeric keypad 107 and 109, of the main keyboard 187 and 189. The state of
-// shift, control and alternate does not change the code. 0 means the key
-// has no code the panel could use.
+// The one place where the desktop turns its key events into the key names of
+// the panel's input table (core/panel/panel_inputs.h), named as a browser
+// names them: "A".."Z" (upper case), "0".."9", "F1".."F12", "Enter",
+// "Escape", " ", "PageUp", "PageDown", "ArrowLeft", "ArrowUp", "ArrowRight",
+// "ArrowDown", "+", "-", and the numeric keypad's "*" and "/". The state of
+// shift, control and alternate does not change the name; the main keyboard's
+// plus key is "+" also where it carries "=" (and minus where it carries "_").
+// Empty: a key the display area leaves to the window (Tab, Shift alone, ...).
 
+#include <QString>
 #include <Qt>
 
 namespace di1::desktop {
 
-int VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
+QString PanelKeyName(int qtKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace di1::desktop

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/shell/startup.h"
 #include "desktop/display_capture.h"
 #include "desktop/focus_ring.h"
@@ -20,44 +21,15 @@
 #include "desktop/zoom_choice.h"
 
 namespace di1::desktop {
-namespace {
 
-struct InputNameEntry {
-  CoreHandler handler;
-  const char* name;
-};
-
-constexpr InputNameEntry kInputNames[] = {
-    {TasterHelp_Click, "<H>"},      {TasterUp_Click, "<UP>"},         {TasterDn_Click, "<DN>"},
-    {TasterMenu_Click, "<M>"},      {TasterEnter_Click, "<E>"},       {TasterPwrOn_Click, "<0/1>"},
-    {TasterF1_Click, "<F1>"},       {TasterVol_Click, "<V>"},         {KnopfDec_Click, "knob -1"},
-    {KnopfInc_Click, "knob +1"},    {KnopfDec10_Click, "knob -10"},   {KnopfInc10_Click, "knob +10"},
-};
-
-// The handler a panel key acts as (the display area's key table), or null.
-CoreHandler KeyHandler(int code) {
-  switch (code) {
-    case 13: case 69: return TasterEnter_Click;
-    case 27: case 77: return TasterMenu_Click;
-    case 37: case 38: return TasterUp_Click;
-    case 39: case 40: return TasterDn_Click;
-    case 72: return TasterHelp_Click;
-    case 86: return TasterVol_Click;
-    case 107: case 187: return KnopfInc_Click;
-    case 109: case 189: return KnopfDec_Click;
-    case 112: return TasterF1_Click;
-    default: return nullptr;
-  }
-}
-
-constexpr int kPageUpKey = 33;
-constexpr int kPageDownKey = 34;
-
-}  // namespace
-
+// The push buttons by their caption ("<DN>", "<0/1>"), the knob by its step
+// ("knob +1").
 QString InputName(CoreHandler handler) {
-  for (const InputNameEntry& e : kInputNames)
-    if (e.handler == handler) return QString::fromLatin1(e.name);
+  for (const PanelInput& input : PanelInputs()) {
+    if (input.click != handler) continue;
+    return input.knobStep != 0 ? QStringLiteral("knob %1").arg(QString::fromUtf8(input.name))
+                               : QStringLiteral("<%1>").arg(QString::fromUtf8(input.caption));
+  }
   return {};
 }
 
@@ -169,19 +141,16 @@ void MainWindow::wireControls() {
   connect(knob_, &KnobGestures::stepped, this, &MainWindow::knobStep);
 }
 
-void MainWindow::displayKey(int code) {
-  if (code == kPageUpKey || code == kPageDownKey) {
-    knobStep(code == kPageUpKey ? +1 : -1, true);
-    return;
-  }
-  bridge_.call([code](Simulator& sim) { Picture1_KeyDown(sim, code); });
+void MainWindow::displayKey(const QString& key) {
+  const std::string name = key.toStdString();
+  const PanelInput* input = nullptr;
+  bridge_.call([&name, &input](Simulator& sim) { input = PanelKeyDown(sim, name); });
   controls_.display->setFocus();
-  if (CoreHandler handler = KeyHandler(code)) emit inputHandled(InputName(handler));
+  if (input) emit inputHandled(InputName(input->click));
 }
 
 void MainWindow::knobStep(int direction, bool tens) {
-  const CoreHandler handler = direction > 0 ? (tens ? KnopfInc10_Click : KnopfInc_Click)
-                                            : (tens ? KnopfDec10_Click : KnopfDec_Click);
+  const CoreHandler handler = FindKnobInput(direction * (tens ? 10 : 1))->click;
   pushButtonClicked(handler, InputName(handler));
 }
 

@@ -46,8 +46,9 @@ class MainWindow : public QMainWindow {
   // accessible names), after the panel texts have been set.
   void setLanguage(bool english);
 
-  // A panel key as the display area takes it (also from the projector view).
-  void displayKey(int code);
+  // A panel key as the display area takes it (also from the projector view),
+  // by its key name (desktop/key_map.h).
+  void displayKey(const QString& key);
 
  signals:
   void pictureRequested();    // mnuDI1Rzeigen

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "desktop/fonts.h"
 #include "desktop/shape_widget.h"
@@ -22,28 +22,28 @@ constexpr FontSpec kArial{"Arial", 8.25};
 constexpr FontSpec kCourier{"Courier", 12};
 constexpr FontSpec kCourierNew{"Courier New", 8.25};
 
+// The caption and the handler of each button come from the panel's input
+// table (core/panel/panel_inputs.h).
 struct ButtonSpec {
   const char* name;
-  const char* caption;
   int left, top, width, height;  // twips
   int tabIndex;
   FontSpec font;
-  CoreHandler click;
 };
 
 constexpr ButtonSpec kButtons[] = {
-    {"TasterHelp", "H", 720, 1920, 375, 375, 1, kArial, TasterHelp_Click},
-    {"TasterUp", "UP", 720, 2640, 375, 375, 2, kArial, TasterUp_Click},
-    {"TasterDn", "DN", 720, 3360, 375, 375, 3, kArial, TasterDn_Click},
-    {"TasterMenu", "M", 1440, 4320, 375, 375, 4, kArial, TasterMenu_Click},
-    {"TasterEnter", "E", 3960, 4320, 375, 375, 9, kArial, TasterEnter_Click},
-    {"TasterPwrOn", "0/1", 4680, 1920, 375, 375, 12, kArial, TasterPwrOn_Click},
-    {"TasterF1", "F1", 4680, 2640, 375, 375, 11, kArial, TasterF1_Click},
-    {"TasterVol", "V", 4680, 3360, 375, 375, 10, kArial, TasterVol_Click},
-    {"KnopfDec", "-", 2040, 4800, 495, 255, 5, kCourier, KnopfDec_Click},
-    {"KnopfInc", "+", 3240, 4800, 495, 255, 7, kCourier, KnopfInc_Click},
-    {"KnopfDec10", "--", 2040, 5040, 495, 255, 6, kCourierNew, KnopfDec10_Click},
-    {"KnopfInc10", "++", 3240, 5040, 495, 255, 8, kCourierNew, KnopfInc10_Click},
+    {"TasterHelp", 720, 1920, 375, 375, 1, kArial},
+    {"TasterUp", 720, 2640, 375, 375, 2, kArial},
+    {"TasterDn", 720, 3360, 375, 375, 3, kArial},
+    {"TasterMenu", 1440, 4320, 375, 375, 4, kArial},
+    {"TasterEnter", 3960, 4320, 375, 375, 9, kArial},
+    {"TasterPwrOn", 4680, 1920, 375, 375, 12, kArial},
+    {"TasterF1", 4680, 2640, 375, 375, 11, kArial},
+    {"TasterVol", 4680, 3360, 375, 375, 10, kArial},
+    {"KnopfDec", 2040, 4800, 495, 255, 5, kCourier},
+    {"KnopfInc", 3240, 4800, 495, 255, 7, kCourier},
+    {"KnopfDec10", 2040, 5040, 495, 255, 6, kCourierNew},
+    {"KnopfInc10", 3240, 5040, 495, 255, 8, kCourierNew},
 };
 
 struct OptionSpec {
@@ -122,12 +122,13 @@ PanelControls BuildPanel(QWidget* client, Display& display) {
   tabOrder.emplace_back(0, controls.display);
 
   for (const ButtonSpec& spec : kButtons) {
-    auto* button = new QPushButton(QString::fromLatin1(spec.caption), client);
+    const PanelInput& input = *FindPanelInputOfControl(spec.name);
+    auto* button = new QPushButton(QString::fromUtf8(input.caption), client);
     button->setObjectName(spec.name);
     button->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
     button->setFont(PanelFont(spec.font.family, spec.font.pointSize));
     button->setAutoDefault(false);
-    controls.buttons.push_back({button, spec.click});
+    controls.buttons.push_back({button, input.click});
     tabOrder.emplace_back(spec.tabIndex, button);
   }
 

@@ -10,8 +10,6 @@
 
 namespace di1::desktop {
 
-constexpr int kF11 = 122;
-
 ProjectorWindow::ProjectorWindow(const Display& display) : QWidget(nullptr, Qt::Window), display_(display) {
   setObjectName(QStringLiteral("projectorWindow"));
   setWindowTitle(QStringLiteral("DI1"));
@@ -36,11 +34,11 @@ void ProjectorWindow::paintEvent(QPaintEvent*) {
 }
 
 void ProjectorWindow::keyPressEvent(QKeyEvent* event) {
-  const int code = VirtualKeyCode(event->key(), event->modifiers());
-  if (code == kF11) {
+  const QString key = PanelKeyName(event->key(), event->modifiers());
+  if (key == QLatin1String("F11")) {
     emit leaveRequested();
-  } else if (code != 0) {
-    emit keyPressed(code);
+  } else if (!key.isEmpty()) {
+    emit keyPressed(key);
   } else {
     QWidget::keyPressEvent(event);
     return;

@@ -19,7 +19,7 @@ class ProjectorWindow : public QWidget {
   static int ScaleFor(QSize size);
 
  signals:
-  void keyPressed(int virtualKey);
+  void keyPressed(const QString& key);
   void leaveRequested();
 
  protected:

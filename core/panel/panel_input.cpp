@@ -3,6 +3,7 @@
 #include "core/device/page_table.h"
 #include "core/logic/knob.h"
 #include "core/logic/navigation.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/simulator.h"
 
@@ -62,26 +63,9 @@ void TasterUp_MouseDown(Simulator& sim) { StartLongPress(sim); }
 void TasterDn_MouseDown(Simulator& sim) { StartLongPress(sim); }
 
 bool Picture1_KeyDown(Simulator& sim, int keyCode) {
-  struct KeyBinding {
-    int code;
-    void (*click)(Simulator&);
-  };
-  // The keyboard acts as a click only: it never starts a long press, and
-  // there is no key for power or for ten knob steps.
-  static constexpr KeyBinding kKeys[] = {
-      {13, TasterEnter_Click}, {69, TasterEnter_Click}, {27, TasterMenu_Click},
-      {77, TasterMenu_Click},  {37, TasterUp_Click},    {38, TasterUp_Click},
-      {39, TasterDn_Click},    {40, TasterDn_Click},    {72, TasterHelp_Click},
-      {86, TasterVol_Click},   {107, KnopfInc_Click},   {187, KnopfInc_Click},
-      {109, KnopfDec_Click},   {189, KnopfDec_Click},   {112, TasterF1_Click},
-  };
-  for (const KeyBinding& k : kKeys) {
-    if (k.code == keyCode) {
-      k.click(sim);
-      return true;
-    }
-  }
-  return false;
+  const PanelInput* input = PanelInputOfVirtualKey(keyCode);
+  if (input) input->click(sim);
+  return input != nullptr;
 }
 
 }  // namespace di1

@@ -26,9 +26,9 @@ void KnopfInc10_Click(Simulator& sim);
 void TasterUp_MouseDown(Simulator& sim);
 void TasterDn_MouseDown(Simulator& sim);
 
-// A key-down on the display area with a platform virtual key code (Enter 13,
-// E 69, Escape 27, M 77, arrows 37..40, H 72, V 86, plus 107/187, minus
-// 109/189, F1 112). Returns true when the key is one of the panel's keys.
+// A key-down on the display area with a platform virtual key code (the codes
+// of the keys in PanelKeys(), core/panel/panel_inputs.h). Returns true when
+// the key is one of the panel's keys.
 bool Picture1_KeyDown(Simulator& sim, int keyCode);
 
 }  // namespace di1

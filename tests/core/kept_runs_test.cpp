@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/startup.h"
 #include "tests/core/panel_fixture.h"
@@ -30,21 +31,22 @@ struct Event {
 };
 constexpr Event kEvents[] = {
     {"E", 8},     {"M", 6},        {"UP", 6},      {"DN", 6},      {"H", 2},
-    {"F1", 1},    {"V", 1},        {"knob-1", 5},  {"knob+1", 5},  {"knob-10", 2},
-    {"knob+10", 2}, {"option3", 1}, {"option4", 1}, {"option5", 1}, {"option6", 1},
+    {"F1", 1},    {"V", 1},        {"-1", 5},      {"+1", 5},      {"-10", 2},
+    {"+10", 2},   {"option3", 1},  {"option4", 1}, {"option5", 1}, {"option6", 1},
     {"hold", 1},  {"wait", 6},     {"language", 1}, {"keycode", 2},
 };
 
 void Apply(Panel& p, const std::string& event, int64_t arg) {
-  static const std::pair<const char*, Handler> kHandlers[] = {
-      {"E", TasterEnter_Click},       {"M", TasterMenu_Click},     {"UP", TasterUp_Click},
-      {"DN", TasterDn_Click},         {"H", TasterHelp_Click},     {"F1", TasterF1_Click},
-      {"V", TasterVol_Click},         {"knob-1", KnopfDec_Click},  {"knob+1", KnopfInc_Click},
-      {"knob-10", KnopfDec10_Click},  {"knob+10", KnopfInc10_Click}, {"option3", Option3_Click},
-      {"option4", Option4_Click},     {"option5", Option5_Click},  {"option6", Option6_Click},
+  static const std::pair<const char*, Handler> kOptions[] = {
+      {"option3", Option3_Click}, {"option4", Option4_Click}, {"option5", Option5_Click}, {"option6", Option6_Click},
   };
   Simulator& sim = *p.sim;
-  for (const auto& [name, handler] : kHandlers) {
+  if (const PanelInput* input = FindPanelInput(event)) {  // a push button or knob step
+    input->click(sim);
+    SyncTimers(p.clock, sim);
+    return;
+  }
+  for (const auto& [name, handler] : kOptions) {
     if (event == name) {
       handler(sim);
       SyncTimers(p.clock, sim);

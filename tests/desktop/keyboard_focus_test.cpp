@@ -1,7 +1,7 @@
-// The keys of the display area reach the core as the panel's virtual key
-// codes; the focus returns to the display area after every push button and
-// every key, but not after an option button; a long press of UP or DN works
-// through the mouse press, and its flag through the release.
+// The keys of the display area reach the core by the panel's key names; the
+// focus returns to the display area after every push button and every key,
+// but not after an option button; a long press of UP or DN works through the
+// mouse press, and its flag through the release.
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +15,8 @@ namespace di1::desktop::test {
 class KeyboardFocusTest : public QObject {
   Q_OBJECT
  private slots:
-  void keysMapToVirtualKeyCodes_data();
-  void keysMapToVirtualKeyCodes();
+  void keysMapToKeyNames_data();
+  void keysMapToKeyNames();
   void helpKeyReachesTheCore();
   void autoRepeatActsAsMoreClicks();
   void focusReturnsAfterEveryPushButton_data();
@@ -27,43 +27,45 @@ class KeyboardFocusTest : public QObject {
   void pressOutsideTheMainPageStartsNoLongPress();
 };
 
-void KeyboardFocusTest::keysMapToVirtualKeyCodes_data() {
+void KeyboardFocusTest::keysMapToKeyNames_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<int>("modifiers");
-  QTest::addColumn<int>("code");
+  QTest::addColumn<QString>("name");
   const int none = Qt::NoModifier;
   const int keypad = Qt::KeypadModifier;
-  QTest::newRow("Return") << int(Qt::Key_Return) << none << 13;
-  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << 13;
-  QTest::newRow("E") << int(Qt::Key_E) << none << 69;
-  QTest::newRow("shift E") << int(Qt::Key_E) << int(Qt::ShiftModifier) << 69;
-  QTest::newRow("Escape") << int(Qt::Key_Escape) << none << 27;
-  QTest::newRow("M") << int(Qt::Key_M) << none << 77;
-  QTest::newRow("ctrl M") << int(Qt::Key_M) << int(Qt::ControlModifier) << 77;
-  QTest::newRow("Left") << int(Qt::Key_Left) << none << 37;
-  QTest::newRow("Up") << int(Qt::Key_Up) << none << 38;
-  QTest::newRow("Right") << int(Qt::Key_Right) << none << 39;
-  QTest::newRow("Down") << int(Qt::Key_Down) << none << 40;
-  QTest::newRow("alt Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << 40;
-  QTest::newRow("H") << int(Qt::Key_H) << none << 72;
-  QTest::newRow("V") << int(Qt::Key_V) << none << 86;
-  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << 107;
-  QTest::newRow("main plus") << int(Qt::Key_Plus) << none << 187;
-  QTest::newRow("main plus, shifted") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 187;
-  QTest::newRow("main equals-plus key") << int(Qt::Key_Equal) << none << 187;
-  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << 109;
-  QTest::newRow("main minus") << int(Qt::Key_Minus) << none << 189;
-  QTest::newRow("main minus, shifted") << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << 189;
-  QTest::newRow("F1") << int(Qt::Key_F1) << none << 112;
-  QTest::newRow("Tab has no panel code") << int(Qt::Key_Tab) << none << 0;
-  QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << 0;
+  QTest::newRow("Return") << int(Qt::Key_Return) << none << QString("Enter");
+  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << QString("Enter");
+  QTest::newRow("E") << int(Qt::Key_E) << none << QString("E");
+  QTest::newRow("shift E") << int(Qt::Key_E) << int(Qt::ShiftModifier) << QString("E");
+  QTest::newRow("Escape") << int(Qt::Key_Escape) << none << QString("Escape");
+  QTest::newRow("M") << int(Qt::Key_M) << none << QString("M");
+  QTest::newRow("ctrl M") << int(Qt::Key_M) << int(Qt::ControlModifier) << QString("M");
+  QTest::newRow("Left") << int(Qt::Key_Left) << none << QString("ArrowLeft");
+  QTest::newRow("Up") << int(Qt::Key_Up) << none << QString("ArrowUp");
+  QTest::newRow("Right") << int(Qt::Key_Right) << none << QString("ArrowRight");
+  QTest::newRow("Down") << int(Qt::Key_Down) << none << QString("ArrowDown");
+  QTest::newRow("alt Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << QString("ArrowDown");
+  QTest::newRow("H") << int(Qt::Key_H) << none << QString("H");
+  QTest::newRow("V") << int(Qt::Key_V) << none << QString("V");
+  QTest::newRow("keypad plus") << int(Qt::Key_Plus) << keypad << QString("+");
+  QTest::newRow("main plus") << int(Qt::Key_Plus) << none << QString("+");
+  QTest::newRow("main plus, shifted") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << QString("+");
+  QTest::newRow("main equals-plus key") << int(Qt::Key_Equal) << none << QString("+");
+  QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << QString("-");
+  QTest::newRow("main minus") << int(Qt::Key_Minus) << none << QString("-");
+  QTest::newRow("main minus, shifted") << int(Qt::Key_Underscore) << int(Qt::ShiftModifier) << QString("-");
+  QTest::newRow("F1") << int(Qt::Key_F1) << none << QString("F1");
+  QTest::newRow("Page Up") << int(Qt::Key_PageUp) << none << QString("PageUp");
+  QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << QString("PageDown");
+  QTest::newRow("Tab has no panel key") << int(Qt::Key_Tab) << none << QString("");
+  QTest::newRow("Shift alone") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << QString("");
 }
 
-void KeyboardFocusTest::keysMapToVirtualKeyCodes() {
+void KeyboardFocusTest::keysMapToKeyNames() {
   QFETCH(int, key);
   QFETCH(int, modifiers);
-  QFETCH(int, code);
-  QCOMPARE(VirtualKeyCode(key, Qt::KeyboardModifiers(modifiers)), code);
+  QFETCH(QString, name);
+  QCOMPARE(PanelKeyName(key, Qt::KeyboardModifiers(modifiers)), name);
 }
 
 void KeyboardFocusTest::helpKeyReachesTheCore() {
