@@ -105,9 +105,9 @@ LearnWindow& DesktopApp::learnWindow() {
   return *learn_;
 }
 
-void DesktopApp::start() {
+void DesktopApp::start(bool english) {
   main_->setWindowTitle(QString::fromStdString(MainWindowCaption(*sim_)));
-  bridge_->call(StartSimulator);
+  bridge_->call([english](Simulator& sim) { StartSimulator(sim, english ? -1 : 0); });
   converter_ = new ConverterWindow();
   converter_->setWindowIcon(main_->windowIcon());
   converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage), QString::fromLatin1(kDefaultSymbolFile));
