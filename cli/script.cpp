@@ -22,6 +22,7 @@ CommandTable AllCommands() {
   RegisterDeviceCommands(table);
   RegisterScreenCommands(table);
   RegisterPanelCommands(table);
+  RegisterRestartCommand(table);
   return table;
 }
 
