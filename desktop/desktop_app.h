@@ -70,6 +70,10 @@ class DesktopApp : public QObject {
   // Opens the converter (centred, modal) if `typed` is the access code.
   bool openConverter(const QString& typed);
 
+  // File > Restart: a fresh start in the current language (a lesson being
+  // practised starts again); windows, zoom and the teaching log stay.
+  void restart();
+
  private:
   void applyPanelTexts();
   void closeEverything();
