@@ -3,15 +3,19 @@
 //
 //   di1-cli [--data-dir DIR] [--echo] [SCRIPT]
 //   di1-cli [--data-dir DIR] --soak N [--seed S]
+//   di1-cli [--data-dir DIR] lesson-check N [de|en]
 //
 // Without --data-dir the data files come from the working directory, or,
 // when it holds none, from the installed data folder beside the program.
 // --echo writes each command as "> command" before its output, so that a
 // recorded output reads as a session. --soak runs N random events instead
 // of a script and checks the instrument after each (see soak.h).
+// lesson-check plays a tutorial lesson's reference keys from a fresh start
+// and confirms every step on the panel (see lesson_check.h).
 
 #include <iostream>
 
+#include "cli/lesson_check.h"
 #include "cli/script.h"
 #include "cli/script_input.h"
 #include "cli/soak.h"
@@ -24,7 +28,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: di1-cli [--data-dir DIR] [--echo] [SCRIPT]\n"
-    "       di1-cli [--data-dir DIR] --soak N [--seed S]\n";
+    "       di1-cli [--data-dir DIR] --soak N [--seed S]\n"
+    "       di1-cli [--data-dir DIR] lesson-check N [de|en]\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -42,6 +47,9 @@ int Help() {
                "  --soak N        run N random panel events, checking the instrument after\n"
                "                  each; exit 1 with the seed and event number on a fault\n"
                "  --seed S        the soak's random seed (default 1)\n"
+               "  lesson-check N [de|en]\n"
+               "                  play lesson N's reference keys from a fresh start and\n"
+               "                  check every step; exit 1 when a step fails\n"
                "  --help          print this help and exit\n"
                "  --version       print the version and exit\n";
   return 0;
@@ -55,6 +63,8 @@ int main(int argc, char** argv) {
   bool echo = false;
   long long soakEvents = -1;
   long long soakSeed = 1;
+  int checkLesson = -1;
+  bool checkEnglish = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--data-dir" && i + 1 < argc) {
@@ -69,6 +79,13 @@ int main(int argc, char** argv) {
         return Usage();
       }
       if (target < 0) return Usage();
+    } else if (arg == "lesson-check" && i + 1 < argc && scriptPath.empty() && checkLesson < 0) {
+      const std::string n = argv[++i];
+      if (n.size() > 2 || n.empty() || n.find_first_not_of("0123456789") != std::string::npos) return Usage();
+      checkLesson = std::stoi(n);
+      if (checkLesson < 1 || checkLesson > 11) return Usage();
+      if (i + 1 < argc && (std::string(argv[i + 1]) == "de" || std::string(argv[i + 1]) == "en"))
+        checkEnglish = std::string(argv[++i]) == "en";
     } else if (arg == "--help" || arg == "-h") {
       return Help();
     } else if (arg == "--version") {
@@ -81,6 +98,7 @@ int main(int argc, char** argv) {
     }
   }
   if (soakEvents >= 0 && (echo || !scriptPath.empty())) return Usage();
+  if (checkLesson >= 0 && (echo || !scriptPath.empty() || soakEvents >= 0)) return Usage();
   if (dataDir.empty()) dataDir = di1::FindDataDir(".", di1::ProgramDir(argv[0])).string();
 
   di1::cli::ScriptInput scriptInput(scriptPath);
@@ -104,6 +122,7 @@ int main(int argc, char** argv) {
   runner.out = &std::cout;
 
   try {
+    if (checkLesson >= 0) return di1::cli::RunLessonCheck(runner, checkLesson, checkEnglish, std::cout);
     di1::StartSimulator(*runner.sim);
     di1::SyncTimers(runner.clock, *runner.sim);
     if (soakEvents >= 0)

@@ -38,6 +38,7 @@ CommandTable AllCommands() {
   RegisterDeviceCommands(table);
   RegisterScreenCommands(table);
   RegisterPanelCommands(table);
+  RegisterRestartCommand(table);
   return table;
 }
 

@@ -11,6 +11,7 @@
 #include "desktop/screen_text.h"
 
 #include "core/device/converter.h"
+#include "core/shell/restart.h"
 #include "core/shell/startup.h"
 #include "desktop/app_icon.h"
 #include "desktop/converter_access.h"
@@ -40,6 +41,7 @@ DesktopApp::DesktopApp(Host host) {
   connect(main_.get(), &MainWindow::infoRequested, this, [this] { infoWindow().open(); });
   connect(main_.get(), &MainWindow::learnRequested, this, [this] { learnWindow().openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
+  connect(main_.get(), &MainWindow::restartRequested, this, &DesktopApp::restart);
   connect(main_.get(), &MainWindow::closing, this, &DesktopApp::closeEverything);
   connect(bridge_.get(), &CoreBridge::synced, this, [this] {
     if (sim_->help.visible && !help_) helpWindow();
@@ -98,16 +100,16 @@ InfoWindow& DesktopApp::infoWindow() {
 
 LearnWindow& DesktopApp::learnWindow() {
   if (!learn_) {
-    learn_ = std::make_unique<LearnWindow>(*sim_, &main_->display());
+    learn_ = std::make_unique<LearnWindow>(*bridge_, &main_->display());
     learn_->setWindowIcon(main_->windowIcon());
     addHelpKey(*learn_);
   }
   return *learn_;
 }
 
-void DesktopApp::start() {
+void DesktopApp::start(bool english) {
   main_->setWindowTitle(QString::fromStdString(MainWindowCaption(*sim_)));
-  bridge_->call(StartSimulator);
+  bridge_->call([english](Simulator& sim) { StartSimulator(sim, english ? -1 : 0); });
   converter_ = new ConverterWindow();
   converter_->setWindowIcon(main_->windowIcon());
   converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage), QString::fromLatin1(kDefaultSymbolFile));
@@ -117,6 +119,17 @@ void DesktopApp::start() {
   main_->show();
   CentreOnScreen(*main_);
   main_->display().setFocus();
+}
+
+// File > Restart: a fresh start in the current language; windows, zoom and
+// the teaching log stay. A lesson being practised starts again with it.
+void DesktopApp::restart() {
+  if (learn_ && learn_->practising()) {
+    learn_->startPractice();
+  } else {
+    bridge_->call(RestartSimulator);
+  }
+  if (log_) log_->record(sim_->language != 0 ? QStringLiteral("Restart") : QStringLiteral("Neustart"), sim_->logic.txtnr);
 }
 
 void DesktopApp::applyPanelTexts() {

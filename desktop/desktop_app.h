@@ -36,7 +36,8 @@ class DesktopApp : public QObject {
   // Start-up: caption, the core's start (a missing data file ends the
   // program here, before any window is visible), the converter preset,
   // the main window centred and shown. The "Start" action follows 1000 ms later.
-  void start();
+  // `english` starts with the English panel: the same start as a German one.
+  void start(bool english = false);
 
   // The zoom for this run only (the --zoom option), set before `start`.
   void setZoomForThisRun(std::optional<int> zoom) { zoomForThisRun_ = zoom; }
@@ -68,6 +69,10 @@ class DesktopApp : public QObject {
   void requestConverter();
   // Opens the converter (centred, modal) if `typed` is the access code.
   bool openConverter(const QString& typed);
+
+  // File > Restart: a fresh start in the current language (a lesson being
+  // practised starts again); windows, zoom and the teaching log stay.
+  void restart();
 
  private:
   void applyPanelTexts();

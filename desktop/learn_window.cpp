@@ -3,11 +3,13 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QTextBlock>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 
+#include "core/logic/lesson.h"
 #include "desktop/lesson_book.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr int kClientWidth = 4215;
 constexpr int kClientHeight = 7905;
 constexpr int kOffsetRightOfMainWindow = 6150;
+// The practise button at the top right and the steps below the text.
+constexpr int kPractiseWidth = 1200;
+constexpr int kPractiseLeft = 3975 - kPractiseWidth;
+constexpr int kPracticeHeight = 2100;
 
 QFont StepButtonFont() {
   QFont font(QStringLiteral("Courier New"), 12, QFont::Bold);
@@ -38,9 +44,9 @@ QLabel* WhiteLabel(QWidget* parent) {
 
 }  // namespace
 
-LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
+LearnWindow::LearnWindow(CoreBridge& bridge, QWidget* focusTarget, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      sim_(sim),
+      bridge_(bridge),
       focusTarget_(focusTarget) {
   setObjectName(QStringLiteral("KvLernF1"));
   setWindowTitle(QStringLiteral("Lernen"));
@@ -76,12 +82,32 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
 
   text1_->viewport()->installEventFilter(this);
 
+  practise_ = new QPushButton(this);
+  practise_->setObjectName(QStringLiteral("practise"));
+  practise_->setGeometry(TwipsRect(kPractiseLeft, 120, kPractiseWidth, 330));
+  practiceView_ = WhiteLabel(this);
+  practiceView_->setObjectName(QStringLiteral("practice"));
+  practiceView_->setWordWrap(true);
+  practiceView_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  practiceView_->setMargin(4);
+  practiceView_->setTextFormat(Qt::RichText);
+  practiceView_->hide();
+
   connect(command1_, &QPushButton::clicked, this, &LearnWindow::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &LearnWindow::Command2_Click);
+  connect(practise_, &QPushButton::clicked, this, &LearnWindow::startPractice);
+  connect(&bridge_, &CoreBridge::synced, this, &LearnWindow::followPractice);
+}
+
+int LearnWindow::lessonNo() const { return bridge_.sim().logic.lessonNo; }
+
+void LearnWindow::setLesson(int lessonNo) {
+  bridge_.call([lessonNo](Simulator& sim) { SetLesson(sim, lessonNo); });
 }
 
 void LearnWindow::openFromMenu(QWidget* mainWindow) {
-  SetLesson(sim_, kTopicList);
+  stopPractice();
+  setLesson(kTopicList);
   ShowLesson();
   show();
   if (mainWindow) PlaceRightOfMainWindow(*this, *mainWindow, kOffsetRightOfMainWindow);
@@ -89,35 +115,40 @@ void LearnWindow::openFromMenu(QWidget* mainWindow) {
 }
 
 void LearnWindow::Command1_Click() {
-  SetLesson(sim_, PreviousLesson(sim_.logic.lessonNo));
+  stopPractice();
+  setLesson(PreviousLesson(lessonNo()));
   ShowLesson();
 }
 
 void LearnWindow::Command2_Click() {
-  SetLesson(sim_, NextLesson(sim_.logic.lessonNo, lastLesson_));
+  stopPractice();
+  setLesson(NextLesson(lessonNo(), lastLesson_));
   ShowLesson();
 }
 
 void LearnWindow::ShowLesson() {
   lastLesson_ = kLastLesson;
   // Only these buttons set the number; anything else is taken into range.
-  SetLesson(sim_, sim_.logic.lessonNo);
-  const Lesson lesson = LoadLesson(sim_.logic.lessonNo, sim_.language != 0);
-  label1_->setText(QString::fromStdString(LessonNumberText(sim_.logic.lessonNo)));
+  if (ValidLesson(lessonNo()) != lessonNo()) setLesson(lessonNo());
+  const bool english = bridge_.sim().language != 0;
+  const Lesson lesson = LoadLesson(lessonNo(), english);
+  label1_->setText(QString::fromStdString(LessonNumberText(lessonNo())));
   label2_->setText(lesson.title);
   fitTitle();
   text1_->setPlainText(lesson.text);
+  practise_->setText(english ? QStringLiteral("Practise") : QStringLiteral("\u00dcben"));
+  practise_->setEnabled(lessonNo() != kTopicList);
   GiveFocusToDisplay();
 }
 
 void LearnWindow::openTopicLine(int line) {
-  if (sim_.logic.lessonNo != kTopicList) return;
+  if (lessonNo() != kTopicList) return;
   // The topic list's lines begin with their lesson's number.
   const QString text = text1_->document()->findBlockByNumber(line).text().trimmed();
   bool ok = false;
   const int lesson = text.left(2).toInt(&ok);
   if (!ok || lesson < 1 || lesson > kLastLesson) return;
-  sim_.logic.lessonNo = lesson;
+  setLesson(lesson);
   ShowLesson();
 }
 
@@ -125,7 +156,7 @@ bool LearnWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == text1_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
     openTopicLine(text1_->cursorForPosition(pos).blockNumber());
-    return sim_.logic.lessonNo != kTopicList;
+    return lessonNo() != kTopicList;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -137,9 +168,74 @@ void LearnWindow::resizeEvent(QResizeEvent* event) {
   const QSize grown = size() - TwipsSize(kClientWidth, kClientHeight);
   const QRect title = TwipsRect(720, 480, 3255, 255);
   label2_->setGeometry(title.adjusted(0, 0, grown.width(), 0));
-  const QRect text = TwipsRect(240, 1200, 3735, 6495);
-  text1_->setGeometry(text.adjusted(0, 0, grown.width(), grown.height()));
+  practise_->setGeometry(TwipsRect(kPractiseLeft, 120, kPractiseWidth, 330).translated(grown.width(), 0));
+  placeTextAndPractice();
   fitTitle();
+}
+
+// While practising, the lowest part of the text area shows the steps.
+void LearnWindow::placeTextAndPractice() {
+  const QSize grown = size() - TwipsSize(kClientWidth, kClientHeight);
+  QRect text = TwipsRect(240, 1200, 3735, 6495).adjusted(0, 0, grown.width(), grown.height());
+  if (practising_) {
+    const int room = TwipsSize(0, kPracticeHeight).height();
+    practiceView_->setGeometry(text.left(), text.bottom() - room + 1, text.width(), room);
+    text.setBottom(text.bottom() - room - 4);
+  }
+  text1_->setGeometry(text);
+  practiceView_->setVisible(practising_);
+}
+
+void LearnWindow::startPractice() {
+  if (lessonNo() == kTopicList) return;
+  const int lesson = lessonNo();
+  practising_ = true;
+  bridge_.call([this, lesson](Simulator& sim) { practice_ = StartPractice(sim, lesson); });
+  placeTextAndPractice();
+  showPractice();
+  GiveFocusToDisplay();
+}
+
+void LearnWindow::stopPractice() {
+  if (!practising_) return;
+  practising_ = false;
+  placeTextAndPractice();
+}
+
+void LearnWindow::followPractice() {
+  if (!practising_) return;
+  if (FollowPractice(bridge_.sim(), practice_) || isVisible()) showPractice();
+}
+
+void LearnWindow::showPractice() {
+  if (!practising_) return;
+  Simulator& sim = bridge_.sim();
+  const bool english = sim.language != 0;
+  const int lang = english ? 1 : 0;
+  const auto& steps = practice_.lesson.steps;
+  const auto escaped = [](const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); };
+  QString html;
+  const size_t total = steps.size();
+  if (practice_.Complete()) {
+    html += english ? QStringLiteral("<b>Lesson complete: all %1 steps done.</b>").arg(total)
+                    : QStringLiteral("<b>Lektion abgeschlossen: alle %1 Schritte erledigt.</b>").arg(total);
+  } else {
+    const size_t now = practice_.current;
+    html += (english ? QStringLiteral("<b>Step %1 of %2</b>") : QStringLiteral("<b>Schritt %1 von %2</b>"))
+                .arg(now + 1)
+                .arg(total);
+    if (now > 0) html += QStringLiteral("<br>\u2713 <s>%1</s>").arg(escaped(steps[now - 1].text[lang]));
+    html += QStringLiteral("<br>\u2192 <b>%1</b>").arg(escaped(steps[now].text[lang]));
+    const std::string advice = StrayAdvice(sim, practice_);
+    if (!advice.empty()) html += QStringLiteral("<br><font color=\"#b00000\">%1</font>").arg(escaped(advice));
+  }
+  if (practiceView_->text() != html) practiceView_->setText(html);
+}
+
+QString LearnWindow::practiceText() const {
+  QTextDocument doc;
+  doc.setHtml(practiceView_->text());
+  return practiceView_->isVisible() || practising_ ? doc.toPlainText() : QString();
 }
 
 void LearnWindow::fitTitle() {

@@ -8,6 +8,12 @@
 // only when a lesson is built ("+", "-", the menu item), so after a language
 // switch the lesson on show stays in the old language until then.
 //
+// "Üben" / "Practise" turns the reader into a coach for the lesson on show:
+// the simulator restarts, the window shows the step to do next, ticks it off
+// when the panel shows it done (checked after every call into the core),
+// says how to get back when the student strays onto another page, and says
+// when the lesson is complete. "+", "-" or the menu item end practising.
+//
 // A double-click on a line of the topic list opens that lesson. The window
 // opens at its designed size and may be made larger: the text area grows
 // with it, and a title too long for its label is set in a smaller font
@@ -15,7 +21,8 @@
 
 #include <QWidget>
 
-#include "core/simulator.h"
+#include "core/tutorial/step_check.h"
+#include "desktop/core_bridge.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -29,7 +36,7 @@ class LearnWindow : public QWidget {
   // `focusTarget` is the main window's display area: the keyboard focus goes
   // back there after every button of this window. The window is a top-level
   // window of its own even when `parent` is given.
-  LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent = nullptr);
+  LearnWindow(CoreBridge& bridge, QWidget* focusTarget, QWidget* parent = nullptr);
 
   // The menu item: shows the topic list, places the window just right of
   // `mainWindow` (6150 twips from its left edge, level with its top) and shows it.
@@ -37,6 +44,14 @@ class LearnWindow : public QWidget {
 
   // The topic list's line `line` (0-based): opens its lesson.
   void openTopicLine(int line);
+
+  // "Üben": restarts the simulator and practises the lesson on show (the
+  // topic list has nothing to practise).
+  void startPractice();
+  bool practising() const { return practising_; }
+  const PracticeSession& practice() const { return practice_; }
+  // The practise panel's text as shown (plain, for tests and screen readers).
+  QString practiceText() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -46,10 +61,16 @@ class LearnWindow : public QWidget {
   void Command1_Click();  // "-": previous lesson, not below the topic list
   void Command2_Click();  // "+": next lesson, not beyond the last one
   void ShowLesson();      // the dispatcher: builds and shows the current lesson
+  void setLesson(int lessonNo);
+  int lessonNo() const;
+  void stopPractice();
+  void followPractice();  // after every call into the core
+  void showPractice();
+  void placeTextAndPractice();
   void GiveFocusToDisplay();
   void fitTitle();
 
-  Simulator& sim_;
+  CoreBridge& bridge_;
   QWidget* focusTarget_;
   int lastLesson_ = 0;  // set to the last lesson number by every dispatch
   QPushButton* command1_;
@@ -57,6 +78,10 @@ class LearnWindow : public QWidget {
   QPushButton* command2_;
   QLabel* label2_;
   QPlainTextEdit* text1_;
+  QPushButton* practise_;
+  QLabel* practiceView_;
+  bool practising_ = false;
+  PracticeSession practice_;
 };
 
 }  // namespace di1::desktop

@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
                               : di1::FindDataDir(".", QApplication::applicationDirPath().toStdString()).string();
   QApplication::setWindowIcon(desktop.mainWindow().windowIcon());
   desktop.setZoomForThisRun(view.options.zoom);
-  desktop.start();
-  if (view.options.english) desktop.bridge().call(di1::mnuEnglisch_Click);
+  desktop.start(view.options.english);
 
   if (!view.options.grabFile.isEmpty()) {
     const QString error = di1::desktop::GrabMainWindow(desktop, view.options.grabFile);

@@ -8,6 +8,7 @@
 
 #include "core/panel/panel_input.h"
 #include "core/panel/panel_inputs.h"
+#include "core/panel/timer_actions.h"
 #include "core/shell/startup.h"
 #include "desktop/display_capture.h"
 #include "desktop/focus_ring.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent
   focusRing_ = new FocusRing(*controls_.display, 1);
   zoom_ = new PanelZoom(*client_);
   buildMenu();
+  buildFileMenu();
   buildViewMenu();
   wireControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -73,6 +75,20 @@ void MainWindow::buildMenu() {
   on("mnuDI1Rzeigen", [this] { emit pictureRequested(); });
   on("mnuInfo", [this] { emit infoRequested(); });
   on("mnuLernen", [this] { emit learnRequested(); });
+}
+
+// The File menu ("Datei" / "File"), first in the menu bar. Its captions
+// follow the language in setLanguage.
+void MainWindow::buildFileMenu() {
+  fileMenu_ = new QMenu(this);
+  fileMenu_->setObjectName(QStringLiteral("mnuDatei"));
+  QMenuBar* bar = menuBar();
+  bar->insertMenu(bar->actions().value(0), fileMenu_);
+  restart_ = fileMenu_->addAction(QString());
+  restart_->setObjectName(QStringLiteral("mnuNeustart"));
+  restart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  addAction(restart_);  // the shortcut works while the display has the focus
+  connect(restart_, &QAction::triggered, this, &MainWindow::restartRequested);
 }
 
 void MainWindow::buildViewMenu() {
@@ -179,6 +195,8 @@ bool MainWindow::english() const { return bridge_.sim().language != 0; }
 
 void MainWindow::setLanguage(bool english) {
   view_->setLanguage(english);
+  fileMenu_->setTitle(english ? QStringLiteral("&File") : QStringLiteral("&Datei"));
+  restart_->setText(english ? QStringLiteral("&Restart") : QStringLiteral("&Neustart"));
   for (const PanelButton& b : controls_.buttons) {
     const char* name = nullptr;
     const QByteArray objectName = b.button->objectName().toLatin1();
@@ -208,6 +226,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::syncFromCore() {
   controls_.display->syncFromCore();
+  // The option buttons show the flight situation (a restart resets it).
+  const LogicState& logic = bridge_.sim().logic;
+  for (const PanelOption& o : controls_.options) {
+    const bool on = (o.click == Option3_Click && logic.varioMode == 0) ||
+                    (o.click == Option4_Click && logic.varioMode != 0) ||
+                    (o.click == Option5_Click && logic.straightFlight == 0) ||
+                    (o.click == Option6_Click && logic.straightFlight != 0);
+    if (on && !o.button->isChecked()) o.button->setChecked(true);
+  }
   const QString status = QString::fromStdString(bridge_.sim().cursor.statusText);
   if (controls_.status->text() != status) controls_.status->setText(status);
 }

@@ -7,7 +7,9 @@
 // changed and the status label shows the core's status text. The companion
 // windows belong to the application: the window only asks for them.
 //
-// Beside the panel's own menu items sits the View menu: zoom (the whole
+// Before the panel's own menu items sits the File menu with Restart
+// (Ctrl+R: back to a fresh start in the current language; the windows,
+// zoom and teaching log stay). Beside them sits the View menu: zoom (the whole
 // client area scaled by a whole number), projector view, teaching log,
 // status label switch, copying and saving the display, and the key map.
 // The mouse wheel and a drag on the knob turn the knob; Page Up and Page
@@ -55,6 +57,7 @@ class MainWindow : public QMainWindow {
   void infoRequested();       // mnuInfo
   void learnRequested();      // mnuLernen
   void converterRequested();  // double-click on the brand caption
+  void restartRequested();    // File > Restart (Ctrl+R)
   void closing();             // the window is closing: the program ends
   void projectorRequested();
   void keyMapRequested();
@@ -67,6 +70,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenu();
+  void buildFileMenu();
   void buildViewMenu();
   void wireControls();
   void pushButtonClicked(CoreHandler handler, const QString& input);
@@ -83,6 +87,8 @@ class MainWindow : public QMainWindow {
   FocusRing* focusRing_ = nullptr;
   PanelZoom* zoom_ = nullptr;
   ViewMenu* view_ = nullptr;
+  QMenu* fileMenu_ = nullptr;
+  QAction* restart_ = nullptr;
   KnobGestures* knob_ = nullptr;
   QFont menuBarFont_;
   int menuBarHeight_ = 0;  // at 1x, known at the first zoom

@@ -3,6 +3,7 @@
 #include "core/device/data_files.h"
 #include "core/lcd/display.h"
 #include "core/logic/waypoint_db.h"
+#include "core/clock/delayed_action.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/initial_settings.h"
 #include "core/simulator.h"
@@ -13,14 +14,23 @@ namespace {
 constexpr int kStartDelayMs = 1000;   // first complete redraw after start-up
 constexpr int kRedrawDelayMs = 500;   // after a language switch or the info window
 
+// The wind timer reports the measurement of the direction of flight selected.
+void StartWindMeasurement(Simulator& sim) {
+  sim.timers.windMeasurement =
+      sim.logic.straightFlight != 0 ? WindMeasurement::Straight : WindMeasurement::Circling;
+  RestartTimer(sim.timers[TimerId::Wind]);
+}
+
 // Both language items: the panel starts afresh in the new language and the
 // display reappears, drawn completely, half a second later.
 void SwitchLanguage(Simulator& sim, int16_t language) {
   sim.language = language;
   InitPanel(sim);
-  // A wind measurement under way is dropped with the rest of the old state:
-  // only the next direction choice measures again.
-  sim.timers[TimerId::Wind].enabled = false;
+  // The panel starts afresh, so the wind is measured afresh too, as after
+  // start-up: two seconds from now, of the kind the direction option chosen
+  // shows. (Left stopped, the wind of a panel switched to the other language
+  // would stay unknown until the next direction choice.)
+  StartWindMeasurement(sim);
   ClearDisplay(sim.display);
   StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
 }
@@ -32,7 +42,8 @@ std::string MainWindowCaption(const Simulator& sim) {
   return "ZEraza" + gap + "SIMULATOR DI1 / VI1V" + gap + sim.versionDate;
 }
 
-void StartSimulator(Simulator& sim) {
+void StartSimulator(Simulator& sim, int16_t language) {
+  sim.language = language;
   sim.versionDate = "13.11.2004";
   sim.versionText = "01";
   // The main window's load arms the first redraw before the panel is set up;

@@ -226,10 +226,13 @@ TEST(LanguageSwitch, ReturnsTheInstrumentToItsStartState) {
     EXPECT_EQ(sim.display.clearCount, clears + 1);
     EXPECT_EQ(sim.timers.delayedAction, DelayedAction::Start);
     EXPECT_EQ(sim.timers[TimerId::Delayed].intervalMs, 500);
-    // The wind timer is not started again: the wind stays unknown.
-    EXPECT_EQ(sim.timers[TimerId::Wind].generation, windTimerRuns);
-    p->Wait(3000);
+    // The wind is measured afresh, as after start-up: two seconds later.
+    EXPECT_EQ(sim.timers[TimerId::Wind].generation, windTimerRuns + 1);
+    p->Wait(1999);
     EXPECT_EQ(sim.logic.windType, 0);
+    p->Wait(1);
+    EXPECT_EQ(sim.logic.windType, 2);
+    EXPECT_EQ(GetWord(sim, Var::windtypw), 2);
   }
 }
 
@@ -348,11 +351,13 @@ TEST(LanguageSwitch, LeavesNothingOfEarlierEditsButTheFlightSituation) {
   EXPECT_EQ(ScreenText(sim), ScreenText(ref));
 }
 
-TEST(LanguageSwitch, AWindMeasurementUnderWayIsDropped) {
+// A switch starts the wind measurement afresh, of the direction of flight
+// the option buttons show, whatever was under way before.
+TEST(LanguageSwitch, MeasuresTheWindOfTheDirectionSelected) {
   struct Case {
     const char* name;
     void (*click)(Simulator&);
-    int32_t windTypeWhenChosenAgain;
+    int32_t windType;
   } cases[] = {{"circling", Option5_Click, 2}, {"straight", Option6_Click, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,12 +367,12 @@ TEST(LanguageSwitch, AWindMeasurementUnderWayIsDropped) {
     c.click(sim);
     p->Wait(1000);  // the measurement is half done
     mnuEnglisch_Click(sim);
-    p->Wait(5000);
+    p->Wait(1999);
     EXPECT_EQ(sim.logic.windType, 0);
     EXPECT_EQ(GetWord(sim, Var::windtypw), 0);
-    c.click(sim);  // choosing a direction measures again
-    p->Wait(2000);
-    EXPECT_EQ(sim.logic.windType, c.windTypeWhenChosenAgain);
+    p->Wait(1);
+    EXPECT_EQ(sim.logic.windType, c.windType);
+    EXPECT_EQ(GetWord(sim, Var::windtypw), c.windType);
   }
 }
 

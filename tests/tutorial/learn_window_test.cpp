@@ -27,6 +27,7 @@ namespace {
 // the keyboard focus, and the learn window beside it.
 struct Fixture {
   std::unique_ptr<Simulator> sim = MakeSimulator();
+  CoreBridge bridge{*sim};
   QWidget mainWindow;
   QWidget* display = new QWidget(&mainWindow);
   LearnWindow* learn = nullptr;
@@ -35,7 +36,7 @@ struct Fixture {
     mainWindow.setGeometry(100, 50, 404, 511);
     display->setFocusPolicy(Qt::StrongFocus);
     display->setGeometry(88, 88, 209, 185);
-    learn = new LearnWindow(*sim, display, &mainWindow);
+    learn = new LearnWindow(bridge, display, &mainWindow);
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
   }

@@ -10,6 +10,7 @@
 using namespace di1::desktop;
 using di1::kLastLesson;
 using di1::kTopicList;
+using di1::LessonFileName;
 
 namespace {
 
@@ -66,17 +67,17 @@ class LessonBookTest : public QObject {
     QTest::addColumn<int>("lesson");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("path");
-    QTest::newRow("German topic list") << 0 << false << ":/lessons/de/00.txt";
-    QTest::newRow("English lesson 7") << 7 << true << ":/lessons/en/07.txt";
-    QTest::newRow("German lesson 11") << 11 << false << ":/lessons/de/11.txt";
-    QTest::newRow("below the topic list") << -3 << true << ":/lessons/en/00.txt";
-    QTest::newRow("beyond the last lesson") << 42 << false << ":/lessons/de/11.txt";
+    QTest::newRow("German topic list") << 0 << false << "de/00.txt";
+    QTest::newRow("English lesson 7") << 7 << true << "en/07.txt";
+    QTest::newRow("German lesson 11") << 11 << false << "de/11.txt";
+    QTest::newRow("below the topic list") << -3 << true << "en/00.txt";
+    QTest::newRow("beyond the last lesson") << 42 << false << "de/11.txt";
   }
   void resourceOfEveryLessonAndLanguage() {
     QFETCH(int, lesson);
     QFETCH(bool, english);
     QFETCH(QString, path);
-    QCOMPARE(LessonResourcePath(lesson, english), path);
+    QCOMPARE(QString::fromStdString(LessonFileName(lesson, english)), path);
   }
 
   void resourceLineEndsBecomeCrLf_data() {
