@@ -47,6 +47,10 @@ void KeyCode(Runner& r, const Args& a) {
   Picture1_KeyDown(*r.sim, static_cast<int>(code));
 }
 
+// A key-down by its key name, as a front end's keyboard sends it; other keys
+// do nothing, as on the display area.
+void KeyName(Runner& r, const Args& a) { PanelKeyDown(*r.sim, a[0]); }
+
 // Mouse down on UP or DN, the button held for MS ms, then released over it.
 void Hold(Runner& r, const Args& a) {
   const PanelInput* button = FindPanelInput(a[0]);
@@ -89,6 +93,7 @@ void Texts(Runner& r, const Args&) { *r.out << PanelTextsJson() << "\n"; }
 void RegisterPanelCommands(CommandTable& table) {
   table["key"] = {"key E|M|UP|DN|H|F1|V|PWR", 1, 1, Key};
   table["keycode"] = {"keycode CODE", 1, 1, KeyCode};
+  table["keyname"] = {"keyname NAME", 1, 1, KeyName};
   table["hold"] = {"hold UP|DN MS", 2, 2, Hold};
   table["knob"] = {"knob -10|-1|+1|+10", 1, 1, Knob};
   table["option"] = {"option 3|4|5|6", 1, 1, Option};
