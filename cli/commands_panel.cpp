@@ -69,10 +69,9 @@ void Knob(Runner& r, const Args& a) {
 }
 
 void Option(Runner& r, const Args& a) {
-  static const std::map<std::string, Handler> kOptions = {
-      {"3", Option3_Click}, {"4", Option4_Click}, {"5", Option5_Click}, {"6", Option6_Click},
-  };
-  Lookup(kOptions, a[0], "option")(*r.sim);
+  const PanelOption* option = FindPanelOption(a[0]);
+  if (!option) throw CommandError("unknown option '" + a[0] + "'");
+  option->click(*r.sim);
 }
 
 void Language(Runner& r, const Args& a) {
