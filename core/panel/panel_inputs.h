@@ -5,10 +5,12 @@
 // and what it does in German and English (the tooltip text).
 //
 // Keys are named as a browser's KeyboardEvent.key names them ("Enter",
-// "Escape", "ArrowUp", "PageUp", "+", "F1"), letters in upper case. Each front
-// end turns its own key events into these names in one place; the keyboard's
-// virtual key codes (Enter 13, E 69, plus 107 and 187, ...) belong to the keys
-// the instrument's own keyboard handler knows. Page Up and Page Down (the knob
+// "Escape", "ArrowUp", "PageUp", "+", "F1"), letters in upper case whatever
+// the shift state. The main keyboard's plus and minus keys are "+" and "-"
+// also where they carry "=" and "_". Each front end turns its own key events
+// into these names in one place (the desktop: desktop/key_map.cpp). The
+// keyboard's virtual key codes (Enter 13, E 69, plus 107 and 187, ...) belong
+// to the keys the instrument's own keyboard handler knows. Page Up and Page Down (the knob
 // ten steps) have no such code: only a front end's key name reaches them.
 
 #include <array>
