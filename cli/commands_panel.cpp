@@ -47,6 +47,10 @@ void KeyCode(Runner& r, const Args& a) {
   Picture1_KeyDown(*r.sim, static_cast<int>(code));
 }
 
+// A key-down by its key name, as a front end's keyboard sends it; other keys
+// do nothing, as on the display area.
+void KeyName(Runner& r, const Args& a) { PanelKeyDown(*r.sim, a[0]); }
+
 // Mouse down on UP or DN, the button held for MS ms, then released over it.
 void Hold(Runner& r, const Args& a) {
   const PanelInput* button = FindPanelInput(a[0]);
@@ -65,10 +69,9 @@ void Knob(Runner& r, const Args& a) {
 }
 
 void Option(Runner& r, const Args& a) {
-  static const std::map<std::string, Handler> kOptions = {
-      {"3", Option3_Click}, {"4", Option4_Click}, {"5", Option5_Click}, {"6", Option6_Click},
-  };
-  Lookup(kOptions, a[0], "option")(*r.sim);
+  const PanelOption* option = FindPanelOption(a[0]);
+  if (!option) throw CommandError("unknown option '" + a[0] + "'");
+  option->click(*r.sim);
 }
 
 void Language(Runner& r, const Args& a) {
@@ -89,6 +92,7 @@ void Texts(Runner& r, const Args&) { *r.out << PanelTextsJson() << "\n"; }
 void RegisterPanelCommands(CommandTable& table) {
   table["key"] = {"key E|M|UP|DN|H|F1|V|PWR", 1, 1, Key};
   table["keycode"] = {"keycode CODE", 1, 1, KeyCode};
+  table["keyname"] = {"keyname NAME", 1, 1, KeyName};
   table["hold"] = {"hold UP|DN MS", 2, 2, Hold};
   table["knob"] = {"knob -10|-1|+1|+10", 1, 1, Knob};
   table["option"] = {"option 3|4|5|6", 1, 1, Option};

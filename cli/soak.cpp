@@ -33,7 +33,6 @@ struct Choice {
 // in the order the seeded series draws them.
 constexpr std::string_view kKeys[] = {"E", "M", "UP", "DN", "H", "F1", "V", "PWR"};
 constexpr std::string_view kKnobSteps[] = {"-10", "-1", "+1", "+10"};
-constexpr Choice kOptions[] = {{"3", Option3_Click}, {"4", Option4_Click}, {"5", Option5_Click}, {"6", Option6_Click}};
 constexpr Choice kLanguages[] = {{"de", mnuDeutsch_Click}, {"en", mnuEnglisch_Click}};
 
 class Soak {
@@ -65,7 +64,12 @@ class Soak {
         what = std::string("hold ") + (up ? "UP " : "DN ") + std::to_string(ms);
         break;
       }
-      case kOption: what = "option " + Act(kOptions); break;
+      case kOption: {
+        const PanelOption& option = PanelOptions()[Below(PanelOptions().size())];
+        option.click(sim);
+        what = std::string("option ") + option.name;
+        break;
+      }
       case kLanguage:
         // The display comes back, drawn afresh, half a second after a switch.
         what = "lang " + Act(kLanguages) + ", wait 600";

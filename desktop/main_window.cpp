@@ -166,7 +166,7 @@ void MainWindow::displayKey(const QString& key) {
 }
 
 void MainWindow::knobStep(int direction, bool tens) {
-  const CoreHandler handler = FindKnobInput(direction * (tens ? 10 : 1))->click;
+  const CoreHandler handler = FindKnobInput((direction > 0 ? 1 : -1) * (tens ? 10 : 1))->click;
   pushButtonClicked(handler, InputName(handler));
 }
 

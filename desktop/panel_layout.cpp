@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/panel/panel_inputs.h"
-#include "core/panel/timer_actions.h"
+#include "core/shell/panel_texts.h"
 #include "desktop/fonts.h"
 #include "desktop/shape_widget.h"
 #include "desktop/twips.h"
@@ -46,30 +46,33 @@ constexpr ButtonSpec kButtons[] = {
     {"KnopfInc10", 3240, 5040, 495, 255, 8, kCourierNew},
 };
 
+// The captions of the frames and option buttons start as the German panel
+// texts; the handlers come from the panel's option table.
 struct OptionSpec {
   const char* name;
-  const char* caption;
   int left, top, width, height;  // twips, inside the frame
   int tabIndex;
   bool selected;
-  CoreHandler click;
 };
 
 struct FrameSpec {
   const char* name;
-  const char* caption;
   int left, top, width, height;
   OptionSpec options[2];
 };
 
 constexpr FrameSpec kFrames[] = {
-    {"Frame2", "Betriebsart", 600, 6000, 2055, 1215,
-     {{"Option3", "Variometer", 120, 360, 1695, 255, 13, true, Option3_Click},
-      {"Option4", "Sollfahrt", 120, 720, 1695, 255, 14, false, Option4_Click}}},
-    {"Frame3", "Richtung", 3360, 6000, 2055, 1215,
-     {{"Option5", "Kreisflug", 120, 360, 1695, 255, 15, true, Option5_Click},
-      {"Option6", "Geradeausflug", 120, 720, 1695, 255, 16, false, Option6_Click}}},
+    {"Frame2", 600, 6000, 2055, 1215,
+     {{"Option3", 120, 360, 1695, 255, 13, true},
+      {"Option4", 120, 720, 1695, 255, 14, false}}},
+    {"Frame3", 3360, 6000, 2055, 1215,
+     {{"Option5", 120, 360, 1695, 255, 15, true},
+      {"Option6", 120, 720, 1695, 255, 16, false}}},
 };
+
+QString GermanCaption(const char* control) {
+  return QString::fromUtf8(FindPanelText(TextWindow::Main, control, TextProperty::Caption)->german);
+}
 
 const QColor kFaceGrey(128, 128, 128);
 const QColor kKnobGrey(72, 72, 72);
@@ -135,15 +138,15 @@ PanelControls BuildPanel(QWidget* client, Display& display) {
   controls.status = BuildStatus(client);
 
   for (const FrameSpec& frameSpec : kFrames) {
-    auto* frame = new QGroupBox(QString::fromUtf8(frameSpec.caption), client);
+    auto* frame = new QGroupBox(GermanCaption(frameSpec.name), client);
     frame->setObjectName(frameSpec.name);
     frame->setGeometry(TwipsRect(frameSpec.left, frameSpec.top, frameSpec.width, frameSpec.height));
     for (const OptionSpec& spec : frameSpec.options) {
-      auto* option = new QRadioButton(QString::fromUtf8(spec.caption), frame);
+      auto* option = new QRadioButton(GermanCaption(spec.name), frame);
       option->setObjectName(spec.name);
       option->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
       option->setChecked(spec.selected);
-      controls.options.push_back({option, spec.click});
+      controls.options.push_back({option, FindPanelOptionOfControl(spec.name)->click});
       tabOrder.emplace_back(spec.tabIndex, option);
     }
   }

@@ -2,9 +2,9 @@
 // The controls of the main window's client area (6060 x 7665 twips), placed
 // exactly as the panel was designed: the grey face and the knob, the display
 // area, the eight push buttons, the knob's four buttons, the brand caption,
-// the status label and the two option groups. Each push button's caption and
-// core handler come from the panel's input table; wiring them is the main
-// window's job.
+// the status label and the two option groups. The captions and core handlers
+// come from the core's tables (core/panel/panel_inputs.h,
+// core/shell/panel_texts.h); wiring them is the main window's job.
 
 #include <QLabel>
 #include <QPushButton>

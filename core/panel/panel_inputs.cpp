@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/panel/panel_input.h"
+#include "core/panel/timer_actions.h"
 
 namespace di1 {
 namespace {
@@ -108,6 +109,13 @@ constexpr PanelInput kInputs[] = {
     {"TasterPwrOn", "PWR", "0/1", 0, TasterPwrOn_Click, nullptr, {nullptr, nullptr}, "Aus / Ein", "Off / On"},
 };
 
+constexpr PanelOption kOptions[] = {
+    {"Option3", "3", Option3_Click},
+    {"Option4", "4", Option4_Click},
+    {"Option5", "5", Option5_Click},
+    {"Option6", "6", Option6_Click},
+};
+
 template <typename Row, typename Match>
 const Row* FindRow(std::span<const Row> rows, Match match) {
   const auto it = std::find_if(rows.begin(), rows.end(), match);
@@ -118,6 +126,7 @@ const Row* FindRow(std::span<const Row> rows, Match match) {
 
 std::span<const PanelInput> PanelInputs() { return kInputs; }
 std::span<const PanelKey> PanelKeys() { return kKeys; }
+std::span<const PanelOption> PanelOptions() { return kOptions; }
 
 const PanelInput* FindPanelInput(std::string_view name) {
   return FindRow(PanelInputs(), [name](const PanelInput& i) { return name == i.name; });
@@ -135,6 +144,14 @@ const PanelInput* FindKnobInput(int step) {
 const PanelKey* FindPanelKey(std::string_view keyName) {
   if (keyName.empty()) return nullptr;
   return FindRow(PanelKeys(), [keyName](const PanelKey& k) { return keyName == k.name; });
+}
+
+const PanelOption* FindPanelOption(std::string_view name) {
+  return FindRow(PanelOptions(), [name](const PanelOption& o) { return name == o.name; });
+}
+
+const PanelOption* FindPanelOptionOfControl(std::string_view control) {
+  return FindRow(PanelOptions(), [control](const PanelOption& o) { return control == o.control; });
 }
 
 const PanelInput* PanelInputOfKey(std::string_view keyName) {

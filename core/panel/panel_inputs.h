@@ -5,10 +5,12 @@
 // and what it does in German and English (the tooltip text).
 //
 // Keys are named as a browser's KeyboardEvent.key names them ("Enter",
-// "Escape", "ArrowUp", "PageUp", "+", "F1"), letters in upper case. Each front
-// end turns its own key events into these names in one place; the keyboard's
-// virtual key codes (Enter 13, E 69, plus 107 and 187, ...) belong to the keys
-// the instrument's own keyboard handler knows. Page Up and Page Down (the knob
+// "Escape", "ArrowUp", "PageUp", "+", "F1"), letters in upper case whatever
+// the shift state. The main keyboard's plus and minus keys are "+" and "-"
+// also where they carry "=" and "_". Each front end turns its own key events
+// into these names in one place (the desktop: desktop/key_map.cpp). The
+// keyboard's virtual key codes (Enter 13, E 69, plus 107 and 187, ...) belong
+// to the keys the instrument's own keyboard handler knows. Page Up and Page Down (the knob
 // ten steps) have no such code: only a front end's key name reaches them.
 
 #include <array>
@@ -41,10 +43,20 @@ struct PanelInput {
   const char* english;              // "Cursor Up"
 };
 
+// The option buttons that set the flight situation, in their two groups
+// (mode: Option3, Option4; direction: Option5, Option6). Their captions follow
+// the language: they are panel texts (core/shell/panel_texts.h).
+struct PanelOption {
+  const char* control;  // "Option3"
+  const char* name;     // "3", as the runner's option command takes it
+  PanelHandler click;
+};
+
 // In the order a key map lists them: help, cursor, menu, enter, volume, F1,
 // the knob, and the power button last (it has no key).
 std::span<const PanelInput> PanelInputs();
 std::span<const PanelKey> PanelKeys();
+std::span<const PanelOption> PanelOptions();
 
 // Lookups; null when there is none.
 const PanelInput* FindPanelInput(std::string_view name);
@@ -53,6 +65,8 @@ const PanelInput* FindKnobInput(int step);
 const PanelInput* PanelInputOfKey(std::string_view keyName);
 const PanelInput* PanelInputOfVirtualKey(int code);
 const PanelKey* FindPanelKey(std::string_view keyName);
+const PanelOption* FindPanelOption(std::string_view name);
+const PanelOption* FindPanelOptionOfControl(std::string_view control);
 
 // A key-down named by its key name: runs the input's click exactly as a
 // click would and returns the input, or returns null for any other key.

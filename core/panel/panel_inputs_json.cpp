@@ -72,6 +72,17 @@ std::string PanelInputsJson() {
     AppendKey(out, key);
     first = false;
   }
+  out += "],\"options\":[";
+  first = true;
+  for (const PanelOption& option : PanelOptions()) {
+    if (!first) out += ',';
+    out += '{';
+    AppendField(out, "control", option.control);
+    out += ',';
+    AppendField(out, "name", option.name);
+    out += '}';
+    first = false;
+  }
   out += "]}";
   return out;
 }

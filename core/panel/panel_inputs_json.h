@@ -4,7 +4,8 @@
 // `inputs` command prints it):
 //   {"inputs": [{"control", "name", "caption", "knobStep", "longPress",
 //                "keys": [key names], "german", "english"}, ...],
-//    "keys": [{"name", "english", "german", "codes": [virtual key codes]}, ...]}
+//    "keys": [{"name", "english", "german", "codes": [virtual key codes]}, ...],
+//    "options": [{"control", "name"}, ...]}
 // in the table's order, on one line.
 
 #include <string>

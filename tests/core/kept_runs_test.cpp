@@ -21,8 +21,6 @@ namespace {
 using test::Panel;
 using test::PanelData;
 
-using Handler = void (*)(Simulator&);
-
 // Events a user can cause, weighted towards moving around the pages and
 // changing values; waits let the delayed actions and flight timers tick.
 struct Event {
@@ -32,26 +30,19 @@ struct Event {
 constexpr Event kEvents[] = {
     {"E", 8},     {"M", 6},        {"UP", 6},      {"DN", 6},      {"H", 2},
     {"F1", 1},    {"V", 1},        {"-1", 5},      {"+1", 5},      {"-10", 2},
-    {"+10", 2},   {"option3", 1},  {"option4", 1}, {"option5", 1}, {"option6", 1},
+    {"+10", 2},   {"Option3", 1},  {"Option4", 1}, {"Option5", 1}, {"Option6", 1},
     {"hold", 1},  {"wait", 6},     {"language", 1}, {"keycode", 2},
 };
 
 void Apply(Panel& p, const std::string& event, int64_t arg) {
-  static const std::pair<const char*, Handler> kOptions[] = {
-      {"option3", Option3_Click}, {"option4", Option4_Click}, {"option5", Option5_Click}, {"option6", Option6_Click},
-  };
   Simulator& sim = *p.sim;
-  if (const PanelInput* input = FindPanelInput(event)) {  // a push button or knob step
-    input->click(sim);
+  PanelHandler click = nullptr;
+  if (const PanelInput* input = FindPanelInput(event)) click = input->click;  // a push button or knob step
+  if (const PanelOption* option = FindPanelOptionOfControl(event)) click = option->click;
+  if (click) {
+    click(sim);
     SyncTimers(p.clock, sim);
     return;
-  }
-  for (const auto& [name, handler] : kOptions) {
-    if (event == name) {
-      handler(sim);
-      SyncTimers(p.clock, sim);
-      return;
-    }
   }
   if (event == "hold") {  // a long press of a cursor button
     TasterDn_MouseDown(sim);

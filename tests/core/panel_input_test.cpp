@@ -2,6 +2,7 @@
 
 #include "core/logic/navigation.h"
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "tests/core/panel_fixture.h"
 
@@ -82,25 +83,22 @@ TEST(CursorButtons, AClickCancelsAPendingDelayedAction) {
 }
 
 TEST(LongPress, HoldingACursorButtonTwoSecondsOnTheMainPage) {
-  struct Case {
-    const char* name;
-    void (*down)(Simulator&);
-    void (*click)(Simulator&);
-  } cases[] = {{"DN", TasterDn_MouseDown, TasterDn_Click}, {"UP", TasterUp_MouseDown, TasterUp_Click}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const char* name : {"DN", "UP"}) {
+    SCOPED_TRACE(name);
+    const PanelInput& button = *FindPanelInput(name);
+    ASSERT_NE(button.press, nullptr);
     auto p = Panel::Running();
     Simulator& sim = *p->sim;
     sim.logic.csrnr = 6;
     sim.cursor.lastFieldIndex = 9;
-    c.down(sim);
+    button.press(sim);
     p->Wait(2500);
     EXPECT_EQ(sim.logic.csrnr, 3);
     EXPECT_TRUE(sim.timers.longPress);
-    c.click(sim);  // the release over the button: the long press has acted
+    button.click(sim);  // the release over the button: the long press has acted
     EXPECT_EQ(sim.logic.csrnr, 3);
     EXPECT_FALSE(sim.timers.longPress);
-    c.click(sim);  // the next click moves again
+    button.click(sim);  // the next click moves again
     EXPECT_NE(sim.logic.csrnr, 3);
   }
 }
@@ -233,40 +231,31 @@ TEST(HelpButton, TogglesTheHelpWindow) {
   EXPECT_FALSE(p->sim->help.visible);
 }
 
+// The buttons by their names in the panel's input table, so that a row bound
+// to the wrong handler shows here.
 TEST(DeadButtons, ChangeNothing) {
-  struct Case {
-    const char* name;
-    void (*click)(Simulator&);
-  } cases[] = {{"V", TasterVol_Click}, {"PWR", TasterPwrOn_Click}, {"F1", TasterF1_Click}};
-  for (const Case& c : cases) {
+  for (const char* name : {"V", "PWR", "F1"}) {
     auto p = Panel::Running();
     Simulator& sim = *p->sim;
     const auto ram = sim.mem.ram;
     const auto pixels = sim.display.bits;
     const uint64_t passes = sim.logicPasses;
     const int32_t csr = sim.logic.csrnr;
-    c.click(sim);
-    EXPECT_EQ(sim.mem.ram, ram) << c.name;
-    EXPECT_EQ(sim.display.bits, pixels) << c.name;
-    EXPECT_EQ(sim.logicPasses, passes) << c.name;
-    EXPECT_EQ(sim.logic.csrnr, csr) << c.name;
-    EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled) << c.name;
+    FindPanelInput(name)->click(sim);
+    EXPECT_EQ(sim.mem.ram, ram) << name;
+    EXPECT_EQ(sim.display.bits, pixels) << name;
+    EXPECT_EQ(sim.logicPasses, passes) << name;
+    EXPECT_EQ(sim.logic.csrnr, csr) << name;
+    EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled) << name;
   }
 }
 
 TEST(RedrawCycle, OneKeyPressRunsTheLogicPassTwice) {
-  struct Case {
-    const char* name;
-    void (*click)(Simulator&);
-  } cases[] = {
-      {"E", TasterEnter_Click}, {"M", TasterMenu_Click}, {"UP", TasterUp_Click},
-      {"DN", TasterDn_Click},   {"+", KnopfInc_Click},   {"--", KnopfDec10_Click},
-  };
-  for (const Case& c : cases) {
+  for (const char* name : {"E", "M", "UP", "DN", "+1", "-10"}) {
     auto p = Panel::Running();
     const uint64_t passes = p->sim->logicPasses;
-    c.click(*p->sim);
-    EXPECT_EQ(p->sim->logicPasses, passes + 2) << c.name;
+    FindPanelInput(name)->click(*p->sim);
+    EXPECT_EQ(p->sim->logicPasses, passes + 2) << name;
   }
 }
 

@@ -164,7 +164,7 @@ size_t Count(const std::string& text, const std::string& part) {
 TEST(TableListings, HoldEveryRowAsJson) {
   const std::string inputs = PanelInputsJson();
   EXPECT_TRUE(Balanced(inputs));
-  EXPECT_EQ(Count(inputs, "\"control\":"), PanelInputs().size());
+  EXPECT_EQ(Count(inputs, "\"control\":"), PanelInputs().size() + PanelOptions().size());
   EXPECT_EQ(Count(inputs, "\"codes\":"), PanelKeys().size());
   EXPECT_NE(inputs.find("\"keys\":[\"ArrowUp\",\"ArrowLeft\"]"), std::string::npos);
   EXPECT_NE(inputs.find("\"codes\":[107,187]"), std::string::npos);
@@ -174,13 +174,15 @@ TEST(TableListings, HoldEveryRowAsJson) {
   EXPECT_EQ(Count(texts, "\"control\":"), PanelTexts().size());
 }
 
-TEST(PanelTexts, EveryInputHasItsTooltipFromTheInputTable) {
+TEST(PanelTexts, EveryInputHasItsTooltipAndEveryOptionItsCaption) {
   for (const PanelInput& input : PanelInputs()) {
     const PanelText* tip = FindPanelText(TextWindow::Main, input.control, TextProperty::ToolTip);
     ASSERT_NE(tip, nullptr) << input.control;
     EXPECT_STREQ(tip->german, input.german);
     EXPECT_STREQ(tip->english, input.english);
   }
+  for (const PanelOption& option : PanelOptions())
+    EXPECT_NE(FindPanelText(TextWindow::Main, option.control, TextProperty::Caption), nullptr) << option.control;
   for (const PanelText& text : PanelTexts()) {
     EXPECT_NE(text.german, nullptr) << text.control;
     if (text.property == TextProperty::ToolTip) EXPECT_NE(FindPanelInputOfControl(text.control), nullptr);
