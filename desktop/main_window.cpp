@@ -117,6 +117,7 @@ void MainWindow::buildMenu() {
 void MainWindow::buildFileMenu() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("mnuDatei"));
+  fileMenu_->menuAction()->setObjectName(QStringLiteral("mnuDatei"));
   QMenuBar* bar = menuBar();
   bar->insertMenu(bar->actions().value(0), fileMenu_);
   restart_ = fileMenu_->addAction(QString());
