@@ -1,6 +1,9 @@
 #include "desktop/desktop_app.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -42,6 +45,10 @@ DesktopApp::DesktopApp(Host host) {
   connect(main_.get(), &MainWindow::learnRequested, this, [this] { learnWindow().openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
   connect(main_.get(), &MainWindow::restartRequested, this, &DesktopApp::restart);
+  recorder_ = std::make_unique<SessionRecorder>(*bridge_);
+  replay_ = std::make_unique<LogReplay>(*bridge_);
+  connect(main_.get(), &MainWindow::panelInput, recorder_.get(), &SessionRecorder::record);
+  connect(bridge_.get(), &CoreBridge::synced, recorder_.get(), &SessionRecorder::noteState);
   connect(main_.get(), &MainWindow::closing, this, &DesktopApp::closeEverything);
   connect(bridge_.get(), &CoreBridge::synced, this, [this] {
     if (sim_->help.visible && !help_) helpWindow();
@@ -103,6 +110,7 @@ LearnWindow& DesktopApp::learnWindow() {
     learn_ = std::make_unique<LearnWindow>(*bridge_, &main_->display());
     learn_->setWindowIcon(main_->windowIcon());
     addHelpKey(*learn_);
+    connect(learn_.get(), &LearnWindow::restarting, this, [this] { recorder_->record(QStringLiteral("restart")); });
   }
   return *learn_;
 }
@@ -110,6 +118,7 @@ LearnWindow& DesktopApp::learnWindow() {
 void DesktopApp::start(bool english) {
   main_->setWindowTitle(QString::fromStdString(MainWindowCaption(*sim_)));
   bridge_->call([english](Simulator& sim) { StartSimulator(sim, english ? -1 : 0); });
+  recorder_->begin();
   converter_ = new ConverterWindow();
   converter_->setWindowIcon(main_->windowIcon());
   converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage), QString::fromLatin1(kDefaultSymbolFile));
@@ -127,9 +136,62 @@ void DesktopApp::restart() {
   if (learn_ && learn_->practising()) {
     learn_->startPractice();
   } else {
+    recorder_->record(QStringLiteral("restart"));
     bridge_->call(RestartSimulator);
   }
   if (log_) log_->record(sim_->language != 0 ? QStringLiteral("Restart") : QStringLiteral("Neustart"), sim_->logic.txtnr);
+}
+
+bool DesktopApp::saveLog(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(recorder_->script().toUtf8()) < 0 ||
+      !file.flush()) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool DesktopApp::replayLog(const QString& path, bool stepwise, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    if (error) *error = file.errorString();
+    return false;
+  }
+  if (!replay_->load(QString::fromUtf8(file.readAll()), error)) return false;
+  if (!stepwise) replay_->play();
+  return true;
+}
+
+void DesktopApp::stepLog() { replay_->step(); }
+
+void DesktopApp::askAndSaveLog() {
+  const bool en = sim_->language != 0;
+  const QString path = QFileDialog::getSaveFileName(log_.get(), en ? QStringLiteral("Save teaching log")
+                                                                    : QStringLiteral("Eingabeprotokoll speichern"),
+                                                    QStringLiteral("lesson.cli"), QStringLiteral("*.cli"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!saveLog(path, &error)) QMessageBox::warning(log_.get(), QCoreApplication::applicationName(), error);
+}
+
+// "Step" goes on with a loaded script; at its end, or for "Replay", a file is chosen.
+void DesktopApp::askAndReplayLog(bool stepwise) {
+  if (stepwise && !replay_->finished()) {
+    stepLog();
+    return;
+  }
+  const bool en = sim_->language != 0;
+  const QString path = QFileDialog::getOpenFileName(log_.get(), en ? QStringLiteral("Replay teaching log")
+                                                                    : QStringLiteral("Eingabeprotokoll abspielen"),
+                                                    QString(), QStringLiteral("*.cli"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!replayLog(path, stepwise, &error)) {
+    QMessageBox::warning(log_.get(), QCoreApplication::applicationName(), error);
+    return;
+  }
+  if (stepwise) stepLog();
 }
 
 void DesktopApp::applyPanelTexts() {
@@ -168,6 +230,9 @@ void DesktopApp::showTeachingLog(bool show) {
     log_->setWindowIcon(main_->windowIcon());
     log_->setLanguage(sim_->language != 0);
     connect(log_.get(), &TeachingLog::closed, this, [this] { main_->viewMenu().teachingLog().setChecked(false); });
+    connect(log_.get(), &TeachingLog::saveRequested, this, &DesktopApp::askAndSaveLog);
+    connect(log_.get(), &TeachingLog::replayRequested, this, [this] { askAndReplayLog(false); });
+    connect(log_.get(), &TeachingLog::stepRequested, this, [this] { askAndReplayLog(true); });
   }
   if (show == log_->isVisible()) return;
   if (!show) {

@@ -20,6 +20,7 @@
 #include "desktop/main_window.h"
 #include "desktop/picture_window.h"
 #include "desktop/projector_window.h"
+#include "desktop/session_log.h"
 #include "desktop/teaching_log.h"
 #include "desktop/timer_bridge.h"
 
@@ -70,6 +71,16 @@ class DesktopApp : public QObject {
   // Opens the converter (centred, modal) if `typed` is the access code.
   bool openConverter(const QString& typed);
 
+  // The session since the last fresh start as a runner script, saved to
+  // `path`; false with a message when the file cannot be written.
+  bool saveLog(const QString& path, QString* error);
+  // Loads a saved script and plays it at speed, or (stepwise) one input per
+  // call of stepLog; false with the reason when the file is not a script.
+  bool replayLog(const QString& path, bool stepwise, QString* error);
+  void stepLog();
+  SessionRecorder& recorder() { return *recorder_; }
+  LogReplay& replay() { return *replay_; }
+
   // File > Restart: a fresh start in the current language (a lesson being
   // practised starts again); windows, zoom and the teaching log stay.
   void restart();
@@ -80,6 +91,8 @@ class DesktopApp : public QObject {
   int startupZoom() const;
   void leaveProjector();
   void addHelpKey(QWidget& window);
+  void askAndSaveLog();
+  void askAndReplayLog(bool stepwise);
 
   std::unique_ptr<Simulator> sim_;
   std::unique_ptr<CoreBridge> bridge_;
@@ -92,6 +105,8 @@ class DesktopApp : public QObject {
   QPointer<ConverterWindow> converter_;
   std::unique_ptr<KeyMapWindow> keyMap_;
   std::unique_ptr<TeachingLog> log_;
+  std::unique_ptr<SessionRecorder> recorder_;
+  std::unique_ptr<LogReplay> replay_;
   std::unique_ptr<ProjectorWindow> projector_;
   std::optional<int> zoomForThisRun_;
 };

@@ -190,6 +190,7 @@ void LearnWindow::startPractice() {
   if (lessonNo() == kTopicList) return;
   const int lesson = lessonNo();
   practising_ = true;
+  emit restarting();
   bridge_.call([this, lesson](Simulator& sim) { practice_ = StartPractice(sim, lesson); });
   placeTextAndPractice();
   showPractice();

@@ -57,6 +57,9 @@ class LearnWindow : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+ signals:
+  void restarting();  // practising begins with a restart of the simulator
+
  private:
   void Command1_Click();  // "-": previous lesson, not below the topic list
   void Command2_Click();  // "+": next lesson, not beyond the last one

@@ -10,6 +10,7 @@
 #include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/startup.h"
+#include "core/tutorial/input_recording.h"
 #include "desktop/display_capture.h"
 #include "desktop/focus_ring.h"
 #include "desktop/fonts.h"
@@ -70,8 +71,14 @@ void MainWindow::buildMenu() {
   auto on = [this](const char* name, auto slot) {
     connect(findChild<QAction*>(name), &QAction::triggered, this, slot);
   };
-  on("mnuDeutsch", [this] { bridge_.call(mnuDeutsch_Click); });
-  on("mnuEnglisch", [this] { bridge_.call(mnuEnglisch_Click); });
+  on("mnuDeutsch", [this] {
+    bridge_.call(mnuDeutsch_Click);
+    emit inputHandled(QStringLiteral("Deutsch"));
+  });
+  on("mnuEnglisch", [this] {
+    bridge_.call(mnuEnglisch_Click);
+    emit inputHandled(QStringLiteral("English"));
+  });
   on("mnuDI1Rzeigen", [this] { emit pictureRequested(); });
   on("mnuInfo", [this] { emit infoRequested(); });
   on("mnuLernen", [this] { emit learnRequested(); });
@@ -82,6 +89,7 @@ void MainWindow::buildMenu() {
 void MainWindow::buildFileMenu() {
   fileMenu_ = new QMenu(this);
   fileMenu_->setObjectName(QStringLiteral("mnuDatei"));
+  fileMenu_->menuAction()->setObjectName(QStringLiteral("mnuDatei"));
   QMenuBar* bar = menuBar();
   bar->insertMenu(bar->actions().value(0), fileMenu_);
   restart_ = fileMenu_->addAction(QString());
@@ -144,6 +152,7 @@ void MainWindow::wireControls() {
     connect(button, &QRadioButton::clicked, this, [this, handler, button] {
       bridge_.call(handler);
       emit inputHandled(button->text());
+      emit panelInput(QString::fromStdString(CommandOfHandler(handler)));
     });
   }
 
@@ -162,7 +171,10 @@ void MainWindow::displayKey(const QString& key) {
   const PanelInput* input = nullptr;
   bridge_.call([&name, &input](Simulator& sim) { input = PanelKeyDown(sim, name); });
   controls_.display->setFocus();
-  if (input) emit inputHandled(InputName(input->click));
+  if (input) {
+    emit inputHandled(InputName(input->click));
+    emit panelInput(QStringLiteral("keyname %1").arg(key));
+  }
 }
 
 void MainWindow::knobStep(int direction, bool tens) {
@@ -171,9 +183,22 @@ void MainWindow::knobStep(int direction, bool tens) {
 }
 
 void MainWindow::pushButtonClicked(CoreHandler handler, const QString& input) {
+  // A click of UP or DN that ends a mouse press is a press held that long:
+  // the log keeps it as a hold, so a long press replays as one.
+  const bool held = pressedButton_ && ((handler == TasterUp_Click && pressedButton_ == upButton_) ||
+                                       (handler == TasterDn_Click && pressedButton_ == downButton_));
+  const qint64 heldMs = held ? pressClock_.elapsed() : 0;
+  pressedButton_ = nullptr;
   bridge_.call(handler);
   controls_.display->setFocus();
+  if (held) {
+    const QString button = handler == TasterUp_Click ? QStringLiteral("UP") : QStringLiteral("DN");
+    emit inputHandled(QStringLiteral("%1 %2 s").arg(input).arg(heldMs / 1000.0, 0, 'f', 1));
+    emit panelInput(QStringLiteral("hold %1 %2").arg(button).arg(heldMs));
+    return;
+  }
   emit inputHandled(input);
+  emit panelInput(QString::fromStdString(CommandOfHandler(handler)));
 }
 
 void MainWindow::showDisplayMenu(const QPoint& pos) {
@@ -216,6 +241,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     if (watched == upButton_) bridge_.call(TasterUp_MouseDown);
     if (watched == downButton_) bridge_.call(TasterDn_MouseDown);
+    if (watched == upButton_ || watched == downButton_) {
+      pressedButton_ = watched;
+      pressClock_.start();
+    }
   }
   if (watched == controls_.brand && event->type() == QEvent::MouseButtonDblClick) {
     emit converterRequested();

@@ -16,6 +16,7 @@
 // Down turn it ten steps.
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include "desktop/core_bridge.h"
@@ -63,6 +64,9 @@ class MainWindow : public QMainWindow {
   void keyMapRequested();
   // An input as the teaching log names it, after the core has acted on it.
   void inputHandled(const QString& input);
+  // The same input as a command of the runner's scripts ("key DN", "knob +1",
+  // "hold UP 2150", "keycode 13", "option 6"), for saving the log.
+  void panelInput(const QString& command);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +88,8 @@ class MainWindow : public QMainWindow {
   PanelControls controls_;
   QPushButton* upButton_ = nullptr;
   QPushButton* downButton_ = nullptr;
+  QObject* pressedButton_ = nullptr;  // UP or DN while the mouse holds it
+  QElapsedTimer pressClock_;
   FocusRing* focusRing_ = nullptr;
   PanelZoom* zoom_ = nullptr;
   ViewMenu* view_ = nullptr;

@@ -21,17 +21,29 @@ TeachingLog::TeachingLog() : QWidget(nullptr, Qt::Window) {
   clear_->setObjectName(QStringLiteral("clearLog"));
   copy_ = new QPushButton(this);
   copy_->setObjectName(QStringLiteral("copyLog"));
+  save_ = new QPushButton(this);
+  save_->setObjectName(QStringLiteral("saveLog"));
+  replay_ = new QPushButton(this);
+  replay_->setObjectName(QStringLiteral("replayLog"));
+  step_ = new QPushButton(this);
+  step_->setObjectName(QStringLiteral("stepLog"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(clear_);
   buttons->addWidget(copy_);
+  buttons->addWidget(save_);
+  buttons->addWidget(replay_);
+  buttons->addWidget(step_);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(view_);
   layout->addLayout(buttons);
   connect(clear_, &QPushButton::clicked, this, &TeachingLog::clear);
   connect(copy_, &QPushButton::clicked, this, &TeachingLog::copyToClipboard);
+  connect(save_, &QPushButton::clicked, this, &TeachingLog::saveRequested);
+  connect(replay_, &QPushButton::clicked, this, &TeachingLog::replayRequested);
+  connect(step_, &QPushButton::clicked, this, &TeachingLog::stepRequested);
   setLanguage(false);
-  resize(320, 420);
+  resize(420, 420);
 }
 
 void TeachingLog::record(const QString& input, int page) {
@@ -56,6 +68,9 @@ void TeachingLog::setLanguage(bool english) {
   setWindowTitle(english ? QStringLiteral("Teaching log") : QStringLiteral("Eingabeprotokoll"));
   clear_->setText(english ? QStringLiteral("Clear") : QStringLiteral("Leeren"));
   copy_->setText(english ? QStringLiteral("Copy") : QStringLiteral("Kopieren"));
+  save_->setText(english ? QStringLiteral("Save...") : QStringLiteral("Speichern..."));
+  replay_->setText(english ? QStringLiteral("Replay...") : QStringLiteral("Abspielen..."));
+  step_->setText(english ? QStringLiteral("Step") : QStringLiteral("Schritt"));
 }
 
 void TeachingLog::closeEvent(QCloseEvent* event) {

@@ -2,7 +2,9 @@
 // The teaching log: for a class watching the panel, every input as it
 // happens ("<DN>", "knob +1", "<E>", an option button's caption) with the
 // page it led to. It keeps recording while hidden, can be cleared, and
-// copies its lines as plain text.
+// copies its lines as plain text. "Save" writes the session since the last
+// fresh start as a runner script (SessionRecorder); "Replay" plays such a
+// file at its recorded speed and "Step" one input per click.
 
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +29,9 @@ class TeachingLog : public QWidget {
 
  signals:
   void closed();
+  void saveRequested();
+  void replayRequested();
+  void stepRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -37,6 +42,9 @@ class TeachingLog : public QWidget {
   QPlainTextEdit* view_;
   QPushButton* clear_;
   QPushButton* copy_;
+  QPushButton* save_;
+  QPushButton* replay_;
+  QPushButton* step_;
 };
 
 }  // namespace di1::desktop

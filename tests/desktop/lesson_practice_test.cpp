@@ -2,14 +2,19 @@
 // platform with the build's data files.
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/panel/panel_input.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/startup.h"
+#include "core/tutorial/step_check.h"
 #include "desktop/learn_window.h"
 #include "desktop/main_window.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -23,6 +28,7 @@ class LessonPracticeTest : public QObject {
   void practiseTicksOffStepsAndAdvisesWhenStraying_data();
   void practiseTicksOffStepsAndAdvisesWhenStraying();
   void changingTheLessonEndsPractising();
+  void savedLogReplaysToTheSameScreen();
 };
 
 void LessonPracticeTest::restartIsAFreshStartThatKeepsTheWindows() {
@@ -140,6 +146,66 @@ void LessonPracticeTest::changingTheLessonEndsPractising() {
   learn.findChild<QPushButton*>("Command2")->click();
   QVERIFY(!learn.practising());
   QVERIFY(!learn.findChild<QLabel*>("practice")->isVisible());
+}
+
+namespace {
+
+QString Screen(const Simulator& sim) {
+  QString text;
+  for (int row = 0; row < kScreenRows; ++row) text += QString::fromStdString(ScreenRowText(sim, row)) + "\n";
+  return text;
+}
+
+}  // namespace
+
+// A session of clicks, a long press and a language switch in real time is
+// saved as a script; di1-cli and the desktop's own replay both end on its
+// screen. Straight flight keeps the heading still, so only the inputs and
+// the one-shot timers decide what shows.
+void LessonPracticeTest::savedLogReplaysToTheSameScreen() {
+  REQUIRE_DATA_FILES();
+  Messages messages;
+  auto app = StartApp(messages);
+  QWidget& client = app->mainWindow().client();
+  QTest::mouseClick(client.findChild<QRadioButton*>("Option6"), Qt::LeftButton);
+  QTest::qWait(1300);
+  QTest::mouseClick(client.findChild<QPushButton*>("TasterDn"), Qt::LeftButton);
+  QTest::mouseClick(client.findChild<QPushButton*>("KnopfInc"), Qt::LeftButton);
+  auto* up = client.findChild<QPushButton*>("TasterUp");
+  QTest::mousePress(up, Qt::LeftButton);
+  QTest::qWait(2300);
+  QTest::mouseRelease(up, Qt::LeftButton);
+  QCOMPARE(app->sim().logic.csrnr, 3);  // the long press acted
+  app->mainWindow().findChild<QAction*>("mnuEnglisch")->trigger();
+  QTest::qWait(2400);
+  QTest::mouseClick(client.findChild<QPushButton*>("KnopfInc10"), Qt::LeftButton);
+  const QString screen = Screen(app->sim());
+
+  const QString path = QDir::temp().filePath(QStringLiteral("di1_log_replay_test.cli"));
+  QString error;
+  QVERIFY2(app->saveLog(path, &error), qPrintable(error));
+  QFile saved(path);
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QString script = QString::fromUtf8(saved.readAll());
+  QVERIFY2(script.contains(QRegularExpression("\nhold UP 2[0-9]{3}\n")), qPrintable(script));
+  QVERIFY2(script.contains("\nlang en\n"), qPrintable(script));
+  QVERIFY2(script.contains("\noption 6\n"), qPrintable(script));
+
+  // The runner, with the screen printed at the end.
+  QProcess cli;
+  cli.start(QStringLiteral("./di1-cli"), {});
+  QVERIFY(cli.waitForStarted());
+  cli.write((script + "screen\n").toUtf8());
+  cli.closeWriteChannel();
+  QVERIFY(cli.waitForFinished(20000));
+  QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), screen);
+
+  // The desktop's own replay, at speed, after other inputs.
+  app->bridge().call(TasterMenu_Click);
+  QVERIFY2(app->replayLog(path, false, &error), qPrintable(error));
+  QTRY_VERIFY_WITH_TIMEOUT(app->replay().finished() && !app->replay().running(), 20000);
+  QCOMPARE(Screen(app->sim()), screen);
+  QFile::remove(path);
 }
 
 }  // namespace di1::desktop::test

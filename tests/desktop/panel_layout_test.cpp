@@ -222,12 +222,13 @@ void PanelLayoutTest::captionsAsDesigned() {
                                                       {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
                                                       {"mnuLernen", "&Lernen"}};
   QList<QAction*> barItems = app->mainWindow().menuBar()->actions();
-  // The panel's own items first; the View menu follows them.
-  QCOMPARE(barItems.size(), 6);
-  QCOMPARE(barItems[5]->objectName(), QString("mnuAnsicht"));
+  // The File menu, the panel's own items, then the View menu.
+  QCOMPARE(barItems.size(), 7);
+  QCOMPARE(barItems[0]->objectName(), QString("mnuDatei"));
+  QCOMPARE(barItems[6]->objectName(), QString("mnuAnsicht"));
   for (int i = 0; i < 5; ++i) {
-    QCOMPARE(barItems[i]->objectName(), QString(menu[i].first));
-    QCOMPARE(barItems[i]->text(), QString(menu[i].second));
+    QCOMPARE(barItems[i + 1]->objectName(), QString(menu[i].first));
+    QCOMPARE(barItems[i + 1]->text(), QString(menu[i].second));
   }
   QVERIFY(!Child<QLabel>(client, "Label1")->text().isEmpty());
 }
