@@ -2,9 +2,7 @@
 
 #include <fstream>
 
-#include <QImage>
-#include <QString>
-
+#include "cli/png_file.h"
 #include "cli/runner.h"
 
 namespace di1::cli {
@@ -44,17 +42,7 @@ void PrintStatus(Runner& r, Args) { *r.out << r.sim->cursor.statusText << "\n"; 
 
 // The display area at 1:1: light green background, black ink.
 void WritePng(Runner& r, Args a) {
-  const Display& d = r.sim->display;
-  QImage image(Display::kWidth, Display::kHeight, QImage::Format_RGB32);
-  const QRgb background = qRgb(192, 255, 192);
-  const QRgb ink = qRgb(0, 0, 0);
-  for (int y = 0; y < Display::kHeight; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < Display::kWidth; ++x) line[x] = Ink(d, x, y) ? ink : background;
-  }
-  if (!image.save(QString::fromStdString(a[0]), "PNG")) {
-    throw CommandError("cannot write " + a[0]);
-  }
+  if (!SaveDisplayPng(r.sim->display, a[0])) throw CommandError("cannot write " + a[0]);
 }
 
 // The display area at 1:1 as a plain-text PBM: one text line per pixel row,
