@@ -13,10 +13,9 @@ struct KeyName {
 };
 
 constexpr KeyName kPanelKeys[] = {
-    {"Enter", 13},      {"e", 69},          {"E", 69},         {"Escape", 27},      {"m", 77},
-    {"M", 77},          {"ArrowLeft", 37},  {"ArrowUp", 38},   {"ArrowRight", 39},  {"ArrowDown", 40},
-    {"h", 72},          {"H", 72},          {"v", 86},         {"V", 86},           {"+", 187},
-    {"-", 189},         {"F1", 112},
+    {"Enter", 13},     {"e", 69},       {"E", 69},          {"Escape", 27},    {"m", 77},   {"M", 77},
+    {"ArrowLeft", 37}, {"ArrowUp", 38}, {"ArrowRight", 39}, {"ArrowDown", 40}, {"h", 72},   {"H", 72},
+    {"v", 86},         {"V", 86},       {"+", 187},         {"-", 189},        {"F1", 112},
 };
 
 // What the page lists; the knob's ten steps on Page Up and Page Down and
@@ -40,7 +39,8 @@ constexpr KeyMapEntry kKeyMap[] = {
     {"-", nullptr, "Knopf nach links 1 Schritt", "Knob to left 1 step"},
     {"PgUp", "Bild auf", "Knopf nach rechts 10 Schritte", "Knob to right 10 steps"},
     {"PgDown", "Bild ab", "Knopf nach links 10 Schritte", "Knob to left 10 steps"},
-    {"Wheel", "Mausrad", "Knopf 1 Schritt je Raste (mit Umschalt 10)", "Knob 1 step per notch (with Shift 10)"},
+    {"Wheel", "Mausrad", "Knopf 1 Schritt je Raste (mit Umschalt 10)",
+     "Knob 1 step per notch (with Shift 10)"},
     {"Drag round the knob", "Am Knopf drehen", "Knopf drehen", "Turn the knob"},
 };
 

@@ -3,14 +3,14 @@
 // uncompressed deflate blocks. Any PNG reader shows the same pixels as the
 // desktop build's file.
 
+#include "cli/png_file.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "cli/png_file.h"
 
 namespace di1::cli {
 namespace {

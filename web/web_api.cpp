@@ -75,15 +75,24 @@ struct NamedInput {
 
 // The panel's controls by their names on the panel.
 constexpr NamedInput kInputs[] = {
-    {"TasterEnter", TasterEnter_Click},        {"TasterMenu", TasterMenu_Click},
-    {"TasterUp", TasterUp_Click},              {"TasterDn", TasterDn_Click},
-    {"TasterHelp", TasterHelp_Click},          {"TasterPwrOn", TasterPwrOn_Click},
-    {"TasterVol", TasterVol_Click},            {"TasterF1", TasterF1_Click},
-    {"KnopfDec", KnopfDec_Click},              {"KnopfDec10", KnopfDec10_Click},
-    {"KnopfInc", KnopfInc_Click},              {"KnopfInc10", KnopfInc10_Click},
-    {"TasterUp_MouseDown", TasterUp_MouseDown}, {"TasterDn_MouseDown", TasterDn_MouseDown},
-    {"Option3", Option3_Click},                {"Option4", Option4_Click},
-    {"Option5", Option5_Click},                {"Option6", Option6_Click},
+    {"TasterEnter", TasterEnter_Click},
+    {"TasterMenu", TasterMenu_Click},
+    {"TasterUp", TasterUp_Click},
+    {"TasterDn", TasterDn_Click},
+    {"TasterHelp", TasterHelp_Click},
+    {"TasterPwrOn", TasterPwrOn_Click},
+    {"TasterVol", TasterVol_Click},
+    {"TasterF1", TasterF1_Click},
+    {"KnopfDec", KnopfDec_Click},
+    {"KnopfDec10", KnopfDec10_Click},
+    {"KnopfInc", KnopfInc_Click},
+    {"KnopfInc10", KnopfInc10_Click},
+    {"TasterUp_MouseDown", TasterUp_MouseDown},
+    {"TasterDn_MouseDown", TasterDn_MouseDown},
+    {"Option3", Option3_Click},
+    {"Option4", Option4_Click},
+    {"Option5", Option5_Click},
+    {"Option6", Option6_Click},
     {"HelpWindow_Unload", HelpWindow_Unload},
 };
 
@@ -142,11 +151,20 @@ EMSCRIPTEN_KEEPALIVE int di1_keycode(int code) {
 EMSCRIPTEN_KEEPALIVE int di1_knob(int steps) {
   return Guarded([steps](di1::Simulator& sim) {
     switch (steps) {
-      case -10: di1::KnopfDec10_Click(sim); return true;
-      case -1: di1::KnopfDec_Click(sim); return true;
-      case 1: di1::KnopfInc_Click(sim); return true;
-      case 10: di1::KnopfInc10_Click(sim); return true;
-      default: return false;
+      case -10:
+        di1::KnopfDec10_Click(sim);
+        return true;
+      case -1:
+        di1::KnopfDec_Click(sim);
+        return true;
+      case 1:
+        di1::KnopfInc_Click(sim);
+        return true;
+      case 10:
+        di1::KnopfInc10_Click(sim);
+        return true;
+      default:
+        return false;
     }
   });
 }
@@ -214,7 +232,9 @@ EMSCRIPTEN_KEEPALIVE int di1_help_visible() { return S().sim && S().sim->help.vi
 
 EMSCRIPTEN_KEEPALIVE const char* di1_status_text() { return Hand(S().sim ? S().sim->cursor.statusText : ""); }
 
-EMSCRIPTEN_KEEPALIVE const char* di1_caption() { return Hand(S().sim ? di1::MainWindowCaption(*S().sim) : ""); }
+EMSCRIPTEN_KEEPALIVE const char* di1_caption() {
+  return Hand(S().sim ? di1::MainWindowCaption(*S().sim) : "");
+}
 
 // The last fatal or warning message, empty when there was none.
 EMSCRIPTEN_KEEPALIVE const char* di1_message() { return S().message.c_str(); }

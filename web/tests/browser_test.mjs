@@ -157,8 +157,10 @@ async function panelChecks(browser, base) {
   await page.keyboard.press('h');
   check(await page.$eval('#help', (e) => e.hidden), 'a second H hides it');
 
+  // The switch starts afresh; the display comes back 500 ms later, and by
+  // 1100 ms the heading has turned once, as in the runner's transcript.
   await page.click('#mnuEnglisch');
-  await advance(page, 600);
+  await advance(page, 1100);
   const englishScreen = outputsOf('english', 'screen')[0];
   check(await screenRows(page) === readable(englishScreen), 'the language switch shows the English panel',
     await screenRows(page));

@@ -43,7 +43,7 @@ function randomScript(count, s) {
     () => `option ${3 + next(4)}`,
     () => `wait ${pick([1, 10, 100, 600, 1100, 2500])}`,
     () => 'screen', () => 'cursor', () => 'status', () => 'help',
-    () => `lesson ${next(13)}`,
+    () => `lesson ${next(12)}`,
   ];
   const lines = ['wait 1100'];
   for (let i = 0; i < count; ++i) {
