@@ -159,6 +159,16 @@ async function panelChecks(browser, base) {
 
   // The switch starts afresh; the display comes back 500 ms later, and by
   // 1100 ms the heading has turned once, as in the runner's transcript.
+  // The lessons reader opens on the topic list; "+" leads to lesson 1.
+  await page.click('#lessons summary');
+  const germanTopics = await text(page, '#lessonTitle');
+  check(await text(page, '#lessonNumber') === '00' && germanTopics !== '' &&
+    (await text(page, '#lessonText')).length > 100, 'the lessons reader shows the topic list', germanTopics);
+  await page.click('#lessonNext');
+  check(await text(page, '#lessonNumber') === '01' && await text(page, '#lessonTitle') !== germanTopics,
+    'and "+" the first lesson');
+  await page.click('#lessonPrev');
+
   await page.click('#mnuEnglisch');
   await advance(page, 1100);
   const englishScreen = outputsOf('english', 'screen')[0];
@@ -166,6 +176,8 @@ async function panelChecks(browser, base) {
     await screenRows(page));
   check(await text(page, '#Frame2 legend') === 'Mode' && await text(page, '#Option6 span') === 'Straight Flight',
     'and the English panel texts');
+  check(await text(page, '#lessonTitle') !== germanTopics && await text(page, '#lessonNumber') === '00',
+    'the lessons in English', await text(page, '#lessonTitle'));
   check(await page.$eval('#mnuEnglisch', (e) => e.disabled) && !(await page.$eval('#mnuDeutsch', (e) => e.disabled)),
     'only the other language can be chosen');
 
