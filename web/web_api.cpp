@@ -89,10 +89,6 @@ constexpr NamedInput kInputs[] = {
     {"KnopfInc10", KnopfInc10_Click},
     {"TasterUp_MouseDown", TasterUp_MouseDown},
     {"TasterDn_MouseDown", TasterDn_MouseDown},
-    {"Option3", Option3_Click},
-    {"Option4", Option4_Click},
-    {"Option5", Option5_Click},
-    {"Option6", Option6_Click},
     {"HelpWindow_Unload", HelpWindow_Unload},
 };
 
@@ -124,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE int di1_start(int english, const char* dataDir) {
   });
 }
 
-// A panel control by name ("TasterMenu", "KnopfInc10", "Option4", ...); 0
+// A panel control by name ("TasterMenu", "KnopfInc10", "TasterUp_MouseDown", ...); 0
 // for a name the panel does not have.
 EMSCRIPTEN_KEEPALIVE int di1_input(const char* name) {
   for (const auto& input : di1::web::kInputs)
@@ -166,6 +162,18 @@ EMSCRIPTEN_KEEPALIVE int di1_knob(int steps) {
       default:
         return false;
     }
+  });
+}
+
+// The option buttons of the flight situation: 3 "Variometer", 4 "Sollfahrt",
+// 5 "Kreisflug", 6 "Geradeausflug"; 0 for another number.
+EMSCRIPTEN_KEEPALIVE int di1_option(int option) {
+  static constexpr di1::web::Handler kOptions[] = {di1::Option3_Click, di1::Option4_Click, di1::Option5_Click,
+                                                   di1::Option6_Click};
+  if (option < 3 || option > 6) return 0;
+  return Guarded([option](di1::Simulator& sim) {
+    kOptions[option - 3](sim);
+    return true;
   });
 }
 

@@ -68,6 +68,7 @@ function bind(Module) {
     input: f('di1_input', 'number', ['string']),
     key: f('di1_key', 'number', ['string']),
     knob: f('di1_knob', 'number', ['number']),
+    option: f('di1_option', 'number', ['number']),
     language: f('di1_language', 'number', ['number']),
     english: f('di1_english', 'number', []),
     advance: f('di1_advance', 'number', ['number']),
@@ -166,6 +167,7 @@ function applyTexts() {
   for (const id of ['Frame2', 'Frame3']) $(id).querySelector('legend').textContent = t[id];
   for (const id of ['Option3', 'Option4', 'Option5', 'Option6']) $(id).querySelector('span').textContent = t[id];
   $('helpTitle').textContent = t.helpTitle;
+  $('helpClose').setAttribute('aria-label', t.closeHelp);
   for (const element of document.querySelectorAll('[data-text]')) element.textContent = t[element.dataset.text];
   $('Picture1').setAttribute('aria-label', t.display);
   $('mnuDeutsch').disabled = !en;
@@ -322,7 +324,7 @@ function wireControls() {
     });
   }
   for (const radio of document.querySelectorAll('#panel input[type=radio]')) {
-    radio.addEventListener('change', () => { if (radio.checked) call(() => core.input(radio.value)); });
+    radio.addEventListener('change', () => { if (radio.checked) call(() => core.option(Number(radio.value))); });
   }
   $('Picture1').addEventListener('pointerdown', () => focusDisplay());
   document.addEventListener('keydown', onKey);
@@ -341,6 +343,8 @@ function wireControls() {
   $('lessonPrev').addEventListener('click', () => { call(() => core.setLesson(core.lesson() - 1)); showLesson(); });
   $('lessonNext').addEventListener('click', () => { call(() => core.setLesson(core.lesson() + 1)); showLesson(); });
 
+  // Closing the help box is closing the help window: H opens it again.
+  $('helpClose').addEventListener('click', () => { call(() => core.input('HelpWindow_Unload')); focusDisplay(); });
   $('copyText').addEventListener('click', copyText);
   $('savePng').addEventListener('click', savePng);
 }

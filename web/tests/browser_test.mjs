@@ -156,6 +156,12 @@ async function panelChecks(browser, base) {
     'H shows the help text of the field under the cursor', help);
   await page.keyboard.press('h');
   check(await page.$eval('#help', (e) => e.hidden), 'a second H hides it');
+  await page.keyboard.press('h');
+  await page.click('#helpClose');
+  check(await page.$eval('#help', (e) => e.hidden), 'so does closing the help box');
+  await page.keyboard.press('h');
+  check(!(await page.$eval('#help', (e) => e.hidden)), 'and H opens it again');
+  await page.keyboard.press('h');
 
   // The switch starts afresh; the display comes back 500 ms later, and by
   // 1100 ms the heading has turned once, as in the runner's transcript.
