@@ -25,23 +25,24 @@ struct KeyMapEntry {
   const char* germanKeys;  // null: as `keys`
   const char* german;
   const char* english;
+  const char* control;  // the panel control the keys act as, or null
 };
 
 constexpr KeyMapEntry kKeyMap[] = {
-    {"H", nullptr, "Hilfetext ein / aus", "Help text on / off"},
-    {"Up, Left", "Pfeil hoch, Pfeil links", "Cursor zurück", "Cursor up"},
-    {"Down, Right", "Pfeil runter, Pfeil rechts", "Cursor vor", "Cursor down"},
-    {"M, Esc", nullptr, "Menü / zurück", "Menu / back"},
-    {"E, Enter", nullptr, "Enter / weiter", "Enter / forward"},
-    {"V", nullptr, "Lautstärke", "Audio volume"},
-    {"F1", nullptr, "Funktion programmierbar", "Programmable function"},
-    {"+", nullptr, "Knopf nach rechts 1 Schritt", "Knob to right 1 step"},
-    {"-", nullptr, "Knopf nach links 1 Schritt", "Knob to left 1 step"},
-    {"PgUp", "Bild auf", "Knopf nach rechts 10 Schritte", "Knob to right 10 steps"},
-    {"PgDown", "Bild ab", "Knopf nach links 10 Schritte", "Knob to left 10 steps"},
+    {"H", nullptr, "Hilfetext ein / aus", "Help text on / off", "TasterHelp"},
+    {"Up, Left", "Pfeil hoch, Pfeil links", "Cursor zurück", "Cursor up", "TasterUp"},
+    {"Down, Right", "Pfeil runter, Pfeil rechts", "Cursor vor", "Cursor down", "TasterDn"},
+    {"M, Esc", nullptr, "Menü / zurück", "Menu / back", "TasterMenu"},
+    {"E, Enter", nullptr, "Enter / weiter", "Enter / forward", "TasterEnter"},
+    {"V", nullptr, "Lautstärke", "Audio volume", "TasterVol"},
+    {"F1", nullptr, "Funktion programmierbar", "Programmable function", "TasterF1"},
+    {"+", nullptr, "Knopf nach rechts 1 Schritt", "Knob to right 1 step", "KnopfInc"},
+    {"-", nullptr, "Knopf nach links 1 Schritt", "Knob to left 1 step", "KnopfDec"},
+    {"PgUp", "Bild auf", "Knopf nach rechts 10 Schritte", "Knob to right 10 steps", "KnopfInc10"},
+    {"PgDown", "Bild ab", "Knopf nach links 10 Schritte", "Knob to left 10 steps", "KnopfDec10"},
     {"Wheel", "Mausrad", "Knopf 1 Schritt je Raste (mit Umschalt 10)",
-     "Knob 1 step per notch (with Shift 10)"},
-    {"Drag round the knob", "Am Knopf drehen", "Knopf drehen", "Turn the knob"},
+     "Knob 1 step per notch (with Shift 10)", nullptr},
+    {"Drag round the knob", "Am Knopf drehen", "Knopf drehen", "Turn the knob", nullptr},
 };
 
 }  // namespace
@@ -69,6 +70,12 @@ std::string KeyMapText(bool english) {
     text += '\n';
   }
   return text;
+}
+
+std::string KeysOf(const std::string& control, bool english) {
+  for (const KeyMapEntry& e : kKeyMap)
+    if (e.control && control == e.control) return !english && e.germanKeys ? e.germanKeys : e.keys;
+  return {};
 }
 
 }  // namespace di1::web

@@ -19,4 +19,8 @@ bool PressKey(Simulator& sim, const std::string& key);
 // The key map as lines of "keys<TAB>what they do", in German or English.
 std::string KeyMapText(bool english);
 
+// The keys of a panel control ("TasterMenu": "M, Esc"), empty when it has
+// none; the page adds them to the control's tooltip.
+std::string KeysOf(const std::string& control, bool english);
+
 }  // namespace di1::web

@@ -271,4 +271,8 @@ EMSCRIPTEN_KEEPALIVE const char* di1_lesson_text(int lesson, int english) {
 
 EMSCRIPTEN_KEEPALIVE const char* di1_key_map(int english) { return Hand(di1::web::KeyMapText(english != 0)); }
 
+EMSCRIPTEN_KEEPALIVE const char* di1_keys_of(const char* control, int english) {
+  return Hand(di1::web::KeysOf(control, english != 0));
+}
+
 }  // extern "C"

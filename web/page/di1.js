@@ -41,10 +41,6 @@ const TEXTS = {
     display: 'Instrument display', field: 'Selected field: ', closeHelp: 'Close help text',
   },
 };
-const BUTTON_KEYS = {
-  TasterHelp: 'H', TasterUp: 'Up, Left', TasterDn: 'Down, Right', TasterMenu: 'M, Esc', TasterEnter: 'E, Enter',
-  TasterVol: 'V', TasterF1: 'F1', KnopfInc: '+', KnopfDec: '-', KnopfInc10: 'PgUp', KnopfDec10: 'PgDown',
-};
 const INK = [0, 0, 0];
 const BACKGROUND = [192, 255, 192];
 const MAX_CATCH_UP_MS = 2000;  // time a hidden or stalled tab catches up at most
@@ -89,6 +85,7 @@ function bind(Module) {
     lesson: f('di1_lesson', 'number', []),
     lessonText: f('di1_lesson_text', 'string', ['number', 'number']),
     keyMap: f('di1_key_map', 'string', ['number']),
+    keysOf: f('di1_keys_of', 'string', ['string', 'number']),
   };
 }
 
@@ -157,13 +154,11 @@ function applyTexts() {
   const t = texts();
   const en = english();
   document.documentElement.lang = en ? 'en' : 'de';
-  for (const [id, keys] of Object.entries(BUTTON_KEYS)) {
-    const button = $(id);
-    button.title = `${t[id]} (${keys})`;
-    button.setAttribute('aria-label', t[id]);
+  for (const button of document.querySelectorAll('#panel button')) {
+    const keys = core.keysOf(button.id, en ? 1 : 0);
+    button.title = keys ? `${t[button.id]} (${keys})` : t[button.id];
+    button.setAttribute('aria-label', t[button.id]);
   }
-  $('TasterPwrOn').title = t.TasterPwrOn;
-  $('TasterPwrOn').setAttribute('aria-label', t.TasterPwrOn);
   for (const id of ['Frame2', 'Frame3']) $(id).querySelector('legend').textContent = t[id];
   for (const id of ['Option3', 'Option4', 'Option5', 'Option6']) $(id).querySelector('span').textContent = t[id];
   $('helpTitle').textContent = t.helpTitle;
@@ -378,14 +373,20 @@ function savePng() {
 
 function runClock() {
   let last = performance.now();
+  window.di1Page.clockStartedAt = last;
+  let pending = 0;  // elapsed time not yet handed on (the clock counts whole ms)
   const frame = (now) => {
-    const elapsed = Math.min(Math.max(0, now - last), MAX_CATCH_UP_MS);
+    pending = Math.min(pending + Math.max(0, now - last), MAX_CATCH_UP_MS);
     last = now;
-    if (elapsed >= 1 && !core.stopped()) call(() => core.advance(Math.round(elapsed)));
+    const whole = Math.floor(pending);
+    if (whole >= 1 && !core.stopped()) {
+      pending -= whole;
+      call(() => core.advance(whole));
+    }
     requestAnimationFrame(frame);
   };
   // A tab that was hidden starts counting afresh when it shows again.
-  document.addEventListener('visibilitychange', () => { last = performance.now(); });
+  document.addEventListener('visibilitychange', () => { last = performance.now(); pending = 0; });
   requestAnimationFrame(frame);
 }
 
@@ -417,6 +418,7 @@ async function main() {
     advance: (ms) => call(() => core.advance(ms)),
     nowMs: () => core.nowMs(),
     screenText: () => core.screenText(),
+    clockStartedAt: null,  // performance.now() when the real clock began
   };
   if (!manualClock) runClock();
   focusDisplay();

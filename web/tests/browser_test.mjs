@@ -131,6 +131,8 @@ async function panelChecks(browser, base) {
   check(await screenRows(page) === readable(startScreen), 'the display rows as text (degree sign included)',
     await screenRows(page));
 
+  check(await page.$eval('#TasterMenu', (e) => e.title) === 'Menü / zurück (M, Esc)',
+    'a button\'s tooltip names its keys', await page.$eval('#TasterMenu', (e) => e.title));
   await page.click('#TasterMenu');
   await checkPixels(page, 'menu.pbm', 'a click on M');
 
@@ -206,6 +208,25 @@ async function panelChecks(browser, base) {
   await page.close();
 }
 
+// With the real clock the first display comes when the "Start" action fires,
+// a second after the start.
+async function realClock(browser, base) {
+  const { page, errors } = await open(browser, base, '');
+  const firstDisplay = await page.evaluate(() => new Promise((resolve) => {
+    const look = () => {
+      if (window.di1Page.screenText().trim() !== '') {
+        resolve({ realMs: performance.now() - window.di1Page.clockStartedAt, clockMs: window.di1Page.nowMs() });
+      }
+      else requestAnimationFrame(look);
+    };
+    look();
+  }));
+  console.log(`first display ${firstDisplay.realMs.toFixed(0)} ms after the start (virtual clock ${firstDisplay.clockMs} ms)`);
+  check(firstDisplay.clockMs >= 1000, 'the real clock shows the first display when the start action fires');
+  check(errors.length === 0, 'no script errors with the real clock', errors.join('\n'));
+  await page.close();
+}
+
 async function missingDataFile(browser, base) {
   const { page, errors } = await open(browser, base, 'clock=manual&data=/nowhere');
   const message = await text(page, '#message');
@@ -243,6 +264,7 @@ const browser = await puppeteer.launch({
 try {
   loadBudget();
   await panelChecks(browser, base);
+  await realClock(browser, base);
   await missingDataFile(browser, base);
 } catch (error) {
   check(false, 'the browser test ran to its end', String(error && error.stack || error));
