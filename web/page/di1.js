@@ -122,14 +122,20 @@ function sync() {
   const seen = `${core.redraws()}/${core.helpVisible()}`;
   if (seen === lastSeen) return;
   lastSeen = seen;
-  const status = core.statusText();
-  if ($('Label4').textContent !== status) $('Label4').textContent = status;
-  $('screenRows').textContent = core.screenText();
+  // Only texts that changed are written, so a screen reader announces the
+  // selected field once, not at every tick of the clock.
+  setText('Label4', core.statusText());
+  setText('screenRows', core.screenText());
   const field = core.selectedField();
-  $('selectedField').textContent = field ? texts().field + field : '';
+  setText('selectedField', field ? texts().field + field : '');
   const help = $('help');
   help.hidden = !core.helpVisible();
-  if (!help.hidden) $('helpText').textContent = core.helpText();
+  if (!help.hidden) setText('helpText', core.helpText());
+}
+
+function setText(id, text) {
+  const element = $(id);
+  if (element.textContent !== text) element.textContent = text;
 }
 
 function showMessage(text, fatal) {
