@@ -5,12 +5,16 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth clang ccache
-          dpkg-dev file desktop-file-utils appstream)  # the Debian package and its checks
+          dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
+          emscripten chromium)                        # the web edition and its browser test
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
 done
+# node and npm may come from elsewhere than Debian (they must not be replaced).
+command -v node >/dev/null 2>&1 || missing+=(nodejs)
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test (unit, golden screens, desktop), then
+# builds the web edition and runs its tests (scripts/web.sh --test), then
 # builds the Debian package from the same build and checks it. Then the
 # core, runner and firmware tests again, built with Clang under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a soak
@@ -15,6 +16,9 @@ for arg in "$@"; do
 done
 bash scripts/build.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-2}")
+start=$SECONDS
+bash scripts/web.sh --test
+echo "web edition built and tested in $((SECONDS - start)) s"
 start=$SECONDS
 bash scripts/package.sh --no-build --check
 echo "package built and checked in $((SECONDS - start)) s"

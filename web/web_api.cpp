@@ -1,0 +1,278 @@
+// The page's door into the core: a small C interface that the JavaScript of
+// the page calls through WebAssembly. Every call runs inside a guard: a fatal
+// message of the core (a missing data file, a label the data files lack)
+// becomes the module's last message and stops the simulator, so the page
+// shows the message instead of the module aborting. Texts are returned as
+// UTF-8 and stay valid until the next call that returns the same text.
+
+#include <emscripten/emscripten.h>
+
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "core/host.h"
+#include "core/logic/lesson.h"
+#include "core/panel/panel_input.h"
+#include "core/panel/timer_actions.h"
+#include "core/panel/virtual_clock.h"
+#include "core/shell/startup.h"
+#include "core/simulator.h"
+#include "web/lesson_files.h"
+#include "web/panel_keys.h"
+#include "web/screen_text.h"
+
+namespace di1::web {
+namespace {
+
+struct Session {
+  std::unique_ptr<Simulator> sim;
+  VirtualClock clock;
+  bool stopped = true;  // no simulator, or a fatal message ended it
+  std::string message;  // the last fatal or warning message
+  std::string text;     // the last text handed out
+  int changed[4] = {};
+};
+
+Session& S() {
+  static Session session;
+  return session;
+}
+
+// Runs `operation` on the simulator and lets the clock follow the timers.
+// 1: done; 0: the operation did not apply; -1: stopped (see di1_message).
+template <class Operation>
+int Guarded(Operation operation) {
+  Session& s = S();
+  if (s.stopped || !s.sim) return -1;
+  try {
+    const bool applied = operation(*s.sim);
+    SyncTimers(s.clock, *s.sim);
+    return applied ? 1 : 0;
+  } catch (const FatalError& e) {
+    if (s.message.empty()) s.message = e.what();
+  } catch (const std::exception& e) {
+    s.message = std::string("internal error: ") + e.what();
+  } catch (...) {
+    s.message = "internal error";
+  }
+  s.stopped = true;
+  return -1;
+}
+
+const char* Hand(std::string text) {
+  S().text = std::move(text);
+  return S().text.c_str();
+}
+
+using Handler = void (*)(Simulator&);
+
+struct NamedInput {
+  const char* name;
+  Handler handler;
+};
+
+// The panel's controls by their names on the panel.
+constexpr NamedInput kInputs[] = {
+    {"TasterEnter", TasterEnter_Click},
+    {"TasterMenu", TasterMenu_Click},
+    {"TasterUp", TasterUp_Click},
+    {"TasterDn", TasterDn_Click},
+    {"TasterHelp", TasterHelp_Click},
+    {"TasterPwrOn", TasterPwrOn_Click},
+    {"TasterVol", TasterVol_Click},
+    {"TasterF1", TasterF1_Click},
+    {"KnopfDec", KnopfDec_Click},
+    {"KnopfDec10", KnopfDec10_Click},
+    {"KnopfInc", KnopfInc_Click},
+    {"KnopfInc10", KnopfInc10_Click},
+    {"TasterUp_MouseDown", TasterUp_MouseDown},
+    {"TasterDn_MouseDown", TasterDn_MouseDown},
+    {"HelpWindow_Unload", HelpWindow_Unload},
+};
+
+}  // namespace
+}  // namespace di1::web
+
+using di1::web::Guarded;
+using di1::web::Hand;
+using di1::web::S;
+
+extern "C" {
+
+// A fresh simulator reading its data files from `dataDir`, started like the
+// desktop program (German, then English at once when `english`). 1 on
+// success, -1 when a fatal message stopped it.
+EMSCRIPTEN_KEEPALIVE int di1_start(int english, const char* dataDir) {
+  auto& s = S();
+  s = {};
+  di1::Host host;
+  host.fatal = [](const std::string& text) { S().message = text; };
+  host.warn = [](const std::string& text) { S().message = text; };
+  s.sim = di1::MakeSimulator(host);
+  s.sim->dataDir = dataDir && *dataDir ? dataDir : "/data";
+  s.stopped = false;
+  return Guarded([english](di1::Simulator& sim) {
+    di1::StartSimulator(sim);
+    if (english) di1::mnuEnglisch_Click(sim);
+    return true;
+  });
+}
+
+// A panel control by name ("TasterMenu", "KnopfInc10", "TasterUp_MouseDown", ...); 0
+// for a name the panel does not have.
+EMSCRIPTEN_KEEPALIVE int di1_input(const char* name) {
+  for (const auto& input : di1::web::kInputs)
+    if (std::strcmp(name, input.name) == 0)
+      return Guarded([&](di1::Simulator& sim) {
+        input.handler(sim);
+        return true;
+      });
+  return 0;
+}
+
+// A key pressed on the display, by its browser key name; 0 when the panel
+// has no such key.
+EMSCRIPTEN_KEEPALIVE int di1_key(const char* key) {
+  return Guarded([key](di1::Simulator& sim) { return di1::web::PressKey(sim, key); });
+}
+
+// A key by the panel's key code (13 Enter, 27 Escape, ...).
+EMSCRIPTEN_KEEPALIVE int di1_keycode(int code) {
+  return Guarded([code](di1::Simulator& sim) { return di1::Picture1_KeyDown(sim, code); });
+}
+
+// The knob by -10, -1, +1 or +10 steps.
+EMSCRIPTEN_KEEPALIVE int di1_knob(int steps) {
+  return Guarded([steps](di1::Simulator& sim) {
+    switch (steps) {
+      case -10:
+        di1::KnopfDec10_Click(sim);
+        return true;
+      case -1:
+        di1::KnopfDec_Click(sim);
+        return true;
+      case 1:
+        di1::KnopfInc_Click(sim);
+        return true;
+      case 10:
+        di1::KnopfInc10_Click(sim);
+        return true;
+      default:
+        return false;
+    }
+  });
+}
+
+// The option buttons of the flight situation: 3 "Variometer", 4 "Sollfahrt",
+// 5 "Kreisflug", 6 "Geradeausflug"; 0 for another number.
+EMSCRIPTEN_KEEPALIVE int di1_option(int option) {
+  static constexpr di1::web::Handler kOptions[] = {di1::Option3_Click, di1::Option4_Click, di1::Option5_Click,
+                                                   di1::Option6_Click};
+  if (option < 3 || option > 6) return 0;
+  return Guarded([option](di1::Simulator& sim) {
+    kOptions[option - 3](sim);
+    return true;
+  });
+}
+
+// The language menu: a fresh start in German (0) or English (1).
+EMSCRIPTEN_KEEPALIVE int di1_language(int english) {
+  return Guarded([english](di1::Simulator& sim) {
+    english ? di1::mnuEnglisch_Click(sim) : di1::mnuDeutsch_Click(sim);
+    return true;
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE int di1_english() { return S().sim && S().sim->language != 0; }
+
+// Lets `ms` of time pass: every timer tick that falls due is delivered.
+EMSCRIPTEN_KEEPALIVE int di1_advance(int ms) {
+  return Guarded([ms](di1::Simulator& sim) {
+    di1::Advance(S().clock, sim, ms);
+    return true;
+  });
+}
+
+// How many logic passes have run: the page reads the texts again only when
+// this (or the help flag) changed.
+EMSCRIPTEN_KEEPALIVE double di1_redraws() { return S().sim ? static_cast<double>(S().sim->logicPasses) : 0; }
+
+EMSCRIPTEN_KEEPALIVE double di1_now_ms() { return static_cast<double>(S().clock.nowMs); }
+
+// The display's packed bits (di1_stride() bytes a row, the leftmost pixel
+// in the highest bit, 1 = ink), or null before the start.
+EMSCRIPTEN_KEEPALIVE const uint8_t* di1_pixels() { return S().sim ? S().sim->display.bits.data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE int di1_width() { return di1::Display::kWidth; }
+EMSCRIPTEN_KEEPALIVE int di1_height() { return di1::Display::kHeight; }
+EMSCRIPTEN_KEEPALIVE int di1_stride() { return di1::Display::kStride; }
+
+// The rectangle changed since the last call, as x, y, width, height.
+EMSCRIPTEN_KEEPALIVE const int* di1_take_changed() {
+  auto& s = S();
+  const di1::Rect r = s.sim ? di1::TakeChangedRect(s.sim->display) : di1::Rect{};
+  s.changed[0] = r.x;
+  s.changed[1] = r.y;
+  s.changed[2] = r.w;
+  s.changed[3] = r.h;
+  return s.changed;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* di1_screen_text() {
+  return Hand(S().sim ? di1::web::ReadableScreenText(*S().sim) : std::string());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* di1_selected_field() {
+  return Hand(S().sim ? di1::web::ReadableSelectedField(*S().sim) : std::string());
+}
+
+// The help text of the field under the cursor, line feeds only.
+EMSCRIPTEN_KEEPALIVE const char* di1_help_text() {
+  std::string text;
+  if (S().sim)
+    for (char ch : S().sim->help.text)
+      if (ch != '\r') text += ch;
+  return Hand(std::move(text));
+}
+
+EMSCRIPTEN_KEEPALIVE int di1_help_visible() { return S().sim && S().sim->help.visible; }
+
+EMSCRIPTEN_KEEPALIVE const char* di1_status_text() { return Hand(S().sim ? S().sim->cursor.statusText : ""); }
+
+EMSCRIPTEN_KEEPALIVE const char* di1_caption() {
+  return Hand(S().sim ? di1::MainWindowCaption(*S().sim) : "");
+}
+
+// The last fatal or warning message, empty when there was none.
+EMSCRIPTEN_KEEPALIVE const char* di1_message() { return S().message.c_str(); }
+
+// 1 when a fatal message has stopped the simulator (or it never started).
+EMSCRIPTEN_KEEPALIVE int di1_stopped() { return S().stopped; }
+
+// Makes `lesson` the tutorial's lesson on show (taken into 0..11) and
+// returns it; the instrument takes it up with the next redraw.
+EMSCRIPTEN_KEEPALIVE int di1_set_lesson(int lesson) {
+  int shown = 0;
+  Guarded([&](di1::Simulator& sim) {
+    shown = di1::SetLesson(sim, lesson);
+    return true;
+  });
+  return shown;
+}
+
+EMSCRIPTEN_KEEPALIVE int di1_lesson() { return S().sim ? S().sim->logic.lessonNo : 0; }
+
+// Title and text of a lesson, as "title\n\ntext".
+EMSCRIPTEN_KEEPALIVE const char* di1_lesson_text(int lesson, int english) {
+  const auto l = di1::web::ReadLesson(lesson, english != 0);
+  return Hand(l.title + "\n\n" + l.text);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* di1_key_map(int english) { return Hand(di1::web::KeyMapText(english != 0)); }
+
+EMSCRIPTEN_KEEPALIVE const char* di1_keys_of(const char* control, int english) {
+  return Hand(di1::web::KeysOf(control, english != 0));
+}
+
+}  // extern "C"
