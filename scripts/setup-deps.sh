@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth clang ccache
+          libbenchmark-dev xvfb xauth clang clang-format ccache
           dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
           emscripten chromium)                        # the web edition and its browser test
 

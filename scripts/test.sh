@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test (unit, golden screens, desktop), then
+# Sets up, builds, checks the C++ formatting (scripts/check-format.sh) and
+# runs every test (unit, golden screens, desktop), then
 # builds the web edition and runs its tests (scripts/web.sh --test), then
 # builds the Debian package from the same build and checks it. Then the
 # core, runner and firmware tests again, built with Clang under
@@ -15,6 +16,7 @@ for arg in "$@"; do
   esac
 done
 bash scripts/build.sh
+bash scripts/check-format.sh
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${JOBS:-2}")
 start=$SECONDS
 bash scripts/web.sh --test
