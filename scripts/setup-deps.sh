@@ -3,7 +3,7 @@
 # As root it installs them itself; otherwise it uses sudo when present.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libpng-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth clang clang-format ccache
           dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
           emscripten chromium)                        # the web edition and its browser test

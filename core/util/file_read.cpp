@@ -82,12 +82,7 @@ FileRead ReadFileUpTo(const std::string& path, uint64_t limit) {
     r.fileSize = size;
     return r;
   }
-  // One byte more than the limit tells a file that grew meanwhile.
-  ReadAt(file.fd(), 0, size + 1, r);
-  if (r.ok() && r.bytes.size() > limit) {
-    r.problem = FileProblem::kTooLarge;
-    r.bytes.clear();
-  }
+  ReadAt(file.fd(), 0, size, r);  // a file that grows meanwhile is read as far as its size said
   r.fileSize = r.bytes.size();
   return r;
 }

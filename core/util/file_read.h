@@ -26,8 +26,8 @@ struct FileRead {
   bool ok() const { return problem == FileProblem::kNone; }
 };
 
-// The whole file, refused as kTooLarge when it holds more than `limit` bytes
-// (only limit + 1 bytes are ever read).
+// The whole file, refused as kTooLarge before any read when it holds more
+// than `limit` bytes.
 FileRead ReadFileUpTo(const std::string& path, uint64_t limit);
 
 // `count` bytes from `offset`, or as many as the file holds there; fileSize

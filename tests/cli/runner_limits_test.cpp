@@ -129,6 +129,14 @@ TEST(RunnerFaults, BrokenPathsAndFailedWritesEndWithAMessage) {
     EXPECT_EQ(run.status, c.status) << c.what;
     EXPECT_EQ(run.err, c.err) << c.what;
   }
+  // Standard output on a full disk.
+  const std::string err = dir + "/stdout.err";
+  const std::string full = std::string("cd '") + DI1_BUILD_DIR + "' && printf 'wait 1100\\nscreen\\n' | ./di1-cli > /dev/full 2> '" +
+                           err + "'";
+  const int status = std::system(full.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+  EXPECT_EQ(ReadAll(err), "cannot write standard output\n");
+
   // The failed writes left the device as it was.
   EXPECT_TRUE(IsCharacterDevice("/dev/full"));
   fs::remove_all(dir);

@@ -32,6 +32,7 @@ class ConverterTest : public QObject {
   void closeBoxDiscardsTheWindow();
   void startUpPresetsTheFileNames();
   void startButtonsWriteTheDataFilesAndReport();
+  void unreadableInputsAreReportedAndKeepTheDataFiles();
 };
 
 void ConverterTest::initTestCase() {
@@ -198,6 +199,35 @@ void ConverterTest::startButtonsWriteTheDataFilesAndReport() {
   QCOMPARE(da1Head.at(1), char(0x5A));
   QCOMPARE(second, QString(" 2 Marken gefunden\nZEraza.da2 fertig!"));
   QVERIFY(converter.isVisible());  // reporting does not close the window
+}
+
+// A folder or a looping link where the input should be: a warning that
+// names the file and the reason, and the old data files stay.
+void ConverterTest::unreadableInputsAreReportedAndKeepTheDataFiles() {
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(folder.path()));
+  WriteFile("ZEraza.da1", "old 1");
+  WriteFile("ZEraza.da2", "old 2");
+  QVERIFY(QDir().mkdir("FOLDER.PRG"));
+  QVERIFY(QFile::link("LOOP.SYM", "LOOP.SYM"));
+
+  Messages messages;
+  auto app = MakeApp(messages);
+  QVERIFY(app->openConverter("73921"));
+  ConverterWindow& converter = *app->converterWindow();
+  converter.setFileNames("FOLDER.PRG", "LOOP.SYM");
+  const QString first = ReportOf(Child<QPushButton>(converter, "Command1"));
+  const QString second = ReportOf(Child<QPushButton>(converter, "Command2"));
+  QFile da1("ZEraza.da1"), da2("ZEraza.da2");
+  const QByteArray old1 = da1.open(QIODevice::ReadOnly) ? da1.readAll() : QByteArray();
+  const QByteArray old2 = da2.open(QIODevice::ReadOnly) ? da2.readAll() : QByteArray();
+  QDir::setCurrent(previous);
+
+  QCOMPARE(first, QString("FOLDER.PRG ist keine Datei!"));
+  QCOMPARE(second, QString("LOOP.SYM kann nicht gelesen werden (Too many levels of symbolic links)!"));
+  QCOMPARE(old1, QByteArray("old 1"));
+  QCOMPARE(old2, QByteArray("old 2"));
 }
 
 }  // namespace di1::desktop::test

@@ -17,6 +17,7 @@ class StartupTest : public QObject {
   Q_OBJECT
  private slots:
   void missingDataFileEndsBeforeAnyWindowShows();
+  void unreadableDataFileEndsWithItsReason();
   void startShowsTheCentredMainWindow();
 };
 
@@ -29,6 +30,20 @@ void StartupTest::missingDataFileEndsBeforeAnyWindowShows() {
   QCOMPARE(messages.fatals.size(), size_t(1));
   QVERIFY(QString::fromStdString(messages.fatals[0]).contains("ZEraza.da1"));
   for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+// A data file that cannot be examined (a link to itself) is the fatal
+// message with its reason, not an exception of the file system library.
+void StartupTest::unreadableDataFileEndsWithItsReason() {
+  QTemporaryDir folder;
+  QVERIFY(QFile::link("ZEraza.da1", folder.filePath("ZEraza.da1")));
+  Messages messages;
+  auto app = MakeApp(messages);
+  app->sim().dataDir = folder.path().toStdString();
+  QVERIFY_THROWS_EXCEPTION(FatalError, app->start());
+  QCOMPARE(messages.fatals.size(), size_t(1));
+  QCOMPARE(QString::fromStdString(messages.fatals[0]),
+           QString("ZEraza.da1 cannot be read (Too many levels of symbolic links)!"));
 }
 
 void StartupTest::startShowsTheCentredMainWindow() {

@@ -40,6 +40,8 @@ TEST(RomasmProgram, BrokenPathsAndNumbersOutOfRangeEndWithAMessage) {
   const std::string ramMap = std::string(DI1_SOURCE_DIR) + "/firmware/ram_map.txt";
   fs::create_symlink("loop.page", dir + "/loop.page");
   fs::create_directories(dir + "/folder.page");
+  std::ofstream(dir + "/huge.page") << "page 2\n";
+  fs::resize_file(dir + "/huge.page", 100 << 20);  // sparse: refused before it is read
   std::ofstream(dir + "/x.page") << "page 2\nnum " << std::string(1000000, 'n') << " \"+###\"\n";
   struct Case {
     const char* what;
@@ -50,6 +52,8 @@ TEST(RomasmProgram, BrokenPathsAndNumbersOutOfRangeEndWithAMessage) {
       {"a folder as the RAM map", "--ram-map '" + dir + "'", 1, dir + ": not a file\n"},
       {"a looping link as a source", "--ram-map '" + ramMap + "' '" + dir + "/loop.page'", 1,
        dir + "/loop.page: cannot read (Too many levels of symbolic links)\n"},
+      {"a source of 100 MB", "--ram-map '" + ramMap + "' '" + dir + "/huge.page'", 1,
+       dir + "/huge.page: larger than 1048576 bytes\n"},
       {"a page number beyond int", "--ram-map '" + ramMap + "' --list-page 4294967297 --lang de", 2,
        "--list-page: number out of range: 4294967297\n"},
       {"a help number beyond int", "--ram-map '" + ramMap + "' --list-help 0 -4294967296 --lang de", 2,

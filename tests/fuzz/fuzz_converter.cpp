@@ -1,14 +1,20 @@
 // The converter's two writers on random input files.
 //
-// Input: byte 0 chooses the writer. Even: the rest is a symbol file for
-// WriteSymbolDataFile. Odd: a program image for WriteProgramDataFile, whose
-// size is 0x50001 (the least the copy needs) plus the signed 16-bit word in
-// bytes 1 and 2, filled by repeating the rest of the input.
+// Input: bit 0 of byte 0 chooses the writer. Even: the rest is a symbol file
+// for WriteSymbolDataFile. Odd: a program image for WriteProgramDataFile,
+// whose size is 0x50001 (the least the copy needs) plus the signed 16-bit
+// word in bytes 1 and 2, filled by repeating the rest of the input.
+// Bits 1..3 of byte 0 put a broken path in the input's place (5: a link to
+// itself, 6: a folder, 7: a link to nowhere; else the file). Bits 4..7 make a
+// step of the write fail (10..14: create, write, sync, close, rename, with
+// EIO or ENOSPC; 0..9 and 15: no fault).
 //
 // Checks what the writers promise: a run that reports success leaves a
 // complete data file in the format the loader reads; a run that fails
-// leaves the data file that was there before; no temporary file stays behind.
+// leaves the data file that was there before, says nothing of "fertig!" and
+// names the file that failed; no temporary file stays behind.
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -67,8 +73,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string inDir = ScratchDir("converter-in");
   static const std::string outDir = ScratchDir("converter-out");
 
+  static const bool brokenPathsMade = [] {
+    fs::create_symlink("LOOP", inDir + "/LOOP");
+    fs::create_directory(inDir + "/FOLDER");
+    fs::create_symlink("nowhere", inDir + "/DANGLING");
+    return true;
+  }();
+  (void)brokenPathsMade;
+
   InputReader in(data, size);
-  const bool program = in.Byte() & 1;
+  const uint8_t choice = in.Byte();
+  const bool program = choice & 1;
+  const int pathFault = (choice >> 1) & 7;
+  const int stepFault = choice >> 4;
+  const bool faulty = stepFault >= 10 && stepFault <= 14;
+  static const char* const kBrokenPaths[] = {"LOOP", "FOLDER", "DANGLING"};
+  const char* inputName = pathFault >= 5 ? kBrokenPaths[pathFault - 5]
+                          : program      ? "KV3028DE.PRG"
+                                         : "SR_B1.SYM";
+  WriteFault fault;
+  if (faulty)
+    fault = {static_cast<WriteStep>(stepFault - 10), program ? kDataFile1 : kDataFile2,
+             stepFault & 1 ? EIO : ENOSPC};
   const char* dataFile = program ? kDataFile1 : kDataFile2;
   const std::string target = outDir + "/" + dataFile;
   const std::string before = fs::exists(target) ? ReadFile(target) : std::string();
@@ -79,17 +105,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t size16 = static_cast<int16_t>(in.Word());
     input = RepeatTo(in.Rest(), static_cast<size_t>(kProgramImageOffset + kProgramImageCopy + size16));
     WriteFile(inDir + "/KV3028DE.PRG", input);
-    result = WriteProgramDataFile(inDir + "/KV3028DE.PRG", outDir);
+    result = WriteConverted(ConvertProgramImage(inDir + "/" + inputName), outDir, faulty ? &fault : nullptr);
   } else {
     input = std::string(in.Rest());
     WriteFile(inDir + "/SR_B1.SYM", input);
-    result = WriteSymbolDataFile(inDir + "/SR_B1.SYM", outDir);
+    result = WriteConverted(ConvertSymbolFile(inDir + "/" + inputName), outDir, faulty ? &fault : nullptr);
   }
+  if (pathFault >= 5 && result.ok) Finding(std::string("the converter read ") + inputName);
+  if (faulty && result.ok) Finding("the converter ignored a failed write");
 
   CheckNoLeftovers(outDir);
   const std::string after = fs::exists(target) ? ReadFile(target) : std::string();
   if (!result.ok) {
     if (after != before) Finding("a failed run changed " + std::string(dataFile));
+    if (result.message.find("fertig") != std::string::npos) Finding("a failed run said: " + result.message);
+    if (result.message.rfind(inputName, 0) != 0 && result.message.rfind(dataFile, 0) != 0 &&
+        result.message.rfind("Zeile", 0) != 0)
+      Finding("a failure without the file's name: " + result.message);
   } else if (program) {
     CheckProgramDataFile(after, input);
   } else {
