@@ -9,6 +9,8 @@ void RestartTimer(TimerSlot& timer) {
   ++timer.generation;
 }
 
+void StopTimer(TimerSlot& timer) { timer.enabled = false; }
+
 void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs) {
   TimerSlot& t = sim.timers[TimerId::Delayed];
   sim.timers.delayedAction = action;

@@ -12,6 +12,10 @@ struct Simulator;
 // generation).
 void RestartTimer(TimerSlot& timer);
 
+// Stops a timer (the front end's clock stops it too); a stopped timer does
+// not tick until it is restarted.
+void StopTimer(TimerSlot& timer);
+
 // Arms the Delayed timer with one pending action; a new request replaces a
 // pending one and starts its interval afresh.
 void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs);

@@ -1,5 +1,6 @@
 #include "core/shell/startup.h"
 
+#include "core/clock/delayed_action.h"
 #include "core/device/data_files.h"
 #include "core/lcd/display.h"
 #include "core/logic/waypoint_db.h"
@@ -20,7 +21,7 @@ void SwitchLanguage(Simulator& sim, int16_t language) {
   InitPanel(sim);
   // A wind measurement under way is dropped with the rest of the old state:
   // only the next direction choice measures again.
-  sim.timers[TimerId::Wind].enabled = false;
+  StopTimer(sim.timers[TimerId::Wind]);
   ClearDisplay(sim.display);
   StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
 }

@@ -77,7 +77,7 @@ TEST(CursorButtons, AClickCancelsAPendingDelayedAction) {
     const uint64_t passes = p->sim->logicPasses;
     p->Wait(3000);
     EXPECT_EQ(p->sim->logicPasses, passes);
-    EXPECT_FALSE(p->sim->timers.longPress);
+    EXPECT_FALSE(p->sim->panel.longPress);
   }
 }
 
@@ -96,10 +96,10 @@ TEST(LongPress, HoldingACursorButtonTwoSecondsOnTheMainPage) {
     c.down(sim);
     p->Wait(2500);
     EXPECT_EQ(sim.logic.csrnr, 3);
-    EXPECT_TRUE(sim.timers.longPress);
+    EXPECT_TRUE(sim.panel.longPress);
     c.click(sim);  // the release over the button: the long press has acted
     EXPECT_EQ(sim.logic.csrnr, 3);
-    EXPECT_FALSE(sim.timers.longPress);
+    EXPECT_FALSE(sim.panel.longPress);
     c.click(sim);  // the next click moves again
     EXPECT_NE(sim.logic.csrnr, 3);
   }
@@ -110,11 +110,11 @@ TEST(LongPress, ReleasedOutsideTheButtonTheNextClickOnlyClearsTheFlag) {
   Simulator& sim = *p->sim;
   TasterDn_MouseDown(sim);
   p->Wait(2000);
-  ASSERT_TRUE(sim.timers.longPress);
+  ASSERT_TRUE(sim.panel.longPress);
   const uint64_t passes = sim.logicPasses;
   Picture1_KeyDown(sim, 38);  // cursor up on the keyboard
   EXPECT_EQ(sim.logic.csrnr, 3);
-  EXPECT_FALSE(sim.timers.longPress);
+  EXPECT_FALSE(sim.panel.longPress);
   EXPECT_EQ(sim.logicPasses, passes);
   TasterUp_Click(sim);
   EXPECT_EQ(sim.logic.csrnr, 2);
@@ -131,7 +131,7 @@ TEST(LongPress, AShortClickNeverFiresIt) {
   EXPECT_EQ(sim.logic.csrnr, 6);
   p->Wait(3000);
   EXPECT_EQ(sim.logic.csrnr, 6);
-  EXPECT_FALSE(sim.timers.longPress);
+  EXPECT_FALSE(sim.panel.longPress);
 }
 
 TEST(LongPress, OnlyTheMainPageStartsIt) {
@@ -156,7 +156,7 @@ TEST(LongPress, TheKeyboardNeverStartsIt) {
   EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
   p->Wait(3000);
   EXPECT_EQ(sim.logic.csrnr, 6);
-  EXPECT_FALSE(sim.timers.longPress);
+  EXPECT_FALSE(sim.panel.longPress);
 }
 
 // What a key did, seen from the main page with the cursor on line 5 and the

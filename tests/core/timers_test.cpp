@@ -118,7 +118,7 @@ TEST(DelayedAction, EachActionHasItsEffectThenRedraws) {
   sim.logic.csrnr = 0;  // on the main page, which has a line 3
   StartDelayedAction(sim, DelayedAction::CsrMC, 2000);
   p.Wait(2000);
-  EXPECT_TRUE(sim.timers.longPress);
+  EXPECT_TRUE(sim.panel.longPress);
   EXPECT_EQ(sim.logic.csrnr, 3);
   EXPECT_EQ(sim.logicPasses, passes + 2);
 
