@@ -1,6 +1,5 @@
 #include "core/clock/delayed_action.h"
 
-#include "core/simulator.h"
 
 namespace di1 {
 
@@ -11,9 +10,9 @@ void RestartTimer(TimerSlot& timer) {
 
 void StopTimer(TimerSlot& timer) { timer.enabled = false; }
 
-void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs) {
-  TimerSlot& t = sim.timers[TimerId::Delayed];
-  sim.timers.delayedAction = action;
+void StartDelayedAction(Timers& timers, DelayedAction action, int delayMs) {
+  TimerSlot& t = timers[TimerId::Delayed];
+  timers.delayedAction = action;
   t.intervalMs = delayMs;
   RestartTimer(t);
 }

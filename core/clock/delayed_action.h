@@ -6,8 +6,6 @@
 
 namespace di1 {
 
-struct Simulator;
-
 // Starts a timer's interval afresh (the front end's clock notices the new
 // generation).
 void RestartTimer(TimerSlot& timer);
@@ -18,6 +16,6 @@ void StopTimer(TimerSlot& timer);
 
 // Arms the Delayed timer with one pending action; a new request replaces a
 // pending one and starts its interval afresh.
-void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs);
+void StartDelayedAction(Timers& timers, DelayedAction action, int delayMs);
 
 }  // namespace di1

@@ -37,7 +37,7 @@ void MoveCursor(Simulator& sim, int32_t direction) {
 }
 
 void StartLongPress(Simulator& sim) {
-  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim, DelayedAction::CsrMC, kLongPressMs);
+  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim.timers, DelayedAction::CsrMC, kLongPressMs);
 }
 
 }  // namespace

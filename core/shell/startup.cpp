@@ -23,7 +23,7 @@ void SwitchLanguage(Simulator& sim, int16_t language) {
   // only the next direction choice measures again.
   StopTimer(sim.timers[TimerId::Wind]);
   ClearDisplay(sim.display);
-  StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
+  StartDelayedAction(sim.timers, DelayedAction::Start, kRedrawDelayMs);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void StartSimulator(Simulator& sim) {
   sim.versionText = "01";
   // The main window's load arms the first redraw before the panel is set up;
   // start-up itself draws nothing.
-  StartDelayedAction(sim, DelayedAction::Start, kStartDelayMs);
+  StartDelayedAction(sim.timers, DelayedAction::Start, kStartDelayMs);
   sim.render.displayOriginX = 4;
   sim.render.displayOriginY = 6;
   InitPanel(sim);
@@ -58,7 +58,7 @@ void HelpWindow_Unload(Simulator& sim) { sim.help.visible = false; }
 
 void InfoWindow_Unload(Simulator& sim) {
   ClearDisplay(sim.display);
-  StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
+  StartDelayedAction(sim.timers, DelayedAction::Start, kRedrawDelayMs);
 }
 
 }  // namespace di1

@@ -72,7 +72,7 @@ TEST(CursorButtons, AClickCancelsAPendingDelayedAction) {
     SCOPED_TRACE(testing::PrintToString(action));
     auto p = Panel::Running();
     p->StopFlightTimers();
-    StartDelayedAction(*p->sim, action, 500);
+    StartDelayedAction(p->sim->timers, action, 500);
     TasterDn_Click(*p->sim);
     const uint64_t passes = p->sim->logicPasses;
     p->Wait(3000);
