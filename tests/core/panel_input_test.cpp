@@ -211,7 +211,9 @@ TEST(Keyboard, KeyCodesActAsTheirButtons) {
     const KeyEffect e = PressOnMainPage(c.code, &handled);
     EXPECT_EQ(handled, c.handled) << "key " << c.code;
     EXPECT_EQ(e.txtnr, c.effect.txtnr) << "key " << c.code;
-    if (e.txtnr == 0) EXPECT_EQ(e.csrnr, c.effect.csrnr) << "key " << c.code;
+    if (e.txtnr == 0) {
+      EXPECT_EQ(e.csrnr, c.effect.csrnr) << "key " << c.code;
+    }
     EXPECT_EQ(e.value, c.effect.value) << "key " << c.code;
     EXPECT_EQ(e.help, c.effect.help) << "key " << c.code;
   }
