@@ -78,7 +78,7 @@ const std::map<std::string, int32_t LogicState::*>& LogicFields() {
 const std::map<std::string, std::function<long long(const Simulator&)>>& OtherValues() {
   static const std::map<std::string, std::function<long long(const Simulator&)>> kValues = {
       {"language", [](const Simulator& s) -> long long { return s.language; }},
-      {"longPress", [](const Simulator& s) -> long long { return s.timers.longPress ? 1 : 0; }},
+      {"longPress", [](const Simulator& s) -> long long { return s.panel.longPress ? 1 : 0; }},
   };
   return kValues;
 }

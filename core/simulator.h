@@ -17,6 +17,7 @@
 #include "core/logic/logic_state.h"
 #include "core/logic/route_table.h"
 #include "core/logic/waypoint_db.h"
+#include "core/panel/panel_state.h"
 #include "core/clock/timers.h"
 
 namespace di1 {
@@ -36,6 +37,7 @@ struct Simulator {
   WaypointDb waypoints;
   RouteTable routes;
   Timers timers;
+  PanelState panel;
   uint64_t logicPasses = 0;           // how many logic passes have run
   // Keep the results of a page-script run or a help text build while nothing
   // it read has changed. Off, every redraw runs both in full (the results

@@ -1,7 +1,8 @@
 # Fails when the folders under CORE_DIR include each other in a cycle
-# (core/lcd including core/logic while core/logic includes core/lcd, say).
-# Files at the top of core/ (the simulator object, the host) sit above every
-# folder and are not counted.
+# (core/lcd including core/logic while core/logic includes core/lcd, say),
+# or when a folder that must not see the whole simulator includes
+# core/simulator.h. Files at the top of core/ (the simulator object, the
+# host) sit above every folder and are not counted as a folder.
 cmake_policy(SET CMP0057 NEW)
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${CORE_DIR}" "${CORE_DIR}/*")
 set(nodes "")
@@ -54,4 +55,37 @@ if(left)
     endforeach()
   endforeach()
   message(FATAL_ERROR "core folders include each other in a cycle:${report}")
+endif()
+
+# core/simulator.h holds every subsystem's state, so a file that includes it
+# reaches every folder. Only the folders that run whole events (and, for now,
+# those whose operations still take the simulator) may include it; the folders
+# below work on their own state. Each use is counted, so the figure shows how
+# far the narrowing has come.
+set(whole_simulator_folders tutorial shell panel logic help lcd)
+# Files of the other folders that still take the simulator.
+set(whole_simulator_exceptions device/data_files.cpp)
+set(forbidden "")
+set(counts "")
+foreach(folder IN LISTS nodes)
+  file(GLOB_RECURSE files RELATIVE "${CORE_DIR}" "${CORE_DIR}/${folder}/*.h" "${CORE_DIR}/${folder}/*.cpp")
+  set(count 0)
+  foreach(f IN LISTS files)
+    file(STRINGS "${CORE_DIR}/${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"core/simulator\\.h\"")
+    if(lines)
+      math(EXPR count "${count} + 1")
+      if(NOT folder IN_LIST whole_simulator_folders AND NOT f IN_LIST whole_simulator_exceptions)
+        string(APPEND forbidden "\n  core/${f}")
+      endif()
+    endif()
+  endforeach()
+  list(LENGTH files total)
+  string(APPEND counts " ${folder} ${count}/${total}")
+endforeach()
+if(forbidden)
+  message(FATAL_ERROR "core/simulator.h included where the folder rules forbid it (pass the state the "
+                      "operation needs instead):${forbidden}")
+endif()
+if(DI1_LAYERS_VERBOSE)
+  message(STATUS "files including core/simulator.h per folder:${counts}")
 endif()

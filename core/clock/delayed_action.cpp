@@ -1,6 +1,5 @@
 #include "core/clock/delayed_action.h"
 
-#include "core/simulator.h"
 
 namespace di1 {
 
@@ -9,9 +8,11 @@ void RestartTimer(TimerSlot& timer) {
   ++timer.generation;
 }
 
-void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs) {
-  TimerSlot& t = sim.timers[TimerId::Delayed];
-  sim.timers.delayedAction = action;
+void StopTimer(TimerSlot& timer) { timer.enabled = false; }
+
+void StartDelayedAction(Timers& timers, DelayedAction action, int delayMs) {
+  TimerSlot& t = timers[TimerId::Delayed];
+  timers.delayedAction = action;
   t.intervalMs = delayMs;
   RestartTimer(t);
 }

@@ -6,14 +6,16 @@
 
 namespace di1 {
 
-struct Simulator;
-
 // Starts a timer's interval afresh (the front end's clock notices the new
 // generation).
 void RestartTimer(TimerSlot& timer);
 
+// Stops a timer (the front end's clock stops it too); a stopped timer does
+// not tick until it is restarted.
+void StopTimer(TimerSlot& timer);
+
 // Arms the Delayed timer with one pending action; a new request replaces a
 // pending one and starts its interval afresh.
-void StartDelayedAction(Simulator& sim, DelayedAction action, int delayMs);
+void StartDelayedAction(Timers& timers, DelayedAction action, int delayMs);
 
 }  // namespace di1

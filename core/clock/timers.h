@@ -54,7 +54,6 @@ struct Timers {
   }};
   DelayedAction delayedAction = DelayedAction::None;  // the Delayed timer's pending action
   WindMeasurement windMeasurement = WindMeasurement::None;  // what the Wind timer reports
-  bool longPress = false;  // a long press of UP/DN has acted
 
   TimerSlot& operator[](TimerId id) { return perTimer[Index(id)]; }
   const TimerSlot& operator[](TimerId id) const { return perTimer[Index(id)]; }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/device/device_memory.h"
+
 namespace di1 {
 
 struct Simulator;
@@ -22,6 +24,12 @@ constexpr int32_t kDa1RomBEnglish = 0x10001;
 constexpr int32_t kDa1RomAGerman = 0x20001;
 constexpr int32_t kDa1RomBGerman = 0x30001;
 constexpr int32_t kDa1Size = 262145;
+// Each image fits the 64 KiB block it starts; the file is the version byte
+// and four blocks.
+constexpr int32_t kDa1BlockSize = 0x10000;
+static_assert(kDa1RomBEnglish - kDa1RomAEnglish == kDa1BlockSize && kDa1RomAGerman - kDa1RomBEnglish == kDa1BlockSize &&
+              kDa1RomBGerman - kDa1RomAGerman == kDa1BlockSize && kDa1Size == kDa1RomBGerman + kDa1BlockSize);
+static_assert(kRomASize <= kDa1BlockSize && kRomBSize <= kDa1BlockSize);
 constexpr int kDa2CharShift = 10;
 // The most ZEraza.da2 may hold: 3001 label lines of a few hundred characters
 // fit many times over; a larger file is refused rather than read.

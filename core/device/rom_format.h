@@ -58,6 +58,7 @@ constexpr int kAttributesPerField = 4;  // row, column, width, help number
 constexpr int kWordsPerField = 3;       // RAM word, lowest, highest
 constexpr int kFieldDeclarationBytes = kAttributesPerField + 2 * kWordsPerField;
 constexpr uint8_t kUndeclaredField = 255;
+static_assert(kFieldDeclarationBytes == 10, "a field: row, column, width, help number, then three words");
 
 // ---------------------------------------------------------------- layout
 constexpr int32_t kBankSize = 0x5000;
@@ -97,6 +98,7 @@ constexpr int32_t TableEntryOffset(int32_t table, int32_t index) { return table 
 constexpr int kScreenRows = 12;
 constexpr int kScreenColumns = 20;
 constexpr int kScreenCells = kScreenRows * kScreenColumns;
+static_assert(kScreenCells == 240, "the display shows 12 rows of 20 characters");
 constexpr int kMaxValues = 51;     // declared values
 // A page declares at most 39 fields. The field tables have room for one more,
 // so that the cursor's search for the first undeclared field after the last
@@ -105,5 +107,6 @@ constexpr int kMaxPageFields = 39;
 constexpr int kFieldRoom = kMaxPageFields + 1;
 constexpr int kTextSlots = 10;
 constexpr int kTextSlotLength = 8;
+static_assert(kPageBanks * kBankSize == 40960 && kHelpBanks * kBankSize == 61440, "the sizes of ROM images A and B");
 
 }  // namespace di1::rom

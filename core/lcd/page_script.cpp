@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/device/rom_reader.h"
+#include "core/device/script_command.h"
 #include "core/lcd/number_format.h"
 #include "core/simulator.h"
 #include "core/util/read_record.h"
@@ -24,21 +25,22 @@ class ScriptRun {
       if (rom_.broken) return ScriptEnd::BrokenData;
       const uint8_t code = rom_.Byte();
       if (rom_.broken) return ScriptEnd::BrokenData;
+      const rom::ScriptCommand command = rom::DecodeScriptCommand(rom_.data, rom_.size, rom_.pos - 1);
       bool ok = true;
-      if (code >= rom::kFirstCharacter) {
-        ok = Put(code);
-      } else if (rom::IsControlFlow(code)) {
-        ok = FollowControlFlow(rom_, code, render_.bankBase, ram_, returnPoint_);
-      } else if (code == rom::kDeclareValues) {
-        ok = DeclareValues();
-      } else if (code == rom::kDeclareFields) {
-        ok = DeclareFields();
-      } else if (code == rom::kShowValue) {
-        ok = ShowNumber();
-      } else if (rom::IsTextSlot(code)) {
-        ok = ShowTextSlot(code - rom::kFirstTextSlot);
-      } else {
-        return ScriptEnd::EndCode;  // rom::kEnd, kFormatEnd, kTextSlotEnd..31
+      switch (command.kind) {
+        case rom::CommandKind::Character: ok = Put(code); break;
+        case rom::CommandKind::Jump:
+        case rom::CommandKind::Select:
+        case rom::CommandKind::SelectCall:
+        case rom::CommandKind::Return:
+        case rom::CommandKind::Call:
+          ok = FollowControlFlow(rom_, code, render_.bankBase, ram_, returnPoint_);
+          break;
+        case rom::CommandKind::DeclareValues: ok = DeclareValues(command); break;
+        case rom::CommandKind::DeclareFields: ok = DeclareFields(command); break;
+        case rom::CommandKind::ShowValue: ok = ShowNumber(command); break;
+        case rom::CommandKind::TextSlot: ok = ShowTextSlot(command); break;
+        case rom::CommandKind::End: return ScriptEnd::EndCode;  // rom::kEnd, kFormatEnd, kTextSlotEnd..31
       }
       if (!ok) return ScriptEnd::BrokenData;
     }
@@ -54,46 +56,41 @@ class ScriptRun {
     return true;
   }
 
-  bool DeclareValues() {
-    const int32_t n = rom_.Byte();
-    for (int32_t i = 0; i < n; ++i) {
-      const int32_t variable = rom_.Word();
-      if (rom_.broken || declaredValues_ >= rom::kMaxValues) return false;
-      render_.variables[declaredValues_++] = variable - kRamBase;
+  // Each command's operands come from `c`; the reader continues after it.
+  void Skip(const rom::ScriptCommand& c) { rom_.pos = c.at + c.length; }
+
+  bool DeclareValues(const rom::ScriptCommand& c) {
+    for (int32_t k = 0; k < c.count; ++k) {
+      if (!rom_.Inside(c.ValueAt(k), 2) || declaredValues_ >= rom::kMaxValues) return false;
+      render_.variables[declaredValues_++] = rom_.WordAt(c.ValueAt(k)) - kRamBase;
     }
-    return !rom_.broken;
+    Skip(c);
+    return c.complete;
   }
 
-  bool DeclareFields() {
-    const int32_t n = rom_.Byte();
-    const int32_t attributesAt = rom_.pos;
-    const int32_t wordsAt = attributesAt + rom::kAttributesPerField * n;
-    if (rom_.broken || !rom_.Inside(attributesAt, rom::kFieldDeclarationBytes * n)) return false;
+  bool DeclareFields(const rom::ScriptCommand& c) {
+    if (!c.complete) return false;
     // Fields beyond the tables' room are not declared; the script stops after
     // the ones that fit.
+    const int32_t n = c.count;
     const int32_t room = rom::kFieldRoom - declaredFields_;
     const int32_t fit = n < room ? n : room;
     for (int32_t k = 0; k < fit; ++k) {
       const int32_t field = declaredFields_ + k;
-      for (int32_t b = 0; b < rom::kAttributesPerField; ++b) {
-        render_.fieldAttributes[rom::kAttributesPerField * field + b] =
-            rom_.data[attributesAt + rom::kAttributesPerField * k + b];
-      }
-      const int32_t w = wordsAt + 2 * rom::kWordsPerField * k;
-      render_.fieldWords[rom::kWordsPerField * field] = rom_.WordAt(w) - kRamBase;
-      render_.fieldWords[rom::kWordsPerField * field + 1] = static_cast<int16_t>(rom_.WordAt(w + 2));
-      render_.fieldWords[rom::kWordsPerField * field + 2] = static_cast<int16_t>(rom_.WordAt(w + 4));
+      for (int32_t b = 0; b < rom::kAttributesPerField; ++b)
+        render_.fieldAttributes[rom::kAttributesPerField * field + b] = rom_.data[c.AttributeAt(k, b)];
+      render_.fieldWords[rom::kWordsPerField * field] = rom_.WordAt(c.FieldWordAt(k, 0)) - kRamBase;
+      render_.fieldWords[rom::kWordsPerField * field + 1] = static_cast<int16_t>(rom_.WordAt(c.FieldWordAt(k, 1)));
+      render_.fieldWords[rom::kWordsPerField * field + 2] = static_cast<int16_t>(rom_.WordAt(c.FieldWordAt(k, 2)));
     }
     declaredFields_ += fit;
-    rom_.pos = wordsAt + 2 * rom::kWordsPerField * n;
+    Skip(c);
     return fit == n;
   }
 
-  bool ShowNumber() {
-    const int32_t formatAt = rom_.pos;
-    while (!rom_.broken && rom_.Byte() != rom::kFormatEnd) {
-    }
-    if (rom_.broken) return false;
+  bool ShowNumber(const rom::ScriptCommand& c) {
+    if (!c.complete) return false;
+    Skip(c);
     if (readValues_ >= declaredValues_) return false;
     const int32_t index = render_.variables[readValues_++];
     if (index < 0 || index >= kRamSize) return false;
@@ -102,24 +99,25 @@ class ScriptRun {
     NoteRam(index);
     if (index + 1 < kRamSize) NoteRam(index + 1);
     digits_.clear();
-    FormatNumber(value, rom_.data + formatAt, rom_.pos - 1 - formatAt, digits_);
+    FormatNumber(value, rom_.data + c.OperandsAt(), c.count, digits_);
     for (char c : digits_) {
       if (!Put(static_cast<uint8_t>(c))) return false;
     }
     return true;
   }
 
-  bool ShowTextSlot(int32_t slot) {
+  // One cell per byte of the command; a slot's cells run on into the next
+  // slots.
+  bool ShowTextSlot(const rom::ScriptCommand& c) {
     const auto& slots = sim_.logic.textSlots;
-    int32_t from = rom::kTextSlotLength * slot;
-    while (true) {
-      const uint8_t b = rom_.Byte();
-      if (rom_.broken) return false;
-      if (b == rom::kTextSlotEnd) return true;
+    int32_t from = rom::kTextSlotLength * c.Slot();
+    for (int32_t k = 0; k < c.count; ++k) {
       if (from >= static_cast<int32_t>(slots.size())) return false;
       if (reads_) reads_->Note(ReadRecord::Source::TextSlot, from, slots[from]);
       if (!Put(slots[from++])) return false;
     }
+    Skip(c);
+    return c.complete;
   }
 
   void NoteRam(int32_t index) {

@@ -37,6 +37,15 @@ void ClampCursorToFields(Simulator& sim, int32_t lastField) {
   if (lg.csrnr > lastField) lg.csrnr = lastField;
 }
 
+void MoveCursorBy(LogicState& lg, int32_t step, int32_t lastField) {
+  int32_t& csr = lg.csrnr;
+  csr += step;
+  if (step < 0 && csr < 0) csr = 0;
+  if (step > 0 && csr > lastField) csr = lastField;
+}
+
+void MoveCursorTo(LogicState& lg, int32_t line) { lg.csrnr = line; }
+
 PageOwner LogicPageOwner() {
   return {AdoptRenderedPage, StartCursorOfPage, KeepCursorOfPage, ClampCursorToFields};
 }

@@ -8,6 +8,7 @@
 
 namespace di1 {
 
+struct LogicState;
 struct Simulator;
 
 // The page the renderer read from `txtnrw` is the page shown.
@@ -24,6 +25,13 @@ void KeepCursorOfPage(Simulator& sim, int32_t page);
 // Keeps the cursor on a declared field: 0..lastField, and not on field 0 of
 // the first main-menu screen.
 void ClampCursorToFields(Simulator& sim, int32_t lastField);
+
+// The cursor keys, and the knob on the menu page: the cursor moves `step`
+// lines, stopping at line 0 going up and at `lastField` going down.
+void MoveCursorBy(LogicState& lg, int32_t step, int32_t lastField);
+
+// The long press of a cursor key: the cursor goes to `line`.
+void MoveCursorTo(LogicState& lg, int32_t line);
 
 // The operations above, for the display code.
 PageOwner LogicPageOwner();

@@ -1,8 +1,10 @@
 #include "core/panel/panel_input.h"
 
+#include "core/clock/delayed_action.h"
 #include "core/device/page_table.h"
 #include "core/logic/knob.h"
 #include "core/logic/navigation.h"
+#include "core/logic/page_cursor.h"
 #include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/simulator.h"
@@ -19,30 +21,24 @@ void TurnKnob(Simulator& sim, int32_t step) {
     KnobStep(sim, step);
     return;
   }
-  int32_t& csr = sim.logic.csrnr;
-  csr += step;
-  if (step < 0 && csr < 0) csr = 0;
-  if (step > 0 && csr > sim.cursor.lastFieldIndex) csr = sim.cursor.lastFieldIndex;
+  MoveCursorBy(sim.logic, step, sim.cursor.lastFieldIndex);
   Redraw(sim);
 }
 
 // A click of UP (-1) or DN (+1). Any pending delayed action is dropped; a
 // click that ends a long press only clears the flag.
 void MoveCursor(Simulator& sim, int32_t direction) {
-  sim.timers[TimerId::Delayed].enabled = false;
-  if (sim.timers.longPress) {
-    sim.timers.longPress = false;
+  StopTimer(sim.timers[TimerId::Delayed]);
+  if (sim.panel.longPress) {
+    sim.panel.longPress = false;
     return;
   }
-  int32_t& csr = sim.logic.csrnr;
-  csr += direction;
-  if (direction < 0 && csr < 0) csr = 0;
-  if (direction > 0 && csr > sim.cursor.lastFieldIndex) csr = sim.cursor.lastFieldIndex;
+  MoveCursorBy(sim.logic, direction, sim.cursor.lastFieldIndex);
   Redraw(sim);
 }
 
 void StartLongPress(Simulator& sim) {
-  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim, DelayedAction::CsrMC, kLongPressMs);
+  if (sim.logic.txtnr == kMainPage) StartDelayedAction(sim.timers, DelayedAction::CsrMC, kLongPressMs);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/panel/timer_actions.h"
 
 #include "core/lcd/page_entry.h"
+#include "core/logic/page_cursor.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -21,7 +22,7 @@ void ChooseDirection(Simulator& sim, int32_t straight, WindMeasurement measureme
     // A running heading timer keeps its rhythm; a stopped one starts afresh.
     if (!heading.enabled) RestartTimer(heading);
   } else {
-    heading.enabled = false;
+    StopTimer(heading);
   }
   sim.timers.windMeasurement = measurement;
   RestartTimer(sim.timers[TimerId::Wind]);
@@ -36,12 +37,12 @@ void ChooseMode(Simulator& sim, int32_t mode) {
 }  // namespace
 
 void Timer1_Timer(Simulator& sim) {
-  sim.timers[TimerId::Delayed].enabled = false;
+  StopTimer(sim.timers[TimerId::Delayed]);
   switch (sim.timers.delayedAction) {
     case DelayedAction::Start: RestartPage(sim); break;
     case DelayedAction::CsrMC:
-      sim.timers.longPress = true;
-      sim.logic.csrnr = kCursorLineOfLongPress;
+      sim.panel.longPress = true;
+      MoveCursorTo(sim.logic, kCursorLineOfLongPress);
       break;
     case DelayedAction::Flag1w: SetWord(sim, Var::flag1w, 0); break;
     case DelayedAction::None: return;  // nothing pending: nothing to redraw
@@ -57,7 +58,7 @@ void Timer2_Timer(Simulator& sim) {
 }
 
 void Timer3_Timer(Simulator& sim) {
-  sim.timers[TimerId::Wind].enabled = false;
+  StopTimer(sim.timers[TimerId::Wind]);
   int32_t windType = 0;  // the values of windtypw
   if (sim.timers.windMeasurement == WindMeasurement::Straight) windType = 1;
   if (sim.timers.windMeasurement == WindMeasurement::Circling) windType = 2;

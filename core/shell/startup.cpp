@@ -1,5 +1,6 @@
 #include "core/shell/startup.h"
 
+#include "core/clock/delayed_action.h"
 #include "core/device/data_files.h"
 #include "core/lcd/display.h"
 #include "core/logic/waypoint_db.h"
@@ -32,7 +33,7 @@ void SwitchLanguage(Simulator& sim, int16_t language) {
   // would stay unknown until the next direction choice.)
   StartWindMeasurement(sim);
   ClearDisplay(sim.display);
-  StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
+  StartDelayedAction(sim.timers, DelayedAction::Start, kRedrawDelayMs);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void StartSimulator(Simulator& sim, int16_t language) {
   sim.versionText = "01";
   // The main window's load arms the first redraw before the panel is set up;
   // start-up itself draws nothing.
-  StartDelayedAction(sim, DelayedAction::Start, kStartDelayMs);
+  StartDelayedAction(sim.timers, DelayedAction::Start, kStartDelayMs);
   sim.render.displayOriginX = 4;
   sim.render.displayOriginY = 6;
   InitPanel(sim);
@@ -68,7 +69,7 @@ void HelpWindow_Unload(Simulator& sim) { sim.help.visible = false; }
 
 void InfoWindow_Unload(Simulator& sim) {
   ClearDisplay(sim.display);
-  StartDelayedAction(sim, DelayedAction::Start, kRedrawDelayMs);
+  StartDelayedAction(sim.timers, DelayedAction::Start, kRedrawDelayMs);
 }
 
 }  // namespace di1

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/device/rom_reader.h"
+#include "core/device/script_command.h"
 #include "core/help/help_stream.h"
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/cp1252.h"
@@ -36,6 +37,11 @@ struct Bank {
   bool Has(int address, int n) const { return address >= rom::kBankWindowStart && address + n <= rom::kBankWindowEnd; }
   int Byte(int address) const { return image[rom::BankOffset(address, base)]; }
   int Word(int address) const { return Byte(address) | (Byte(address + 1) << 8); }
+  // The page-script command at `address` (inside the bank); its offsets are
+  // from the bank's start.
+  rom::ScriptCommand Command(int address) const {
+    return rom::DecodeScriptCommand(image.data() + base, rom::kBankSize, address - rom::kBankWindowStart);
+  }
 };
 
 struct Decoded {
@@ -58,106 +64,88 @@ std::string Targets(const Bank& bank, int at, int count, std::vector<int>& next)
 
 Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
   Decoded d;
-  const int b = bank.Byte(a);
-  auto need = [&](int n) { return bank.Has(a, n); };
-  if (b >= rom::kFirstCharacter) {
+  const rom::ScriptCommand c = bank.Command(a);
+  // Operand positions of `c` are offsets in the bank; back to addresses.
+  auto word = [&](int32_t offset) { return bank.Word(rom::kBankWindowStart + offset); };
+  const int b = c.code;
+  if (c.kind == rom::CommandKind::Character) {
     std::string chars;
     int n = 0;
-    for (; bank.Has(a + n, 1) && bank.Byte(a + n) >= rom::kFirstCharacter; ++n) {
-      const int c = bank.Byte(a + n);
-      chars += c < 127 ? std::string(1, static_cast<char>(c)) : "\\x" + Hex4(c).substr(2);
+    for (; bank.Has(a + n, 1) && bank.Command(a + n).kind == rom::CommandKind::Character; ++n) {
+      const int ch = bank.Byte(a + n);
+      chars += ch < 127 ? std::string(1, static_cast<char>(ch)) : "\\x" + Hex4(ch).substr(2);
     }
     d.length = n;
     d.text = "\"" + chars + "\"";
     d.next.push_back(a + n);
     return d;
   }
-  switch (b) {
-    case rom::kJump:
-      if (!need(3)) break;
-      d.length = 3;
-      d.text = "jump " + Hex4(bank.Word(a + 1));
-      d.next.push_back(bank.Word(a + 1));
+  if (!c.complete) {
+    d.text = "?? truncated command " + std::to_string(b);
+    return d;
+  }
+  d.length = c.length;
+  switch (c.kind) {
+    case rom::CommandKind::Jump:
+      d.text = "jump " + Hex4(word(c.JumpTargetAt()));
+      d.next.push_back(word(c.JumpTargetAt()));
       return d;
-    case rom::kSelect:
-    case rom::kSelectCall: {
-      int at = a + 1;
-      std::string ret;
-      if (b == rom::kSelectCall) {
-        if (!need(3)) break;
-        ret = " return " + Hex4(bank.Word(at));
-        d.next.push_back(bank.Word(at));
-        at += 2;
-      }
-      if (!bank.Has(at, 4)) break;
-      const int count = bank.Word(at + 2);
-      if (count > 256 || !bank.Has(at + 4, 2 * count)) break;
-      d.text = std::string(b == rom::kSelect ? "select " : "selectcall ") + VariableName(ram, bank.Word(at)) + ret + " [" +
-               std::to_string(count) + "]" + Targets(bank, at + 4, count, d.next);
-      d.length = at + 4 + 2 * count - a;
-      return d;
-    }
-    case rom::kReturn:
-      d.text = "return";
-      return d;
-    case rom::kCall:
-      if (!need(5)) break;
-      d.length = 5;
-      d.text = "call " + Hex4(bank.Word(a + 3)) + " return " + Hex4(bank.Word(a + 1));
-      d.next = {bank.Word(a + 3), bank.Word(a + 1)};
-      return d;
-    case rom::kDeclareValues: {
-      if (!need(2)) break;
-      const int n = bank.Byte(a + 1);
-      if (!need(2 + 2 * n)) break;
-      d.text = "values";
-      for (int k = 0; k < n; ++k) d.text += " " + VariableName(ram, bank.Word(a + 2 + 2 * k));
-      d.length = 2 + 2 * n;
-      d.next.push_back(a + d.length);
-      return d;
-    }
-    case rom::kDeclareFields: {
-      if (!need(2)) break;
-      const int n = bank.Byte(a + 1);
-      if (!need(2 + rom::kFieldDeclarationBytes * n)) break;
-      d.text = "fields";
-      for (int k = 0; k < n; ++k) {
-        const int at = a + 2 + rom::kAttributesPerField * k;
-        const int w = a + 2 + rom::kAttributesPerField * n + 2 * rom::kWordsPerField * k;
-        auto s16 = [&](int x) { return std::to_string(static_cast<int16_t>(bank.Word(x))); };
-        d.text += " {row " + std::to_string(bank.Byte(at)) + " col " + std::to_string(bank.Byte(at + 1)) + " width " +
-                  std::to_string(bank.Byte(at + 2)) + " help " + std::to_string(bank.Byte(at + 3)) + " " +
-                  VariableName(ram, bank.Word(w)) + " " + s16(w + 2) + ".." + s16(w + 4) + "}";
-      }
-      d.length = 2 + rom::kFieldDeclarationBytes * n;
-      d.next.push_back(a + d.length);
-      return d;
-    }
-    case rom::kShowValue: {
-      int at = a + 1;
-      std::string format;
-      while (bank.Has(at, 1) && bank.Byte(at) != rom::kFormatEnd) format += static_cast<char>(bank.Byte(at++));
-      if (!bank.Has(at, 1)) break;
-      d.text = "show \"" + format + "\"";
-      d.length = at + 1 - a;
-      d.next.push_back(a + d.length);
-      return d;
-    }
-    default:
-      if (rom::IsTextSlot(static_cast<uint8_t>(b))) {
-        int at = a + 1;
-        while (bank.Has(at, 1) && bank.Byte(at) != rom::kTextSlotEnd) ++at;
-        if (!bank.Has(at, 1)) break;
-        d.text = "slot " + std::to_string(b - rom::kFirstTextSlot) + " width " + std::to_string(at - a - 1);
-        d.length = at + 1 - a;
-        d.next.push_back(a + d.length);
+    case rom::CommandKind::Select:
+    case rom::CommandKind::SelectCall: {
+      if (c.count > 256) {
+        d.length = 1;
+        d.text = "?? truncated command " + std::to_string(b);
         return d;
       }
-      d.text = "end (" + std::to_string(b) + ")";
+      std::string ret;
+      if (c.kind == rom::CommandKind::SelectCall) {
+        ret = " return " + Hex4(word(c.ReturnAt()));
+        d.next.push_back(word(c.ReturnAt()));
+      }
+      d.text = std::string(b == rom::kSelect ? "select " : "selectcall ") + VariableName(ram, word(c.SelectorAt())) +
+               ret + " [" + std::to_string(c.count) + "]" +
+               Targets(bank, rom::kBankWindowStart + c.SelectTableAt(), c.count, d.next);
       return d;
+    }
+    case rom::CommandKind::Return:
+      d.text = "return";
+      return d;
+    case rom::CommandKind::Call:
+      d.text = "call " + Hex4(word(c.CallTargetAt())) + " return " + Hex4(word(c.ReturnAt()));
+      d.next = {word(c.CallTargetAt()), word(c.ReturnAt())};
+      return d;
+    case rom::CommandKind::DeclareValues:
+      d.text = "values";
+      for (int k = 0; k < c.count; ++k) d.text += " " + VariableName(ram, word(c.ValueAt(k)));
+      d.next.push_back(a + d.length);
+      return d;
+    case rom::CommandKind::DeclareFields:
+      d.text = "fields";
+      for (int k = 0; k < c.count; ++k) {
+        auto attribute = [&](int i) { return std::to_string(bank.image[bank.base + c.AttributeAt(k, i)]); };
+        auto s16 = [&](int w) { return std::to_string(static_cast<int16_t>(word(c.FieldWordAt(k, w)))); };
+        d.text += " {row " + attribute(0) + " col " + attribute(1) + " width " + attribute(2) + " help " +
+                  attribute(3) + " " + VariableName(ram, word(c.FieldWordAt(k, 0))) + " " + s16(1) + ".." + s16(2) +
+                  "}";
+      }
+      d.next.push_back(a + d.length);
+      return d;
+    case rom::CommandKind::ShowValue: {
+      std::string format;
+      for (int k = 0; k < c.count; ++k) format += static_cast<char>(bank.image[bank.base + c.OperandsAt() + k]);
+      d.text = "show \"" + format + "\"";
+      d.next.push_back(a + d.length);
+      return d;
+    }
+    case rom::CommandKind::TextSlot:
+      d.text = "slot " + std::to_string(c.Slot()) + " width " + std::to_string(c.count);
+      d.next.push_back(a + d.length);
+      return d;
+    case rom::CommandKind::Character:
+    case rom::CommandKind::End: break;
   }
-  d.text = "?? truncated command " + std::to_string(b);
-  d.next.clear();
+  d.length = 1;
+  d.text = "end (" + std::to_string(b) + ")";
   return d;
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/device/script_command.h"
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/source_text.h"
 
@@ -122,35 +123,29 @@ class PathChecker {
       Truncated(pc);
       return;
     }
-    const int b = code_[pc];
-    if (b >= rom::kFirstCharacter) {
-      if (Cells(pc, s, 1)) {
-        s.pc = pc + 1;
-        out.push_back(s);
-      }
-      return;
-    }
-    switch (b) {
-      case rom::kJump:
-        if (!Has(pc, 3)) return Truncated(pc);
-        if (int t = Target(pc, Word(pc + 1)); t >= 0) s.pc = t, out.push_back(s);
-        return;
-      case rom::kSelect:
-      case rom::kSelectCall: {
-        int at = pc + 1;
-        if (b == rom::kSelectCall) {
-          if (!Has(at, 2)) return Truncated(pc);
-          s.ret = Target(pc, Word(at));
-          if (s.ret < 0) return;
-          at += 2;
+    const rom::ScriptCommand c = rom::DecodeScriptCommand(code_.data(), static_cast<int32_t>(code_.size()), pc);
+    if (!c.complete) return Truncated(pc);
+    const int after = pc + c.length;
+    switch (c.kind) {
+      case rom::CommandKind::Character:
+        if (Cells(pc, s, 1)) {
+          s.pc = after;
+          out.push_back(s);
         }
-        if (!Has(at, 4)) return Truncated(pc);
-        if (!RamVariable(pc, Word(at), false)) return;
-        const int count = Word(at + 2);
-        if (count == 0) return Report(pc, "select with an empty table");
-        if (!Has(at + 4, 2 * count)) return Truncated(pc);
+        return;
+      case rom::CommandKind::Jump:
+        if (int t = Target(pc, Word(c.JumpTargetAt())); t >= 0) s.pc = t, out.push_back(s);
+        return;
+      case rom::CommandKind::Select:
+      case rom::CommandKind::SelectCall: {
+        if (c.kind == rom::CommandKind::SelectCall) {
+          s.ret = Target(pc, Word(c.ReturnAt()));
+          if (s.ret < 0) return;
+        }
+        if (!RamVariable(pc, Word(c.SelectorAt()), false)) return;
+        if (c.count == 0) return Report(pc, "select with an empty table");
         std::set<int> targets;
-        for (int k = 0; k < count; ++k) targets.insert(Word(at + 4 + 2 * k));
+        for (int k = 0; k < c.count; ++k) targets.insert(Word(c.SelectTableAt() + 2 * k));
         for (int w : targets)
           if (int t = Target(pc, w); t >= 0) {
             State n = s;
@@ -159,50 +154,43 @@ class PathChecker {
           }
         return;
       }
-      case rom::kReturn:
+      case rom::CommandKind::Return:
         if (s.ret < 0) return Report(pc, "return without a call");
         s.pc = s.ret;
         out.push_back(s);
         return;
-      case rom::kCall: {
-        if (!Has(pc, 5)) return Truncated(pc);
-        s.ret = Target(pc, Word(pc + 1));
-        const int t = Target(pc, Word(pc + 3));
+      case rom::CommandKind::Call: {
+        s.ret = Target(pc, Word(c.ReturnAt()));
+        const int t = Target(pc, Word(c.CallTargetAt()));
         if (s.ret < 0 || t < 0) return;
         s.pc = t;
         out.push_back(s);
         return;
       }
-      case rom::kDeclareValues: {
-        if (!Has(pc, 2)) return Truncated(pc);
-        const int n = code_[pc + 1];
-        if (!Has(pc + 2, 2 * n)) return Truncated(pc);
-        for (int k = 0; k < n; ++k)
-          if (!RamVariable(pc, Word(pc + 2 + 2 * k), true)) return;
-        s.values += n;
+      case rom::CommandKind::DeclareValues: {
+        for (int k = 0; k < c.count; ++k)
+          if (!RamVariable(pc, Word(c.ValueAt(k)), true)) return;
+        s.values += c.count;
         if (s.values > rom::kMaxValues)
           return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxValues) + " values");
-        s.pc = pc + 2 + 2 * n;
+        s.pc = after;
         out.push_back(s);
         return;
       }
-      case rom::kDeclareFields: {
-        if (!Has(pc, 2)) return Truncated(pc);
-        const int n = code_[pc + 1];
-        if (!Has(pc + 2, rom::kFieldDeclarationBytes * n)) return Truncated(pc);
-        for (int k = 0; k < n; ++k)
-          if (!RamVariable(pc, Word(pc + 2 + rom::kAttributesPerField * n + 2 * rom::kWordsPerField * k), true)) return;
-        s.fields += n;
+      case rom::CommandKind::DeclareFields: {
+        for (int k = 0; k < c.count; ++k)
+          if (!RamVariable(pc, Word(c.FieldWordAt(k, 0)), true)) return;
+        s.fields += c.count;
         if (s.fields > rom::kMaxPageFields)
           return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxPageFields) + " fields");
-        s.pc = pc + 2 + rom::kFieldDeclarationBytes * n;
+        s.pc = after;
         out.push_back(s);
         return;
       }
-      case rom::kShowValue: {
-        int at = pc + 1, signs = 0, digits = 0, point = -1;
-        while (Has(at, 1) && code_[at] != rom::kFormatEnd) {
-          const int f = code_[at++];
+      case rom::CommandKind::ShowValue: {
+        int signs = 0, digits = 0, point = -1;
+        for (int k = 0; k < c.count; ++k) {
+          const int f = code_[c.OperandsAt() + k];
           if (f == rom::kFormatSign || f == rom::kFormatMinus || f == rom::kFormatArrow)
             ++signs;
           else if (f == rom::kFormatPoint)
@@ -210,26 +198,21 @@ class PathChecker {
           else
             ++digits;
         }
-        if (!Has(at, 1)) return Truncated(pc);
         if (++s.shown > s.values) return Report(pc, "a value is shown that was not declared before");
         if (digits > rom::kMaxDigitPlaces)
           return Report(pc, "a number format with more than " + std::to_string(rom::kMaxDigitPlaces) + " digit places");
         const int cells = digits == 0 ? signs : signs + digits + (point >= 0 && point < digits ? 1 : 0);
         if (!Cells(pc, s, cells)) return;
-        s.pc = at + 1;
+        s.pc = after;
         out.push_back(s);
         return;
       }
-      default:
-        if (rom::IsTextSlot(b)) {
-          int at = pc + 1;
-          while (Has(at, 1) && code_[at] != rom::kTextSlotEnd) ++at;
-          if (!Has(at, 1)) return Truncated(pc);
-          if (!Cells(pc, s, at - pc - 1)) return;
-          s.pc = at + 1;
-          out.push_back(s);
-        }
-        return;  // rom::kEnd and the other codes: the end of the script
+      case rom::CommandKind::TextSlot:
+        if (!Cells(pc, s, c.count)) return;
+        s.pc = after;
+        out.push_back(s);
+        return;
+      case rom::CommandKind::End: return;  // rom::kEnd and the other codes: the end of the script
     }
   }
 

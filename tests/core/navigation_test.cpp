@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+#include <string>
+
+#include "core/device/page_table.h"
 #include "core/logic/menu_tree.h"
 #include "core/logic/navigation.h"
 #include "core/panel/panel_input.h"
@@ -10,31 +15,58 @@ namespace {
 
 using test::Panel;
 
-TEST(MenuTree, EveryLineOfTheMainMenuScreens) {
-  struct Case {
-    int32_t screen, line, page, openedFromMenu;
-  } cases[] = {
-      {0, 1, 0, 0},    {0, 2, 4, -1},   {0, 3, 13, -1},  {0, 4, 14, -1},  {0, 6, 21, -1},
-      {0, 7, 23, -1},  {0, 8, 5, -1},   {0, 9, 12, -1},  {1, 1, 22, -1},  {1, 2, 15, -1},
-      {1, 3, 7, -1},   {1, 4, 6, -1},   {1, 5, 8, -1},   {1, 6, 20, -1},  {1, 7, 10, -1},
-      {1, 8, 11, -1},  {1, 9, 2, -1},   {1, 11, 1, -1},
-  };
-  for (const Case& c : cases) {
-    auto p = Panel::Running();
-    p->ShowMenu(c.screen, 0, 0, c.line);
-    EnterKey(*p->sim);
-    EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << "screen " << c.screen << " line " << c.line;
-    EXPECT_EQ(p->sim->logic.txtnr, c.page) << "screen " << c.screen << " line " << c.line;
-    EXPECT_EQ(p->sim->logic.openedFromMenu, c.openedFromMenu) << "screen " << c.screen << " line " << c.line;
+// Enter on every line of both main-menu screens does what the menu tree
+// says; the tree's rows themselves show in the menu_lines golden transcript.
+TEST(MenuTree, EnterOnEveryMainMenuLineOpensItsPage) {
+  for (int32_t screen = 0; screen <= 1; ++screen) {
+    for (int32_t line = 1; line <= 11; ++line) {
+      const MenuChoice choice = MainMenuChoice(screen, line);
+      if (choice.kind != MenuChoice::Kind::Page) continue;
+      auto p = Panel::Running();
+      p->ShowMenu(screen, 0, 0, line);
+      EnterKey(*p->sim);
+      const std::string where = "screen " + std::to_string(screen) + " line " + std::to_string(line);
+      EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), choice.number) << where;
+      EXPECT_EQ(p->sim->logic.txtnr, choice.number) << where;
+      // The main page itself is not a page chosen from the menu: Enter there
+      // does not lead back to the menu.
+      EXPECT_EQ(p->sim->logic.openedFromMenu, choice.number == kMainPage ? 0 : -1) << where;
+    }
   }
 }
 
+// Every page can be reached: from a line of the main menu (each page from
+// one line only), the list submenu, the settings submenu or an info line of
+// the main page.
+TEST(MenuTree, EveryPageIsReachedAndNoMainMenuLineRepeatsAPage) {
+  std::map<int32_t, int> mainMenuLines;
+  for (int32_t screen = 0; screen <= 1; ++screen)
+    for (int32_t line = 0; line <= 12; ++line)
+      if (const MenuChoice c = MainMenuChoice(screen, line); c.kind == MenuChoice::Kind::Page)
+        ++mainMenuLines[c.number];
+  std::set<int32_t> reached = {kMenuPage, kSettingsPage};
+  for (const auto& [page, lines] : mainMenuLines) {
+    EXPECT_EQ(lines, 1) << "page " << page;
+    EXPECT_TRUE(IsPage(page)) << "page " << page;
+    reached.insert(page);
+  }
+  for (int32_t line = 0; line <= 5; ++line)
+    if (auto page = ListSubmenuPage(line)) reached.insert(*page);
+  for (int32_t type = 0; type <= 40; ++type)
+    if (auto page = InfoTypePage(type)) reached.insert(*page);
+  for (const PageInfo& page : kPages) EXPECT_TRUE(reached.count(page.number)) << "page " << page.number;
+}
+
 TEST(MenuTree, SubmenuLinesOpenTheirPages) {
+  // The list submenu opens the list pages; the settings submenu opens the
+  // settings page at the line's setting (10 more on its second screen).
   struct Case {
     int32_t menues1, menues2, line, page, setting;
   } cases[] = {
-      {1, 0, 1, 16, 1}, {1, 0, 2, 17, 1}, {1, 0, 3, 18, 1}, {1, 0, 4, 19, 1},
-      {2, 0, 1, 3, 1},  {2, 0, 7, 3, 7},  {2, 1, 4, 3, 14}, {2, 1, 1, 3, 11},
+      {1, 0, 1, *ListSubmenuPage(1), 1}, {1, 0, 2, *ListSubmenuPage(2), 1},
+      {1, 0, 3, *ListSubmenuPage(3), 1}, {1, 0, 4, *ListSubmenuPage(4), 1},
+      {2, 0, 1, kSettingsPage, 1},       {2, 0, 7, kSettingsPage, 7},
+      {2, 1, 4, kSettingsPage, 14},      {2, 1, 1, kSettingsPage, 11},
   };
   for (const Case& c : cases) {
     auto p = Panel::Running();
@@ -75,7 +107,9 @@ TEST(MenuTree, EnterOpensTheSubmenus) {
     EXPECT_EQ(sim.logic.menues1, c.menues1) << "line " << c.line;
     EXPECT_EQ(sim.logic.csrnr, c.csrnr) << "line " << c.line;
     EXPECT_EQ(sim.mem.ram[LabelIndex(*p->sim, Var::menuesw1)], c.menues1);
-    if (c.menues1 != 1) EXPECT_EQ(sim.logic.menues2, 0);
+    if (c.menues1 != 1) {
+      EXPECT_EQ(sim.logic.menues2, 0);
+    }
     // Entering a submenu is not a page from the menu, except from screen 2.
     EXPECT_EQ(sim.logic.openedFromMenu, c.screen == 0 ? 0 : -1);
   }
@@ -139,7 +173,9 @@ TEST(EnterOnMainPage, EveryInfoTypeOpensAPageThatNamesItself) {
       EXPECT_LE(page, 23);
       EXPECT_EQ(GetWord(sim, Var::txtnrw), page);
       const int32_t shown = ShownPageNumber(sim);
-      if (shown >= 0) EXPECT_EQ(shown, page);
+      if (shown >= 0) {
+        EXPECT_EQ(shown, page);
+      }
       const std::string heading = "SEITE " + std::to_string(page) + ":";
       EXPECT_EQ(sim.help.text.substr(0, heading.size()), heading);
       EXPECT_GT(NonBlankCells(sim), 2 * kScreenColumns);
@@ -375,7 +411,9 @@ TEST(EnterOnPages, SelectedLinesActByPage) {
     EnterKey(sim);
     const std::string where = "page " + std::to_string(c.page) + " line " + std::to_string(c.line);
     EXPECT_EQ(GetWord(sim, Var::txtnrw), c.toPage) << where;
-    if (c.csrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.csrnr) << where;
+    if (c.csrnr >= 0) {
+      EXPECT_EQ(sim.logic.csrnr, c.csrnr) << where;
+    }
     EXPECT_EQ(GetWord(sim, Var::wpgotow), c.wpgotow) << where;
     EXPECT_EQ(sim.logic.gotoWp, c.wpgotow) << where;
     EXPECT_EQ(sim.logic.gotoFromList, c.gotoFromList) << where;
@@ -422,8 +460,12 @@ TEST(EnterOnPages, WindPageLinesChooseWindAndComponent) {
     SetWord(sim, Var::windeaw, 0);
     EnterKey(sim);
     EXPECT_EQ(sim.logic.txtnr, 9);
-    if (c.windDir) EXPECT_EQ(sim.logic.windDir, c.windDir) << "line " << c.line;
-    if (c.windSpeed) EXPECT_EQ(sim.logic.windSpeed, c.windSpeed) << "line " << c.line;
+    if (c.windDir) {
+      EXPECT_EQ(sim.logic.windDir, c.windDir) << "line " << c.line;
+    }
+    if (c.windSpeed) {
+      EXPECT_EQ(sim.logic.windSpeed, c.windSpeed) << "line " << c.line;
+    }
     EXPECT_EQ(GetWord(sim, Var::windeaw), c.windeaw) << "line " << c.line;
     EXPECT_EQ(sim.logic.csrnr, c.csrnr) << "line " << c.line;
   }
@@ -462,7 +504,9 @@ TEST(MenuKey, LeavesPagesAndMenuScreens) {
     EXPECT_EQ(sim.logic.menues1, c.toMenues1) << c.name;
     EXPECT_EQ(GetByte(sim, Var::menuesw1), c.toMenues1) << c.name;
     EXPECT_EQ(sim.logic.openedFromMenu, 0) << c.name;
-    if (c.toCsrnr >= 0) EXPECT_EQ(sim.logic.csrnr, c.toCsrnr) << c.name;
+    if (c.toCsrnr >= 0) {
+      EXPECT_EQ(sim.logic.csrnr, c.toCsrnr) << c.name;
+    }
   }
 }
 

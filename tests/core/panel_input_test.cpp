@@ -73,12 +73,12 @@ TEST(CursorButtons, AClickCancelsAPendingDelayedAction) {
     SCOPED_TRACE(testing::PrintToString(action));
     auto p = Panel::Running();
     p->StopFlightTimers();
-    StartDelayedAction(*p->sim, action, 500);
+    StartDelayedAction(p->sim->timers, action, 500);
     TasterDn_Click(*p->sim);
     const uint64_t passes = p->sim->logicPasses;
     p->Wait(3000);
     EXPECT_EQ(p->sim->logicPasses, passes);
-    EXPECT_FALSE(p->sim->timers.longPress);
+    EXPECT_FALSE(p->sim->panel.longPress);
   }
 }
 
@@ -94,10 +94,10 @@ TEST(LongPress, HoldingACursorButtonTwoSecondsOnTheMainPage) {
     button.press(sim);
     p->Wait(2500);
     EXPECT_EQ(sim.logic.csrnr, 3);
-    EXPECT_TRUE(sim.timers.longPress);
+    EXPECT_TRUE(sim.panel.longPress);
     button.click(sim);  // the release over the button: the long press has acted
     EXPECT_EQ(sim.logic.csrnr, 3);
-    EXPECT_FALSE(sim.timers.longPress);
+    EXPECT_FALSE(sim.panel.longPress);
     button.click(sim);  // the next click moves again
     EXPECT_NE(sim.logic.csrnr, 3);
   }
@@ -108,11 +108,11 @@ TEST(LongPress, ReleasedOutsideTheButtonTheNextClickOnlyClearsTheFlag) {
   Simulator& sim = *p->sim;
   TasterDn_MouseDown(sim);
   p->Wait(2000);
-  ASSERT_TRUE(sim.timers.longPress);
+  ASSERT_TRUE(sim.panel.longPress);
   const uint64_t passes = sim.logicPasses;
   Picture1_KeyDown(sim, 38);  // cursor up on the keyboard
   EXPECT_EQ(sim.logic.csrnr, 3);
-  EXPECT_FALSE(sim.timers.longPress);
+  EXPECT_FALSE(sim.panel.longPress);
   EXPECT_EQ(sim.logicPasses, passes);
   TasterUp_Click(sim);
   EXPECT_EQ(sim.logic.csrnr, 2);
@@ -129,7 +129,7 @@ TEST(LongPress, AShortClickNeverFiresIt) {
   EXPECT_EQ(sim.logic.csrnr, 6);
   p->Wait(3000);
   EXPECT_EQ(sim.logic.csrnr, 6);
-  EXPECT_FALSE(sim.timers.longPress);
+  EXPECT_FALSE(sim.panel.longPress);
 }
 
 TEST(LongPress, OnlyTheMainPageStartsIt) {
@@ -154,7 +154,7 @@ TEST(LongPress, TheKeyboardNeverStartsIt) {
   EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
   p->Wait(3000);
   EXPECT_EQ(sim.logic.csrnr, 6);
-  EXPECT_FALSE(sim.timers.longPress);
+  EXPECT_FALSE(sim.panel.longPress);
 }
 
 // What a key did, seen from the main page with the cursor on line 5 and the
@@ -209,7 +209,9 @@ TEST(Keyboard, KeyCodesActAsTheirButtons) {
     const KeyEffect e = PressOnMainPage(c.code, &handled);
     EXPECT_EQ(handled, c.handled) << "key " << c.code;
     EXPECT_EQ(e.txtnr, c.effect.txtnr) << "key " << c.code;
-    if (e.txtnr == 0) EXPECT_EQ(e.csrnr, c.effect.csrnr) << "key " << c.code;
+    if (e.txtnr == 0) {
+      EXPECT_EQ(e.csrnr, c.effect.csrnr) << "key " << c.code;
+    }
     EXPECT_EQ(e.value, c.effect.value) << "key " << c.code;
     EXPECT_EQ(e.help, c.effect.help) << "key " << c.code;
   }

@@ -74,7 +74,9 @@ TEST(GlyphSheet, InkStaysInsideTheGlyphBoxes) {
       const int column = (x - 1) / 10, row = (y - 1) / 13;
       const bool inBox = x >= 1 && y >= 1 && (x - 1) % 10 < kBoxWidth &&
                          (y - 1) % 13 < kBoxHeight && column < 12 && row < 8;
-      if (!inBox) EXPECT_FALSE(sheet.Ink(x, y)) << "stray ink at " << x << "," << y;
+      if (!inBox) {
+        EXPECT_FALSE(sheet.Ink(x, y)) << "stray ink at " << x << "," << y;
+      }
     }
   }
 }
@@ -89,8 +91,12 @@ TEST(GlyphSheet, GlyphsKeepTheirMargins) {
       for (int c = 0; c < kBoxWidth; ++c) {
         if (!GlyphInk(code, c, r)) continue;
         EXPECT_NE(r, 0) << "code " << code;
-        if (code != '@') EXPECT_TRUE(c >= 1 && c <= 7) << "code " << code << " column " << c;
-        if (capitalOrDigit) EXPECT_LE(r, 10) << "code " << code;
+        if (code != '@') {
+          EXPECT_TRUE(c >= 1 && c <= 7) << "code " << code << " column " << c;
+        }
+        if (capitalOrDigit) {
+          EXPECT_LE(r, 10) << "code " << code;
+        }
       }
     }
   }

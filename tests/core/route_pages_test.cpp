@@ -225,7 +225,9 @@ TEST(RouteLegPage, InsertIsRefusedOnlyWhenTheRouteIsFull) {
     EXPECT_EQ(RouteEntry(*sim, 5), c.entry5) << c.what;
     EXPECT_EQ(RouteEntry(*sim, 20), c.entry20) << c.what;
     EXPECT_EQ(RouteEntry(*sim, 21), 0) << c.what;
-    if (c.entries == 21) EXPECT_EQ(test::RouteEntries(*sim), before);
+    if (c.entries == 21) {
+      EXPECT_EQ(test::RouteEntries(*sim), before);
+    }
   }
 }
 
@@ -369,7 +371,9 @@ TEST(SectorPage, SectorTypeByLegAndMode) {
     LogicPass(*sim);
     EXPECT_EQ(GetWord(*sim, Var::sektypw), c.type) << c.legNo << "/" << c.gotoMode;
     EXPECT_EQ(GetWord(*sim, Var::index1w), c.reason) << c.legNo << "/" << c.gotoMode;
-    if (c.type == 0) EXPECT_EQ(test::SlotText(*sim, 0, 1), "A");
+    if (c.type == 0) {
+      EXPECT_EQ(test::SlotText(*sim, 0, 1), "A");
+    }
   }
 }
 

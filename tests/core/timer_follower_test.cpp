@@ -36,9 +36,13 @@ TEST(TimerFollower, StartsStopsOrKeepsATimerByItsSlot) {
       timers[id] = c.now;
       const auto changes = FollowTimers(follower, timers);
       EXPECT_EQ(changes[Index(id)].command, c.command);
-      if (c.command == kStart) EXPECT_EQ(changes[Index(id)].intervalMs, c.intervalMs);
+      if (c.command == kStart) {
+        EXPECT_EQ(changes[Index(id)].intervalMs, c.intervalMs);
+      }
       for (TimerId other : kAllTimers) {
-        if (other != id) EXPECT_EQ(changes[Index(other)].command, kKeep) << "timer " << Index(other) + 1;
+        if (other != id) {
+          EXPECT_EQ(changes[Index(other)].command, kKeep) << "timer " << Index(other) + 1;
+        }
       }
     }
   }

@@ -107,7 +107,7 @@ TEST(DelayedAction, EachActionHasItsEffectThenRedraws) {
 
   SetWord(sim, Var::flag1w, 5);
   uint64_t passes = sim.logicPasses;
-  StartDelayedAction(sim, DelayedAction::Flag1w, 500);
+  StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500);
   p.Wait(499);
   EXPECT_EQ(GetWord(sim, Var::flag1w), 5);
   p.Wait(1);
@@ -116,14 +116,14 @@ TEST(DelayedAction, EachActionHasItsEffectThenRedraws) {
 
   passes = sim.logicPasses;
   sim.logic.csrnr = 0;  // on the main page, which has a line 3
-  StartDelayedAction(sim, DelayedAction::CsrMC, 2000);
+  StartDelayedAction(sim.timers, DelayedAction::CsrMC, 2000);
   p.Wait(2000);
-  EXPECT_TRUE(sim.timers.longPress);
+  EXPECT_TRUE(sim.panel.longPress);
   EXPECT_EQ(sim.logic.csrnr, 3);
   EXPECT_EQ(sim.logicPasses, passes + 2);
 
   passes = sim.logicPasses;
-  StartDelayedAction(sim, DelayedAction::None, 100);
+  StartDelayedAction(sim.timers, DelayedAction::None, 100);
   p.Wait(100);
   EXPECT_EQ(sim.logicPasses, passes);  // nothing pending: no redraw
   EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
@@ -138,10 +138,10 @@ TEST(DelayedAction, ANewRequestReplacesThePendingOneAndStartsAfresh) {
   Simulator& sim = *p.sim;
 
   // "flag1w" requested while "Start" is pending: only "flag1w" fires.
-  StartDelayedAction(sim, DelayedAction::Start, 1000);
+  StartDelayedAction(sim.timers, DelayedAction::Start, 1000);
   p.Wait(300);
   SetWord(sim, Var::flag1w, 1);
-  StartDelayedAction(sim, DelayedAction::Flag1w, 500);
+  StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500);
   uint64_t passes = sim.logicPasses;
   p.Wait(500);
   EXPECT_EQ(GetWord(sim, Var::flag1w), 0);
@@ -150,10 +150,10 @@ TEST(DelayedAction, ANewRequestReplacesThePendingOneAndStartsAfresh) {
   EXPECT_EQ(sim.logicPasses, passes + 2);
 
   // The same action requested again: its interval starts afresh.
-  StartDelayedAction(sim, DelayedAction::Flag1w, 500);
+  StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500);
   SetWord(sim, Var::flag1w, 1);
   p.Wait(400);
-  StartDelayedAction(sim, DelayedAction::Flag1w, 500);
+  StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500);
   p.Wait(400);
   EXPECT_EQ(GetWord(sim, Var::flag1w), 1);
   p.Wait(100);
@@ -177,7 +177,7 @@ TEST(VirtualClock, DeliversTicksInTimeOrderWithinOneAdvance) {
 TEST(VirtualClock, AZeroIntervalCannotStallTime) {
   Panel p;
   p.StopFlightTimers();
-  StartDelayedAction(*p.sim, DelayedAction::None, 0);
+  StartDelayedAction(p.sim->timers, DelayedAction::None, 0);
   p.Wait(10);
   EXPECT_FALSE(p.sim->timers[TimerId::Delayed].enabled);
   EXPECT_EQ(p.clock.nowMs, 10);

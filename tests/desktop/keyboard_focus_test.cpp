@@ -146,11 +146,11 @@ void KeyboardFocusTest::longPressThroughPressAndRelease() {
   QVERIFY(!app->mainWindow().display().hasFocus());  // the press moves no focus
 
   FireTimer(*app, TimerId::Delayed);  // held for two seconds
-  QVERIFY(app->sim().timers.longPress);
+  QVERIFY(app->sim().panel.longPress);
   QCOMPARE(app->sim().logic.csrnr, 3);
 
   QTest::mouseRelease(down, Qt::LeftButton);  // over the button: the click
-  QVERIFY(!app->sim().timers.longPress);
+  QVERIFY(!app->sim().panel.longPress);
   QCOMPARE(app->sim().logic.csrnr, 3);
   QVERIFY(app->mainWindow().display().hasFocus());
 }
@@ -164,12 +164,12 @@ void KeyboardFocusTest::longPressReleasedOutsideKeepsItsFlag() {
   QTest::mousePress(up, Qt::LeftButton);
   FireTimer(*app, TimerId::Delayed);
   QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(-40, -40));  // no click
-  QVERIFY(app->sim().timers.longPress);
+  QVERIFY(app->sim().panel.longPress);
 
   DisplayWidget& area = app->mainWindow().display();
   area.setFocus();
   QTest::keyClick(&area, Qt::Key_Down);  // only clears the flag
-  QVERIFY(!app->sim().timers.longPress);
+  QVERIFY(!app->sim().panel.longPress);
   QCOMPARE(app->sim().logic.csrnr, 3);
 }
 

@@ -92,7 +92,7 @@ void TimerBridgeTest::delayedActionsAndTheirTicks() {
   QVERIFY(!delayed.isActive());  // one shot: the core disabled it
   QVERIFY(app->sim().display.blitCount > blits);  // the first page was drawn
 
-  app->bridge().call([](Simulator& sim) { StartDelayedAction(sim, DelayedAction::Flag1w, 500); });
+  app->bridge().call([](Simulator& sim) { StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500); });
   QVERIFY(delayed.isActive());
   QCOMPARE(delayed.interval(), 500);
 }

@@ -176,7 +176,9 @@ TEST(DemonstrationFirmware, EveryMenuScreenHasOneFieldPerLine) {
         EXPECT_NE(row[f.width - 1], ' ') << row;
         EXPECT_EQ(row.find_last_not_of(' ') + 1, static_cast<size_t>(f.width)) << row;
       }
-      if (lang == Language::German) EXPECT_EQ(run.Row(1).substr(0, std::string(s.row1German).size()), s.row1German);
+      if (lang == Language::German) {
+        EXPECT_EQ(run.Row(1).substr(0, std::string(s.row1German).size()), s.row1German);
+      }
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/device/device_memory.h"
 #include "core/device/rom_reader.h"
+#include "core/device/script_command.h"
 #include "core/help/help_stream.h"
 
 namespace di1::test {
@@ -50,32 +51,35 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
   };
   for (int steps = 0; steps < 100000 && !r.broken; ++steps) {
     const uint8_t b = r.Byte();
-    if (b >= rom::kFirstCharacter) {
+    if (r.broken) break;
+    const rom::ScriptCommand c = rom::DecodeScriptCommand(r.data, r.size, r.pos - 1);
+    if (c.kind == rom::CommandKind::Character) {
       put(b);
     } else if (rom::IsControlFlow(b)) {
       if (!FollowControlFlow(r, b, bank.base, bank.ram, bank.ret)) break;
-    } else if (b == rom::kDeclareValues) {
-      const int n = r.Byte();
-      for (int k = 0; k < n; ++k) values.push_back(bank.Variable());
-      run.values += n;
-    } else if (b == rom::kDeclareFields) {
-      const int n = r.Byte();
-      std::vector<ScriptField> fields(n);
-      for (ScriptField& f : fields) f = {r.Byte(), r.Byte(), r.Byte(), r.Byte(), 0, 0, 0};
-      for (ScriptField& f : fields) {
-        f.ramIndex = bank.Variable();
-        f.low = static_cast<int16_t>(r.Word());
-        f.high = static_cast<int16_t>(r.Word());
+    } else if (!c.complete) {
+      break;
+    } else if (c.kind == rom::CommandKind::DeclareValues) {
+      for (int k = 0; k < c.count; ++k) values.push_back(r.WordAt(c.ValueAt(k)) - kRamBase);
+      run.values += c.count;
+      r.pos = c.at + c.length;
+    } else if (c.kind == rom::CommandKind::DeclareFields) {
+      for (int k = 0; k < c.count; ++k) {
+        auto attribute = [&](int i) { return r.data[c.AttributeAt(k, i)]; };
+        run.fields.push_back({attribute(0), attribute(1), attribute(2), attribute(3),
+                              r.WordAt(c.FieldWordAt(k, 0)) - kRamBase, static_cast<int16_t>(r.WordAt(c.FieldWordAt(k, 1))),
+                              static_cast<int16_t>(r.WordAt(c.FieldWordAt(k, 2)))});
       }
-      run.fields.insert(run.fields.end(), fields.begin(), fields.end());
-    } else if (b == rom::kShowValue) {
+      r.pos = c.at + c.length;
+    } else if (c.kind == rom::CommandKind::ShowValue) {
       int v = RamWord(ram, shown < values.size() ? values[shown] : 0);
       ++shown;
       const bool negative = v < 0;
       if (negative) v = -v;
       const int digits[rom::kMaxDigitPlaces] = {v / 10000, v % 10000 / 1000, v % 1000 / 100, v % 100 / 10, v % 10};
       int n = 0, q = -1;
-      for (uint8_t f = r.Byte(); !r.broken && f != rom::kFormatEnd; f = r.Byte()) {
+      for (int k = 0; k < c.count; ++k) {
+        const uint8_t f = r.data[c.OperandsAt() + k];
         if (f == rom::kFormatSign) put(negative ? '-' : '+');
         else if (f == rom::kFormatMinus) put(negative ? '-' : ' ');
         else if (f == rom::kFormatArrow) put(negative ? rom::kArrowLeft : rom::kArrowRight);
@@ -86,10 +90,11 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
         if (k == q) put('.');
         put('0' + digits[rom::kMaxDigitPlaces - n + k]);
       }
-    } else if (rom::IsTextSlot(b)) {
-      size_t i = rom::kTextSlotLength * (b - rom::kFirstTextSlot);
-      for (uint8_t c = r.Byte(); !r.broken && c != rom::kTextSlotEnd; c = r.Byte(), ++i)
-        put(i < slots.size() ? static_cast<unsigned char>(slots[i]) : 'X');
+      r.pos = c.at + c.length;
+    } else if (c.kind == rom::CommandKind::TextSlot) {
+      size_t i = rom::kTextSlotLength * c.Slot();
+      for (int k = 0; k < c.count; ++k, ++i) put(i < slots.size() ? static_cast<unsigned char>(slots[i]) : 'X');
+      r.pos = c.at + c.length;
     } else {
       break;
     }

@@ -53,7 +53,7 @@ void EditRoute(Simulator& sim, int32_t command) {
 void RouteEditCommand(Simulator& sim) {
   const int32_t flag = GetWord(sim, Var::flag1w);
   if (flag == 0) return;
-  StartDelayedAction(sim, DelayedAction::Flag1w, 500);
+  StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500);
   if (sim.logic.lastRouteEditFlag != 0) return;
   EditRoute(sim, GetWord(sim, Var::index1w));
 }
