@@ -19,8 +19,7 @@ std::string PathOf(const Simulator& sim, const char* name) {
 
 template <size_t N>
 void Descramble(const std::vector<uint8_t>& file, int32_t offset, std::array<uint8_t, N>& out) {
-  BlockScrambler scrambler;  // key index starts at 0 for each block
-  for (size_t i = 0; i < N; ++i) out[i] = scrambler.Apply(file[offset + i]);
+  ScrambleBlock(file.data() + offset, out.data(), N);  // key index from 0 for each block
 }
 
 void LoadFirstFile(Simulator& sim) {
