@@ -158,5 +158,3 @@ BENCHMARK(BM_RedrawPageChange);
 
 }  // namespace
 }  // namespace di1
-
-BENCHMARK_MAIN();

@@ -1,18 +1,27 @@
 #include "cli/script.h"
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace di1::cli {
 namespace {
 
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string w;
-  while (in >> w) words.push_back(w);
-  return words;
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The words of line[0, end) into `words`, reusing its strings' room: a
+// script of thousands of lines allocates nothing per line.
+void SplitWords(const std::string& line, size_t end, std::vector<std::string>& words) {
+  size_t n = 0;
+  for (size_t i = 0; i < end;) {
+    while (i < end && IsBlank(line[i])) ++i;
+    if (i == end) break;
+    const size_t start = i;
+    while (i < end && !IsBlank(line[i])) ++i;
+    if (n == words.size()) words.emplace_back();
+    words[n++].assign(line, start, i - start);
+  }
+  words.resize(n);
 }
 
 enum class LineRead { kLine, kEnd, kTooLong };
@@ -47,6 +56,7 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
   std::ostream& out = *runner.out;
   try {
     std::string line;
+    std::vector<std::string> words, argWords;
     int lineNo = 0;
     for (LineRead read; (read = ReadLine(script, line)) != LineRead::kEnd;) {
       ++lineNo;
@@ -55,8 +65,7 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
         err << "line " << lineNo << ": longer than " << kMaxScriptLine << " characters\n";
         return 2;
       }
-      if (size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-      std::vector<std::string> words = SplitWords(line);
+      SplitWords(line, std::min(line.find('#'), line.size()), words);
       if (words.empty()) continue;
       if (echo) {
         out << ">";
@@ -69,7 +78,8 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
         if (it == table.end()) throw CommandError("unknown command '" + words[0] + "'");
         const auto& cmd = it->second;
         if (args < cmd.minArgs || args > cmd.maxArgs) throw CommandError("usage: " + cmd.usage);
-        cmd.run(runner, {words.begin() + 1, words.end()});
+        argWords.assign(words.begin() + 1, words.end());
+        cmd.run(runner, argWords);
         SyncTimers(runner.clock, *runner.sim);
       } catch (const CommandError& e) {
         out.flush();

@@ -20,8 +20,8 @@ std::string PathOf(const Simulator& sim, const char* name) {
 
 template <size_t N>
 void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>& out) {
-  BlockScrambler scrambler;  // key index starts at 0 for each block
-  for (size_t i = 0; i < N; ++i) out[i] = scrambler.Apply(static_cast<uint8_t>(file[offset + i]));
+  // key index from 0 for each block
+  ScrambleBlock(reinterpret_cast<const uint8_t*>(file.data()) + offset, out.data(), N);
 }
 
 // Ends the program with what kept a data file from being read.

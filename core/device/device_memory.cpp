@@ -73,18 +73,8 @@ void Keep(LabelCache::Entry* pair, std::string_view label, uint64_t generation, 
   e.address = address;
 }
 
-}  // namespace
-
-int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
-  LabelCache::Entry* pair = CachePair(mem, label);
-  if (pair) {
-    for (int k = 0; k < 2; ++k) {
-      if (Holds(pair[k], label, mem.loadGeneration)) {
-        mem.lastLabelAddress = pair[k].address;
-        return pair[k].address;
-      }
-    }
-  }
+// The walk, without the cache: the RAM index, or the fatal message.
+int32_t WalkOrFail(DeviceMemory& mem, const Host& host, std::string_view label) {
   ++mem.lookups;
   int32_t index = 0, probes = 0, slot;
   if (label.size() <= kShortLabel) {
@@ -96,13 +86,40 @@ int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
     UpperInto(label, key.data());
     slot = Walk(mem, key, index, probes);
   }
-  if (slot >= 0) {
-    if (pair) Keep(pair, label, mem.loadGeneration, mem.addresses[slot]);
-    mem.lastLabelAddress = mem.addresses[slot];
-    return mem.addresses[slot];
-  }
+  if (slot >= 0) return mem.addresses[slot];
   Fatal(host, "Label not found:\n" + std::string(label) + "\nn=" + NumText(index) +
                   "    k=" + NumText(probes));
+}
+
+}  // namespace
+
+int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
+  LabelCache::Entry* pair = mem.rememberLabels ? CachePair(mem, label) : nullptr;
+  if (pair) {
+    for (int k = 0; k < 2; ++k) {
+      if (Holds(pair[k], label, mem.loadGeneration)) {
+        mem.lastLabelAddress = pair[k].address;
+        return pair[k].address;
+      }
+    }
+  }
+  const int32_t address = WalkOrFail(mem, host, label);
+  if (pair) Keep(pair, label, mem.loadGeneration, address);
+  mem.lastLabelAddress = address;
+  return address;
+}
+
+int32_t FindVar(DeviceMemory& mem, const Host& host, Var v) {
+  const auto i = static_cast<size_t>(VarIndex(v));
+  if (mem.rememberLabels && mem.varResolvedIn[i] == mem.loadGeneration + 1) {
+    mem.lastLabelAddress = mem.varIndexes[i];
+    return mem.varIndexes[i];
+  }
+  const int32_t address = WalkOrFail(mem, host, Label(v));
+  mem.varIndexes[i] = address;
+  mem.varResolvedIn[i] = mem.loadGeneration + 1;
+  mem.lastLabelAddress = address;
+  return address;
 }
 
 const std::string& ReverseLabel(const DeviceMemory& mem, int32_t index) {
@@ -139,8 +156,6 @@ void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value) {
   if (value < 0) value += 256;
   if (index >= 0 && index < kRamSize) mem.ram[index] = static_cast<uint8_t>(value & 0xFF);
 }
-
-int32_t FindVar(DeviceMemory& mem, const Host& host, Var v) { return FindLabel(mem, host, Label(v)); }
 
 int32_t GetWord(DeviceMemory& mem, const Host& host, std::string_view label) {
   return ReadWordAt(mem, FindLabel(mem, host, label));

@@ -74,6 +74,15 @@ struct DeviceMemory {
   // for the generation it was made from.
   uint64_t loadGeneration = 0;
   LabelCache labelCache;
+  // The RAM index of each catalogued variable, resolved at its first use in
+  // a load generation: `varResolvedIn` holds that generation + 1 (0: not yet).
+  // A missing label is never entered, so it fails at each use, as without
+  // the table.
+  std::array<int32_t, kVarCount> varIndexes{};
+  std::array<uint64_t, kVarCount> varResolvedIn{};
+  // False: every lookup walks the symbol table (the reference the tests
+  // compare the remembered answers with).
+  bool rememberLabels = true;
 };
 
 // Looks `label` up (case does not matter) and returns its RAM index, also
@@ -83,7 +92,8 @@ struct DeviceMemory {
 // before in the same symbol table is answered from the label cache.
 int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label);
 // The same lookup for a catalogued firmware variable: every access by Var
-// passes here.
+// passes here. Answered from the table indexed by Var once the variable was
+// found in the current load generation.
 int32_t FindVar(DeviceMemory& mem, const Host& host, Var v);
 
 // Signed word at `label` (-32768..32767). A word at RAM index 16383 has no

@@ -1,5 +1,7 @@
 #include "core/device/scramble_key.h"
 
+#include <cstring>
+
 namespace di1 {
 
 const std::array<uint8_t, kScrambleKeyLength>& ScrambleKey() {
@@ -23,6 +25,62 @@ uint8_t BlockScrambler::Apply(uint8_t b) {
   uint8_t r = static_cast<uint8_t>(b ^ ScrambleKey()[keyIndex]);
   keyIndex = (keyIndex + 1) % kScrambleKeyLength;
   return (r == 0 || r == 255) ? b : r;
+}
+
+namespace {
+
+constexpr uint64_t kOnes = 0x0101010101010101u;
+constexpr uint64_t kHighs = 0x8080808080808080u;
+
+// True when one of the eight bytes of v is 0 or 255.
+inline bool HasZeroOrFull(uint64_t v) {
+  const uint64_t zero = (v - kOnes) & ~v & kHighs;
+  const uint64_t full = (~v - kOnes) & v & kHighs;
+  return (zero | full) != 0;
+}
+
+// The key twice over, so that eight key values from any position lie in a row.
+const std::array<uint8_t, 2 * kScrambleKeyLength>& DoubledKey() {
+  static const std::array<uint8_t, 2 * kScrambleKeyLength> doubled = [] {
+    std::array<uint8_t, 2 * kScrambleKeyLength> d{};
+    for (int i = 0; i < 2 * kScrambleKeyLength; ++i) d[i] = ScrambleKey()[i % kScrambleKeyLength];
+    return d;
+  }();
+  return doubled;
+}
+
+// One byte by the rule, moving the key position k when it takes a key value.
+inline uint8_t ScrambleByte(uint8_t c, const uint8_t* key, int& k) {
+  if (c == 0 || c == 255) return c;
+  const uint8_t x = static_cast<uint8_t>(c ^ key[k]);
+  if (++k == kScrambleKeyLength) k = 0;
+  return (x == 0 || x == 255) ? c : x;
+}
+
+}  // namespace
+
+void ScrambleBlock(const uint8_t* in, uint8_t* out, size_t size) {
+  const uint8_t* key = DoubledKey().data();
+  int k = 0;
+  size_t i = 0;
+  // Eight bytes at a time where none of them, before or after, is 0 or 255:
+  // then each takes the next key value in turn. Any other group goes byte by
+  // byte, by the rule itself.
+  while (i + 8 <= size) {
+    uint64_t b, keys;
+    std::memcpy(&b, in + i, 8);
+    std::memcpy(&keys, key + k, 8);
+    const uint64_t r = b ^ keys;
+    if (!HasZeroOrFull(b) && !HasZeroOrFull(r)) {
+      std::memcpy(out + i, &r, 8);
+      k += 8;
+      if (k >= kScrambleKeyLength) k -= kScrambleKeyLength;
+      i += 8;
+      continue;
+    }
+    for (const size_t end = i + 8; i < end; ++i) out[i] = ScrambleByte(in[i], key, k);
+  }
+  for (; i < size; ++i) out[i] = ScrambleByte(in[i], key, k);
 }
 
 }  // namespace di1

@@ -5,6 +5,7 @@
 // other byte is XORed with the next key value unless that would give 0 or 255.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace di1 {
@@ -19,5 +20,9 @@ struct BlockScrambler {
   int keyIndex = 0;
   uint8_t Apply(uint8_t b);
 };
+
+// A whole block at once, as a BlockScrambler walks it from key index 0:
+// out[i] for in[i], i < size. The data-file loader's path.
+void ScrambleBlock(const uint8_t* in, uint8_t* out, size_t size);
 
 }  // namespace di1

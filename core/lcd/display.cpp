@@ -1,6 +1,7 @@
 #include "core/lcd/display.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace di1 {
 namespace {
@@ -31,12 +32,49 @@ void XorPixels(uint8_t* row, int pos, int n, uint64_t pixels) {
   for (int i = 0; i < bytes; ++i) p[i] ^= static_cast<uint8_t>(window >> (56 - 8 * i));
 }
 
+// Eight bytes from `p` as one number, the first byte at the top.
+inline uint64_t LoadBigEndian(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return __builtin_bswap64(v);
+}
+
+inline void StoreBigEndian(uint8_t* p, uint64_t v) {
+  v = __builtin_bswap64(v);
+  std::memcpy(p, &v, sizeof v);
+}
+
 // One unstretched row: n pixels from source pixel `from` to display pixel `to`.
 void XorRow(const uint8_t* src, int from, uint8_t* dst, int to, int n) {
   for (int done = 0; done < n; done += kChunk) {
     const int k = std::min(kChunk, n - done);
     const uint64_t pixels = ReadPixels(src, from + done, k);
     if (pixels) XorPixels(dst, to + done, k, pixels);
+  }
+}
+
+// The rows of an unstretched blit of at most 57 pixels across (a glyph, the
+// cursor block): one 64-bit read of the source row and one 64-bit
+// exclusive-or into the display row each, where both eight-byte windows lie
+// inside their images. The bits of the window outside the n pixels are
+// zero, so the bytes beyond them keep their values. Other rows take XorRow.
+void XorNarrowRows(const Bitmap1& pic, int from, int sy, Display& d, int to, int y0, int y1, int n) {
+  const size_t picSize = size_t(pic.stride) * size_t(pic.height);
+  const size_t fromByte = size_t(from >> 3), toByte = size_t(to >> 3);
+  const int fromShift = from & 7;
+  const int toShift = 64 - n - (to & 7);
+  const uint8_t* src = pic.bits + size_t(sy) * pic.stride;
+  uint8_t* dst = d.bits.data() + size_t(y0) * Display::kStride;
+  size_t srcAt = size_t(sy) * pic.stride + fromByte;
+  size_t dstAt = size_t(y0) * Display::kStride + toByte;
+  for (int y = y0; y < y1; ++y, src += pic.stride, dst += Display::kStride, srcAt += pic.stride,
+           dstAt += Display::kStride) {
+    if (srcAt + 8 > picSize || dstAt + 8 > d.bits.size()) {
+      XorRow(src, from, dst, to, n);
+      continue;
+    }
+    const uint64_t pixels = (LoadBigEndian(src + fromByte) << fromShift) >> (64 - n);
+    if (pixels) StoreBigEndian(dst + toByte, LoadBigEndian(dst + toByte) ^ (pixels << toShift));
   }
 }
 
@@ -104,6 +142,11 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
     // destination moved by a fixed offset, row by row in whole bytes.
     const int n = int(x1 - x0);
     const int from = int(sx + (x0 - dx));
+    if (n <= kChunk) {
+      XorNarrowRows(pic, from, int(sy + (y0 - dy)), d, int(x0), int(y0), int(y1), n);
+      d.changed = Union(d.changed, {int(x0), int(y0), n, int(y1 - y0)});
+      return;
+    }
     for (int64_t y = y0; y < y1; ++y) {
       XorRow(pic.bits + (sy + (y - dy)) * pic.stride, from,
              d.bits.data() + y * Display::kStride, int(x0), n);

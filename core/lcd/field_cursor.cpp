@@ -41,7 +41,15 @@ void UpdateFieldCursor(Simulator& sim) {
   c.editLow = r.fieldWords[3 * field + 1];
   c.editHigh = r.fieldWords[3 * field + 2];
 
-  c.statusText = StatusText(sim);
+  // The text is made afresh only when something it shows changed: most
+  // events leave page, cursor and edit target as they were.
+  const StatusTextKey status{sim.logic.txtnr, sim.logic.csrnr, c.editIndex, c.editLow, c.editHigh,
+                             sim.mem.loadGeneration};
+  if (!(sim.reuseUnchangedRuns && c.statusMade && c.statusMadeFrom == status)) {
+    c.statusText = StatusText(sim);
+    c.statusMadeFrom = status;
+    c.statusMade = true;
+  }
 
   c.row = r.fieldAttributes[4 * field];
   c.column = r.fieldAttributes[4 * field + 1];

@@ -52,6 +52,13 @@ struct RenderState {
   uint64_t cellsDrawn = 0;     // cells whose glyph changed since creation
 };
 
+// What a status text was made from: its text depends on nothing else.
+struct StatusTextKey {
+  int32_t page = 0, cursor = 0, editIndex = 0, editLow = 0, editHigh = 0;
+  uint64_t loadGeneration = 0;  // the symbol table names the edit target
+  bool operator==(const StatusTextKey&) const = default;
+};
+
 struct FieldCursorState {
   int32_t lastFieldIndex = 0;
   // Edit target of the knob: RAM index of the field's word and its limits.
@@ -67,6 +74,9 @@ struct FieldCursorState {
   // Highlight now on the display: left end in pixels and width in cells.
   int32_t highlightX = 0, highlightY = 0, highlightWidth = 0;
   std::string statusText;  // the status label's text (lines end in "\n")
+  // statusText was made from this (kept while it holds; see UpdateFieldCursor).
+  StatusTextKey statusMadeFrom;
+  bool statusMade = false;
 };
 
 }  // namespace di1

@@ -1,7 +1,9 @@
 #include "core/logic/route_math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/logic/logic_support.h"
 #include "core/logic/waypoint_fields.h"
@@ -44,6 +46,53 @@ int32_t BearingOf(float dlat, float dx) {
   return a;
 }
 
+// The unclamped distance (0.1 km) and the bearing of two different,
+// non-empty waypoints.
+void Measure(const Simulator& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
+  WaypointPosition p1 = DecodePosition(sim, from);
+  WaypointPosition p2 = DecodePosition(sim, to);
+  float dlat = static_cast<float>(p2.lat - p1.lat);
+  double meanLat = (static_cast<double>(p1.lat) + p2.lat) / 2.0 / 3600.0;
+  float dx = static_cast<float>((static_cast<double>(p2.lon) - p1.lon) *
+                                std::cos(DegreesToRadians(meanLat)));
+  double chord = std::sqrt(static_cast<double>(dlat) * dlat + static_cast<double>(dx) * dx);
+  float km = static_cast<float>(chord / 3600.0 * 40030.0 / 360.0);
+  dist = FloorHalf(10.0 * static_cast<double>(km));
+  bearing = BearingOf(dlat, dx);
+}
+
+bool SameRecord(const std::array<char, kWaypointRecordLength>& kept, std::string_view record) {
+  return record.size() == kept.size() && std::memcmp(kept.data(), record.data(), kept.size()) == 0;
+}
+
+void KeepRecord(std::array<char, kWaypointRecordLength>& kept, std::string_view record) {
+  kept.fill(' ');
+  std::memcpy(kept.data(), record.data(), std::min(record.size(), kept.size()));
+}
+
+// Measure, answered from the memo while the pair's records are unchanged.
+void MeasureRemembered(Simulator& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
+  if (!sim.reuseUnchangedRuns) {
+    Measure(sim, from, to, dist, bearing);
+    return;
+  }
+  const uint32_t slot = (static_cast<uint32_t>(from) * 31u + static_cast<uint32_t>(to)) % LegDistanceMemo::kEntries;
+  LegDistanceMemo::Entry& e = sim.routes.legMemo.entries[slot];
+  const std::string_view fromRecord = WaypointRecord(sim.waypoints, from);
+  const std::string_view toRecord = WaypointRecord(sim.waypoints, to);
+  if (!(e.valid && e.from == from && e.to == to && SameRecord(e.fromRecord, fromRecord) &&
+        SameRecord(e.toRecord, toRecord))) {
+    Measure(sim, from, to, e.dist, e.bearing);
+    e.valid = true;
+    e.from = from;
+    e.to = to;
+    KeepRecord(e.fromRecord, fromRecord);
+    KeepRecord(e.toRecord, toRecord);
+  }
+  dist = e.dist;
+  bearing = e.bearing;
+}
+
 }  // namespace
 
 WaypointPosition DecodePosition(const Simulator& sim, int32_t wp) {
@@ -72,19 +121,12 @@ void LegDistance(Simulator& sim, int32_t from, int32_t to) {
     sim.routes.legBearing = 0;
     return;
   }
-  WaypointPosition p1 = DecodePosition(sim, from);
-  WaypointPosition p2 = DecodePosition(sim, to);
-  float dlat = static_cast<float>(p2.lat - p1.lat);
-  double meanLat = (static_cast<double>(p1.lat) + p2.lat) / 2.0 / 3600.0;
-  float dx = static_cast<float>((static_cast<double>(p2.lon) - p1.lon) *
-                                std::cos(DegreesToRadians(meanLat)));
-  double chord = std::sqrt(static_cast<double>(dlat) * dlat + static_cast<double>(dx) * dx);
-  float km = static_cast<float>(chord / 3600.0 * 40030.0 / 360.0);
-  int32_t dist = FloorHalf(10.0 * static_cast<double>(km));
-  int32_t limit = DistanceLimit(sim);
+  int32_t dist = 0, bearing = 0;
+  MeasureRemembered(sim, from, to, dist, bearing);
+  const int32_t limit = DistanceLimit(sim);
   if (dist > limit) dist = limit;
   sim.routes.legDist = dist;
-  sim.routes.legBearing = BearingOf(dlat, dx);
+  sim.routes.legBearing = bearing;
 }
 
 int32_t TaskDistance(Simulator& sim) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "core/device/data_files.h"
 #include "core/device/scramble_key.h"
@@ -93,6 +94,29 @@ TEST_F(DataFilesTest, ScramblingIsItsOwnInverseAndNeverMakes0Or255) {
       EXPECT_EQ(stored == 0 || stored == 255, plain == 0 || plain == 255);
       ASSERT_EQ(b.Apply(stored), plain);
     }
+  }
+}
+
+// The loader's whole-block form gives what the byte-by-byte walk gives,
+// over blocks long enough to wrap the key several times: a first part of
+// plain bytes only, then one with the bytes that pass unchanged (0, 255, and
+// those the key would turn into 0 or 255).
+TEST_F(DataFilesTest, WholeBlockScramblingMatchesTheWalk) {
+  std::vector<uint8_t> in(6 * kScrambleKeyLength + 17);
+  uint32_t x = 12345;
+  for (size_t i = 0; i < in.size(); ++i) {
+    x = x * 1103515245u + 12345u;
+    in[i] = static_cast<uint8_t>(1 + (x >> 16) % 254);
+    if (i < 3 * kScrambleKeyLength) continue;
+    if (i % 7 == 0) in[i] = 0;
+    if (i % 11 == 0) in[i] = 255;
+    if (i % 13 == 0) in[i] = ScrambleKey()[i % kScrambleKeyLength];  // may meet its key: stays
+  }
+  for (size_t size : {size_t(0), size_t(1), size_t(kScrambleKeyLength), in.size()}) {
+    std::vector<uint8_t> out(size);
+    ScrambleBlock(in.data(), out.data(), size);
+    BlockScrambler walk;
+    for (size_t i = 0; i < size; ++i) ASSERT_EQ(out[i], walk.Apply(in[i])) << "byte " << i << " of " << size;
   }
 }
 

@@ -116,6 +116,40 @@ TEST(LabelLookup, IntegerStepsRoundLikeFloatingPoint) {
   }
 }
 
+// A variable's RAM index is remembered for the symbol table it was found
+// in: a new table answers with its own index, and a label the table lacks
+// fails at every use with the walk's message, before and after it was found
+// in another table.
+TEST(LabelLookup, RememberedVariablesFollowTheSymbolTable) {
+  for (bool remember : {true, false}) {
+    SCOPED_TRACE(remember ? "remembered" : "walked every time");
+    Recorded rec;
+    auto sim = test::MakeTestSimulator(rec);
+    sim->mem.rememberLabels = remember;
+    test::SetSymbols(*sim, {{"MCW", 10}, {"QNHW", 20}});
+    EXPECT_EQ(LabelIndex(*sim, Var::qnhw), 20);
+    EXPECT_EQ(LabelIndex(*sim, Var::qnhw), 20);
+    EXPECT_EQ(sim->mem.lastLabelAddress, 20);
+    EXPECT_EQ(LabelIndex(*sim, Var::mcw), 10);
+    EXPECT_EQ(sim->mem.lastLabelAddress, 10);
+    const uint64_t walks = sim->mem.lookups;
+    LabelIndex(*sim, Var::qnhw);
+    EXPECT_EQ(sim->mem.lookups - walks, remember ? 0u : 1u);
+
+    test::SetSymbols(*sim, {{"MCW", 30}, {"QNHW", 40}});
+    EXPECT_EQ(LabelIndex(*sim, Var::qnhw), 40);
+    EXPECT_EQ(LabelIndex(*sim, Var::mcw), 30);
+
+    test::SetSymbols(*sim, {{"MCW", 30}});
+    for (int use = 0; use < 2; ++use) {
+      EXPECT_THROW(LabelIndex(*sim, Var::qnhw), FatalError);
+      ASSERT_EQ(rec.fatals.size(), size_t(use + 1));
+      EXPECT_EQ(rec.fatals[use], "Label not found:\nqnhw\nn= 0    k= 20");
+    }
+    EXPECT_EQ(LabelIndex(*sim, Var::mcw), 30);
+  }
+}
+
 TEST(LabelLookup, EmptyTableFindsNothing) {
   Recorded rec;
   auto sim = test::MakeTestSimulator(rec);

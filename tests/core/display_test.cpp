@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -105,17 +106,21 @@ TEST(XorBlit, InvertsInkAndLeavesTheRestAlone) {
 // the right edge of the display cuts it.
 TEST(XorBlit, PlacesGlyphPixelsAtAnyOffset) {
   const Bitmap1& sheet = Picture(PictureId::GlyphSheet);
-  for (int dx : {0, 3, 7, 8, 13, 100, 196, 199, 204}) {
-    for (int code : {48, 65, 87, 64, 127}) {  // 0 A W @ and the left triangle
-      Display d;
-      DrawGlyph(d, code, dx, 20);
-      for (int y = 19; y < 33; ++y)
-        for (int x = 0; x < kW; ++x) {
-          const bool inBox = x >= dx && x < dx + 9 && y >= 20 && y < 32;
-          const bool expected = inBox && sheet.Ink(GlyphX(code) + x - dx, GlyphY(code) + y - 20);
-          ASSERT_EQ(Ink(d, x, y), expected) << "code " << code << " at dx " << dx << ": " << x
-                                            << "," << y;
-        }
+  // The top and bottom rows of the display too: rows whose eight-byte
+  // window would reach past the end of the display take the byte path.
+  for (int dy : {0, 20, kH - 12}) {
+    for (int dx : {0, 3, 7, 8, 13, 100, 196, 199, 204}) {
+      for (int code : {48, 65, 87, 64, 127}) {  // 0 A W @ and the left triangle
+        Display d;
+        DrawGlyph(d, code, dx, dy);
+        for (int y = std::max(dy - 1, 0); y < std::min(dy + 13, kH); ++y)
+          for (int x = 0; x < kW; ++x) {
+            const bool inBox = x >= dx && x < dx + 9 && y >= dy && y < dy + 12;
+            const bool expected = inBox && sheet.Ink(GlyphX(code) + x - dx, GlyphY(code) + y - dy);
+            ASSERT_EQ(Ink(d, x, y), expected) << "code " << code << " at " << dx << "," << dy << ": " << x
+                                              << "," << y;
+          }
+      }
     }
   }
 }

@@ -1,14 +1,20 @@
-// A redraw that keeps the last page-script run and help text build while
-// nothing they read changed must leave everything exactly as a redraw that
-// runs both in full: two simulators, one keeping and one not, take the same
-// long seeded series of random panel events and are compared after each.
+// A redraw that keeps what it worked out before (the last page-script run
+// and help text build while nothing they read changed, the status text,
+// leg distances while their waypoint records are the same, the variables'
+// RAM indexes) must leave everything exactly as a redraw that works all of
+// it out afresh: two simulators, one keeping and one not, take the same long
+// seeded series of random events (panel events, waypoints moved, route
+// entries changed) and are compared after each.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/logic/route_math.h"
+#include "core/logic/waypoint_db.h"
 #include "core/panel/panel_input.h"
 #include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
@@ -32,6 +38,7 @@ constexpr Event kEvents[] = {
     {"F1", 1},    {"V", 1},        {"-1", 5},      {"+1", 5},      {"-10", 2},
     {"+10", 2},   {"Option3", 1},  {"Option4", 1}, {"Option5", 1}, {"Option6", 1},
     {"hold", 1},  {"wait", 6},     {"language", 1}, {"keycode", 2},
+    {"move waypoint", 2}, {"route entry", 1},
 };
 
 void Apply(Panel& p, const std::string& event, int64_t arg) {
@@ -60,6 +67,19 @@ void Apply(Panel& p, const std::string& event, int64_t arg) {
   } else if (event == "keycode") {
     Picture1_KeyDown(sim, static_cast<int>(arg % 256));
     SyncTimers(p.clock, sim);
+  } else if (event == "move waypoint") {
+    // A waypoint the route or the goto target may use moves (as an edit on
+    // the waypoint page would move it); distances to it must follow.
+    constexpr int kUsed[] = {46, 50, 100, kOwnPositionWp, 1, 2, 3};
+    const int wp = kUsed[arg % 7];
+    std::string record(WaypointRecord(sim.waypoints, wp));
+    char position[17];
+    std::snprintf(position, sizeof position, "%02d%02d%02dN %03d%02d%02dE", int(45 + arg % 6), int(arg % 60),
+                  int(arg / 7 % 60), int(8 + arg / 3 % 8), int(arg / 11 % 60), int(arg / 13 % 60));
+    record.replace(13, 16, position);
+    SetWaypointRecord(sim.waypoints, wp, record);
+  } else if (event == "route entry") {
+    SetRouteEntry(sim, static_cast<int>(arg % kRouteEntries), static_cast<int32_t>(arg / 22 % 120));
   }
 }
 
@@ -81,6 +101,10 @@ void ExpectSame(const Simulator& kept, const Simulator& full, int step, const st
   ASSERT_EQ(kept.logic.csrnr, full.logic.csrnr) << where;
   ASSERT_EQ(kept.logic.txtnr, full.logic.txtnr) << where;
   ASSERT_EQ(kept.mem.ram, full.mem.ram) << where;
+  ASSERT_EQ(kept.logic, full.logic) << where;
+  ASSERT_EQ(kept.routes.entries, full.routes.entries) << where;
+  ASSERT_EQ(kept.routes.legDist, full.routes.legDist) << where;
+  ASSERT_EQ(kept.routes.legBearing, full.routes.legBearing) << where;
 }
 
 TEST(KeptRuns, RandomEventsGiveWhatFullRunsGive) {
@@ -98,6 +122,7 @@ TEST(KeptRuns, RandomEventsGiveWhatFullRunsGive) {
     auto kept = Panel::Running(c.data);
     auto full = Panel::Running(c.data);
     full->sim->reuseUnchangedRuns = false;
+    full->sim->mem.rememberLabels = false;
     ExpectSame(*kept->sim, *full->sim, 0, "start");
 
     std::vector<int> weights;
