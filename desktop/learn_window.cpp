@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kClientWidth = 4215;
 constexpr int kClientHeight = 7905;
-constexpr int kOffsetRightOfMainWindow = 6150;
 
 QFont StepButtonFont() {
   QFont font(QStringLiteral("Courier New"), 12, QFont::Bold);
@@ -83,8 +82,8 @@ LearnWindow::LearnWindow(Simulator& sim, QWidget* focusTarget, QWidget* parent)
 void LearnWindow::openFromMenu(QWidget* mainWindow) {
   SetLesson(sim_, kTopicList);
   ShowLesson();
-  show();
-  if (mainWindow) PlaceRightOfMainWindow(*this, *mainWindow, kOffsetRightOfMainWindow);
+  if (mainWindow) ShowBesideMainWindow(*this, *mainWindow, kLearnPlace);
+  else show();
   GiveFocusToDisplay();
 }
 
