@@ -1,7 +1,7 @@
 #pragma once
-// The display as text: its 12 rows of 20 characters from the screen
-// buffer, for the clipboard and screen readers. Codes outside the printable
-// ASCII range show as '?'.
+// The display as text for the clipboard and screen readers: its 12 rows of
+// 20 characters as the display shows them (the degree sign for "$", the
+// triangles, ...), by the core's rule (core/lcd/screen_text.h).
 
 #include <QString>
 #include <QStringList>
