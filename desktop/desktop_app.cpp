@@ -47,7 +47,9 @@ DesktopApp::DesktopApp(Host host) {
   });
   SetDisplayTextSource(main_->display(), {[this] { return ScreenRows(*sim_); },
                                           [this] { return SelectedFieldText(*sim_); },
-                                          [this] { return sim_->language != 0; }});
+                                          [this] { return sim_->language != 0; },
+                                          [this] { return SelectedCells(*sim_); },
+                                          [this](int row, int column) { return CellRect(*sim_, row, column); }});
   connect(bridge_.get(), &CoreBridge::synced, this, [this] { NotifyDisplayTextChanged(main_->display()); });
   connect(main_.get(), &MainWindow::keyMapRequested, this, &DesktopApp::openKeyMap);
   connect(main_.get(), &MainWindow::projectorRequested, this, &DesktopApp::toggleProjector);

@@ -1,5 +1,6 @@
 #include "desktop/screen_text.h"
 
+#include "core/lcd/cell_geometry.h"
 #include "core/lcd/screen_text.h"
 
 namespace di1::desktop {
@@ -19,6 +20,18 @@ QString SelectedFieldText(const Simulator& sim) {
   const FieldCursorState& c = sim.cursor;
   if (!c.FieldDeclared()) return {};
   return QString::fromStdString(CellsText(sim.render, c.row, c.column, c.width, ScreenTextForm::Shown));
+}
+
+QRect SelectedCells(const Simulator& sim) {
+  const FieldCursorState& c = sim.cursor;
+  if (!c.FieldDeclared() || c.width <= 0) return {};
+  return QRect(c.column, c.row, c.width, 1);
+}
+
+QRect CellRect(const Simulator& sim, int row, int column) {
+  const RenderState& r = sim.render;
+  return QRect(CellLeftX(r.displayOriginX, column), CellTopY(r.displayOriginY, r.rowLayout, row), kCellWidth,
+               12);
 }
 
 }  // namespace di1::desktop
