@@ -4,23 +4,22 @@
 
 #include "cli/png_file.h"
 #include "cli/runner.h"
+#include "core/lcd/screen_text.h"
 
 namespace di1::cli {
 namespace {
 
 using Args = const std::vector<std::string>&;
 
-// 12 rows of exactly 20 characters; codes outside 32..126 print as '?'.
-void PrintScreen(Runner& r, Args) {
-  const auto& screen = r.sim->render.screen;
-  for (int row = 0; row < kScreenRows; ++row) {
-    std::string line;
-    for (int col = 0; col < kScreenColumns; ++col) {
-      const uint8_t c = screen[row * kScreenColumns + col];
-      line += (c >= 32 && c <= 126) ? static_cast<char>(c) : '?';
-    }
-    *r.out << line << "\n";
+// 12 rows of exactly 20 characters: codes outside 32..126 print as '?';
+// with "shown", each cell as the character its glyph shows (UTF-8).
+void PrintScreen(Runner& r, Args a) {
+  ScreenTextForm form = ScreenTextForm::Codes;
+  if (!a.empty()) {
+    if (a[0] != "shown") throw CommandError("screen takes no argument or \"shown\"");
+    form = ScreenTextForm::Shown;
   }
+  *r.out << ScreenText(r.sim->render, form);
 }
 
 void PrintCursor(Runner& r, Args) {
@@ -74,7 +73,7 @@ void WritePbm(Runner& r, Args a) {
 }  // namespace
 
 void RegisterScreenCommands(CommandTable& table) {
-  table["screen"] = {"screen", 0, 0, PrintScreen};
+  table["screen"] = {"screen [shown]", 0, 1, PrintScreen};
   table["cursor"] = {"cursor", 0, 0, PrintCursor};
   table["help"] = {"help", 0, 0, PrintHelp};
   table["status"] = {"status", 0, 0, PrintStatus};

@@ -4,6 +4,7 @@
 #include "core/lcd/highlight.h"
 #include "core/lcd/page_entry.h"
 #include "core/lcd/screen_drawing.h"
+#include "core/lcd/screen_text.h"
 #include "core/util/numbers.h"
 
 namespace di1::cli {
@@ -89,24 +90,11 @@ std::optional<std::string> CheckDisplay(Simulator& sim, DisplayCheckMemo& memo) 
 
 }  // namespace
 
-std::vector<std::string> ScreenRows(const RenderState& render) {
-  std::vector<std::string> rows;
-  for (int row = 0; row < kScreenRows; ++row) {
-    std::string line;
-    for (int col = 0; col < kScreenColumns; ++col) {
-      const uint8_t c = render.screen[row * kScreenColumns + col];
-      line += (c >= 32 && c <= 126) ? static_cast<char>(c) : '?';
-    }
-    rows.push_back(line);
-  }
-  return rows;
-}
-
 std::optional<std::string> CheckInvariants(Simulator& sim, DisplayCheckMemo& memo) {
   const int32_t page = sim.logic.txtnr;
   if (!IsPage(page)) return "page number" + NumText(page) + " outside -1..23";
   if (auto fault = CheckCursor(sim)) return fault;
-  const std::vector<std::string> rows = ScreenRows(sim.render);
+  const std::vector<std::string> rows = ScreenRows(sim.render, ScreenTextForm::Codes);
   if (rows.size() != kScreenRows) return "the screen has" + NumText(static_cast<int32_t>(rows.size())) + " rows";
   for (const std::string& row : rows)
     if (row.size() != kScreenColumns) return "a screen row of" + NumText(static_cast<int32_t>(row.size())) + " characters";

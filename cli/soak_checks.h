@@ -11,10 +11,6 @@
 
 namespace di1::cli {
 
-// The 12 rows of 20 characters the `screen` command prints; codes outside
-// 32..126 show as '?'.
-std::vector<std::string> ScreenRows(const RenderState& render);
-
 // What the display check last passed: when neither the display (its blit
 // and clear counts) nor what a full redraw draws has changed since, the
 // pixels are not compared again.

@@ -71,9 +71,7 @@ void ConverterWindow::setFileNames(const QString& programImage, const QString& s
 }
 
 void ConverterWindow::open() {
-  show();
-  // Centred once shown, when the frame around the window is known.
-  CentreOnScreen(*this);
+  ShowCentredOnScreen(*this);
   activateWindow();
 }
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <cstdio>
 
 #include "core/panel/panel_input.h"
 #include "desktop/display_accessible.h"
@@ -55,7 +56,9 @@ DesktopApp::DesktopApp(Host host) {
   });
   SetDisplayTextSource(main_->display(), {[this] { return ScreenRows(*sim_); },
                                           [this] { return SelectedFieldText(*sim_); },
-                                          [this] { return sim_->language != 0; }});
+                                          [this] { return sim_->language != 0; },
+                                          [this] { return SelectedCells(*sim_); },
+                                          [this](int row, int column) { return CellRect(*sim_, row, column); }});
   connect(bridge_.get(), &CoreBridge::synced, this, [this] { NotifyDisplayTextChanged(main_->display()); });
   connect(main_.get(), &MainWindow::keyMapRequested, this, &DesktopApp::openKeyMap);
   connect(main_.get(), &MainWindow::projectorRequested, this, &DesktopApp::toggleProjector);
@@ -125,8 +128,7 @@ void DesktopApp::start(bool english) {
   main_->ensurePolished();
   main_->setZoom(startupZoom());
   main_->adjustSize();
-  main_->show();
-  CentreOnScreen(*main_);
+  ShowCentredOnScreen(*main_, [this] { main_->offerFittingZooms(true); });
   main_->display().setFocus();
 }
 
@@ -202,17 +204,15 @@ void DesktopApp::applyPanelTexts() {
   if (picture_) picture_->resetMarkers();
 }
 
-// The window's size at zoom z is the client area times z plus what does not
-// scale: the menu bar and the window manager's frame (a typical one until
-// the window has been shown and its frame is known).
+// A --zoom too large for the screen is told on the standard error and
+// gives way to the largest that fits.
 int DesktopApp::startupZoom() const {
-  QScreen* screen = main_->screen() ? main_->screen() : QGuiApplication::primaryScreen();
-  const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-  const QSize client = main_->client().size() / std::max(1, main_->zoom());
-  QSize frame = main_->frameGeometry().size() - main_->geometry().size();
-  if (!main_->isVisible() || frame.isEmpty()) frame = QSize(8, 36);
-  const QSize fixed = QSize(0, main_->menuBar()->sizeHint().height()) + frame;
-  return StartupZoom(zoomForThisRun_, RememberedZoom(), client, fixed, available);
+  const int largest = main_->largestFittingZoom();
+  const ZoomChoice choice = StartupZoom(zoomForThisRun_, RememberedZoom(), largest);
+  if (choice.refused)
+    std::fprintf(stderr, "di1sim: %s\n",
+                 qPrintable(ZoomTooLargeText(*zoomForThisRun_, largest, WorkArea(*main_).size(), true)));
+  return choice.zoom;
 }
 
 void DesktopApp::openKeyMap() {
@@ -239,9 +239,7 @@ void DesktopApp::showTeachingLog(bool show) {
     log_->hide();
     return;
   }
-  log_->show();
-  log_->move(main_->frameGeometry().topRight() + QPoint(8, 0));
-  KeepOnScreen(*log_);
+  ShowBesideMainWindow(*log_, *main_, kTeachingLogPlace);
   main_->activateWindow();
   main_->display().setFocus();
 }

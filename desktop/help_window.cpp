@@ -47,9 +47,7 @@ void HelpWindow::syncFromCore() {
     text_->ensureCursorVisible();
   }
   if (help.visible && !isVisible()) {
-    PlaceBesideMainWindow(*this, mainWindow_);
-    show();
-    KeepOnScreen(*this);  // the frame is known once shown
+    ShowBesideMainWindow(*this, mainWindow_, kHelpPlace);
   } else if (!help.visible && isVisible()) {
     hide();
   }

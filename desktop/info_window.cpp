@@ -27,9 +27,7 @@ void InfoWindow::open() {
   QString text = InfoText(bridge_.sim().language != 0);
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text_->setPlainText(text);
-  show();
-  // Centred once shown, when the frame around the window is known.
-  CentreOnScreen(*this);
+  ShowCentredOnScreen(*this);
   activateWindow();
 }
 

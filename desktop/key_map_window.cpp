@@ -22,7 +22,7 @@ KeyMapWindow::KeyMapWindow() : QWidget(nullptr, Qt::Window) {
   resize(480, 560);
 }
 
-void KeyMapWindow::open(bool english, const QWidget& mainWindow) {
+void KeyMapWindow::open(bool english, QWidget& mainWindow) {
   setWindowTitle(english ? QStringLiteral("Key map") : QStringLiteral("Tastenbelegung"));
   table_->setHorizontalHeaderLabels({english ? QStringLiteral("Key") : QStringLiteral("Taste"),
                                      english ? QStringLiteral("Acts as") : QStringLiteral("Wirkung")});
@@ -35,12 +35,7 @@ void KeyMapWindow::open(bool english, const QWidget& mainWindow) {
     ++row;
   }
   table_->resizeColumnToContents(0);
-  const bool wasVisible = isVisible();
-  show();
-  if (!wasVisible) {
-    move(mainWindow.frameGeometry().topRight() + QPoint(8, 0));
-    KeepOnScreen(*this);
-  }
+  if (!isVisible()) ShowBesideMainWindow(*this, mainWindow, kKeyMapPlace);
   raise();
 }
 

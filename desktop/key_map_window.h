@@ -14,7 +14,7 @@ class KeyMapWindow : public QWidget {
  public:
   KeyMapWindow();
 
-  void open(bool english, const QWidget& mainWindow);
+  void open(bool english, QWidget& mainWindow);
   QTableWidget& table() { return *table_; }
 
  private:

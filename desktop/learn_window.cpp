@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kClientWidth = 4215;
 constexpr int kClientHeight = 7905;
-constexpr int kOffsetRightOfMainWindow = 6150;
 // The practise button at the top right and the steps below the text.
 constexpr int kPractiseWidth = 1200;
 constexpr int kPractiseLeft = 3975 - kPractiseWidth;
@@ -109,8 +108,8 @@ void LearnWindow::openFromMenu(QWidget* mainWindow) {
   stopPractice();
   setLesson(kTopicList);
   ShowLesson();
-  show();
-  if (mainWindow) PlaceRightOfMainWindow(*this, *mainWindow, kOffsetRightOfMainWindow);
+  if (mainWindow) ShowBesideMainWindow(*this, *mainWindow, kLearnPlace);
+  else show();
   GiveFocusToDisplay();
 }
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "core/panel/panel_input.h"
 #include "core/panel/panel_inputs.h"
@@ -101,10 +102,7 @@ void MainWindow::buildFileMenu() {
 
 void MainWindow::buildViewMenu() {
   view_ = new ViewMenu(*menuBar(), *this);
-  connect(view_, &ViewMenu::zoomChosen, this, [this](int zoom) {
-    setZoom(zoom);
-    RememberZoom(zoom);
-  });
+  connect(view_, &ViewMenu::zoomChosen, this, &MainWindow::chooseZoom);
   connect(&view_->statusLabel(), &QAction::toggled, controls_.status, &QWidget::setVisible);
   connect(&view_->projector(), &QAction::triggered, this, &MainWindow::projectorRequested);
   connect(&view_->keyMap(), &QAction::triggered, this, &MainWindow::keyMapRequested);
@@ -130,8 +128,51 @@ void MainWindow::setZoom(int zoom) {
   bar->setFont(font);
   bar->setFixedHeight(menuBarHeight_ * zoom);
   view_->showZoom(zoom);
+  setProperty(kPanelZoomProperty, zoom);
   adjustSize();
   if (isVisible()) KeepOnScreen(*this);
+}
+
+// A zoom from the View menu or its keys: one that does not fit says why.
+void MainWindow::chooseZoom(int zoom) {
+  const int largest = largestFittingZoom();
+  if (zoom > largest) {
+    const QSize area = WorkArea(*this).size();
+    QToolTip::showText(mapToGlobal(controls_.display->geometry().center()),
+                       ZoomTooLargeText(zoom, largest, area, english()), this);
+    emit zoomRefused(zoom);
+    return;
+  }
+  setZoom(zoom);
+  RememberZoom(zoom);
+}
+
+// Until the window manager has framed the window, a typical frame.
+QSize MainWindow::frameSizeAt(int zoom) const {
+  QSize frame = frameGeometry().size() - geometry().size();
+  if (!isVisible() || frame.isEmpty()) frame = kTypicalFrame;
+  const int bar = menuBarHeight_ > 0 ? menuBarHeight_ : menuBar()->sizeHint().height();
+  const QSize client = zoom_->baseSize();
+  return QSize(client.width(), client.height() + bar) * zoom + frame;
+}
+
+int MainWindow::largestFittingZoom() const {
+  const QSize frame = frameSizeAt(0);
+  return LargestFittingZoom(frameSizeAt(1) - frame, frame, WorkArea(*this).size(), kMaxZoom);
+}
+
+void MainWindow::offerFittingZooms(bool shrink) {
+  const int largest = largestFittingZoom();
+  view_->offerZooms(largest);
+  if (shrink && zoom() > largest) setZoom(largest);
+}
+
+bool MainWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // Moved (also when the window manager has framed it) or onto another screen.
+  if (event->type() == QEvent::Move) offerFittingZooms(false);
+  if (event->type() == QEvent::ScreenChangeInternal) offerFittingZooms(true);
+  return handled;
 }
 
 void MainWindow::wireControls() {

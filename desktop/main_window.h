@@ -24,6 +24,9 @@
 
 namespace di1::desktop {
 
+// A window manager's frame as typical, until the real one is known.
+inline constexpr QSize kTypicalFrame{8, 36};
+
 class FocusRing;
 class KnobGestures;
 class PanelZoom;
@@ -44,6 +47,14 @@ class MainWindow : public QMainWindow {
   int zoom() const;
   // Scales the client area (1..4) and keeps the window on the screen.
   void setZoom(int zoom);
+  // The outer size of the window at `zoom` (its frame as far as known).
+  QSize frameSizeAt(int zoom) const;
+  // The largest zoom at which the window fits the available area of its screen.
+  int largestFittingZoom() const;
+  // Offers in the View menu only the zooms that fit; with `shrink` a zoom
+  // that no longer fits (another screen, a frame larger than thought) gives
+  // way to the largest that does.
+  void offerFittingZooms(bool shrink);
 
   // The texts this window adds to the panel's (View menu, tooltips' keys,
   // accessible names), after the panel texts have been set.
@@ -65,11 +76,14 @@ class MainWindow : public QMainWindow {
   // An input as the teaching log names it, after the core has acted on it.
   void inputHandled(const QString& input);
   // The same input as a command of the runner's scripts ("key DN", "knob +1",
-  // "hold UP 2150", "keycode 13", "option 6"), for saving the log.
+  // "hold UP 2150", "keyname Enter", "option 6"), for saving the log.
   void panelInput(const QString& command);
+  // A zoom asked for that does not fit the screen (a tooltip says why).
+  void zoomRefused(int zoom);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -81,6 +95,7 @@ class MainWindow : public QMainWindow {
   void knobStep(int direction, bool tens);
   void showDisplayMenu(const QPoint& pos);
   void syncFromCore();
+  void chooseZoom(int zoom);
   bool english() const;
 
   CoreBridge& bridge_;

@@ -23,6 +23,7 @@ class PanelZoom {
 
   void apply(int zoom);
   int zoom() const { return zoom_; }
+  QSize baseSize() const { return clientSize_; }
 
  private:
   struct Base {

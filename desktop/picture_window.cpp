@@ -77,9 +77,7 @@ void PictureWindow::openFromMenu() {
   if (openFromMenu_) return;
   openFromMenu_ = true;
   resetMarkers();
-  PlaceBesideMainWindow(*this, mainWindow_);
-  show();
-  KeepOnScreen(*this);  // the frame is known once shown
+  ShowBesideMainWindow(*this, mainWindow_, kPicturePlace);
 }
 
 void PictureWindow::resetMarkers() {

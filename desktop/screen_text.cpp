@@ -1,31 +1,37 @@
 #include "desktop/screen_text.h"
 
+#include "core/lcd/cell_geometry.h"
+#include "core/lcd/screen_text.h"
+
 namespace di1::desktop {
-namespace {
-
-QChar Shown(uint8_t code) { return (code >= 32 && code <= 126) ? QChar(code) : QChar('?'); }
-
-}  // namespace
 
 QStringList ScreenRows(const Simulator& sim) {
   QStringList rows;
-  for (int row = 0; row < kScreenRows; ++row) {
-    QString line;
-    for (int col = 0; col < kScreenColumns; ++col) line += Shown(sim.render.screen[row * kScreenColumns + col]);
-    rows << line;
-  }
+  for (const std::string& row : di1::ScreenRows(sim.render, ScreenTextForm::Shown))
+    rows << QString::fromStdString(row);
   return rows;
 }
 
-QString ScreenText(const Simulator& sim) { return ScreenRows(sim).join(QLatin1Char('\n')) + QLatin1Char('\n'); }
+QString ScreenText(const Simulator& sim) {
+  return QString::fromStdString(di1::ScreenText(sim.render, ScreenTextForm::Shown));
+}
 
 QString SelectedFieldText(const Simulator& sim) {
   const FieldCursorState& c = sim.cursor;
-  if (!c.FieldDeclared() || c.row < 0 || c.row >= kScreenRows || c.column < 0 || c.width <= 0) return {};
-  QString text;
-  for (int col = c.column; col < std::min(c.column + c.width, kScreenColumns); ++col)
-    text += Shown(sim.render.screen[c.row * kScreenColumns + col]);
-  return text;
+  if (!c.FieldDeclared()) return {};
+  return QString::fromStdString(CellsText(sim.render, c.row, c.column, c.width, ScreenTextForm::Shown));
+}
+
+QRect SelectedCells(const Simulator& sim) {
+  const FieldCursorState& c = sim.cursor;
+  if (!c.FieldDeclared() || c.width <= 0) return {};
+  return QRect(c.column, c.row, c.width, 1);
+}
+
+QRect CellRect(const Simulator& sim, int row, int column) {
+  const RenderState& r = sim.render;
+  return QRect(CellLeftX(r.displayOriginX, column), CellTopY(r.displayOriginY, r.rowLayout, row), kCellWidth,
+               12);
 }
 
 }  // namespace di1::desktop

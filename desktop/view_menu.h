@@ -1,4 +1,7 @@
 #pragma once
+#include <QSize>
+#include <QString>
+
 // The View menu ("Ansicht" / "View"), after the panel's own menu items:
 // zoom 1x to 4x (Ctrl+1 .. Ctrl+4, Ctrl+Plus and Ctrl+Minus), the projector
 // view (F11), the teaching log, the status label switch, copying and saving
@@ -8,6 +11,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <array>
 
 namespace di1::desktop {
@@ -30,6 +34,10 @@ class ViewMenu : public QObject {
 
   // Ticks the zoom on show and enables zoom in and out where they lead somewhere.
   void showZoom(int zoom);
+  // Zooms above `largest` do not fit the screen: their items are disabled
+  // and say so; their keys still reach `zoomChosen`, whose receiver tells why.
+  void offerZooms(int largest);
+  int largestOffered() const { return largestOffered_; }
 
   void setLanguage(bool english);
 
@@ -50,6 +58,14 @@ class ViewMenu : public QObject {
   QAction* save_;
   QAction* keyMap_;
   int zoomShown_ = 1;
+  int largestOffered_ = 4;
+  bool english_ = false;
+  std::array<QShortcut*, 4> refusedKeys_{};
+
+  void showZoomTexts();
 };
+
+// Why zoom `zoom` is not offered on a work area of `area`.
+QString ZoomTooLargeText(int zoom, int largest, QSize area, bool english);
 
 }  // namespace di1::desktop

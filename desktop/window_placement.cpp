@@ -1,45 +1,111 @@
 #include "desktop/window_placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
-#include <algorithm>
-
-#include "desktop/twips.h"
+#include <QTimer>
+#include <memory>
 
 namespace di1::desktop {
+namespace {
 
-void PlaceBesideMainWindow(QWidget& window, const QWidget& mainWindow) {
-  window.move(mainWindow.pos() + TwipsPoint(-3620, 1000));
-  KeepOnScreen(window);
+constexpr char kBesideMainProperty[] = "besideMainWindow";
+
+bool FrameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
+QScreen* ScreenOf(const QWidget& window) {
+  if (window.isVisible())
+    if (QScreen* screen = QGuiApplication::screenAt(window.frameGeometry().center())) return screen;
+  return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
-void PlaceRightOfMainWindow(QWidget& window, const QWidget& mainWindow, int offsetTwips) {
-  window.move(mainWindow.x() + Px(offsetTwips), mainWindow.y());
-  KeepOnScreen(window);
+// The window's frame as it is, or as it will be: its own size with the
+// main window's decorations around it.
+QRect ExpectedFrame(const QWidget& window, const QWidget& mainWindow) {
+  if (FrameKnown(window)) return window.frameGeometry();
+  const QRect mainFrame = mainWindow.frameGeometry();
+  const QRect mainClient = mainWindow.geometry();
+  const QMargins margins(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+                         mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
+  return QRect(window.pos(), window.size()).marginsAdded(margins);
 }
 
-void CentreOnScreen(QWidget& window) {
-  QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  const QSize frame = window.frameGeometry().size();
-  window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
-  KeepOnScreen(window);
+std::vector<QWidget*> OpenCompanions(const QWidget& except) {
+  std::vector<QWidget*> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != &except && w->isVisible() && w->property(kBesideMainProperty).toBool()) open.push_back(w);
+  return open;
 }
 
-QPoint ClampedTopLeft(const QRect& frame, const QRect& area) {
-  const int x = std::max(area.left(), std::min(frame.x(), area.x() + area.width() - frame.width()));
-  const int y = std::max(area.top(), std::min(frame.y(), area.y() + area.height() - frame.height()));
-  return {x, y};
+void PlaceBeside(QWidget& window, QWidget& mainWindow, const BesideRule& rule) {
+  const int zoom = std::max(1, mainWindow.property(kPanelZoomProperty).toInt());
+  const std::vector<QWidget*> companions = OpenCompanions(window);
+  std::vector<QRect> others;
+  for (QWidget* w : companions)
+    if (w != &mainWindow) others.push_back(w->frameGeometry());
+  const QRect mainFrame = mainWindow.frameGeometry();
+  const Placement p = di1::desktop::PlaceBeside(
+      rule, mainFrame, others, ExpectedFrame(window, mainWindow).size(), zoom, WorkArea(mainWindow));
+  if (!p.groupShift.isNull()) {
+    mainWindow.move(mainWindow.pos() + p.groupShift);
+    for (QWidget* w : companions)
+      if (w != &mainWindow) w->move(w->pos() + p.groupShift);
+  }
+  window.move(p.companion.topLeft());
+}
+
+}  // namespace
+
+QRect WorkArea(const QWidget& window) {
+  QScreen* screen = ScreenOf(window);
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void ShowBesideMainWindow(QWidget& window, QWidget& mainWindow, const BesideRule& rule) {
+  window.setProperty(kBesideMainProperty, true);
+  PlaceBeside(window, mainWindow, rule);
+  window.show();
+  QPointer<QWidget> main(&mainWindow);
+  PlaceAgainWhenFrameKnown(window, [&window, main, rule] {
+    if (main) PlaceBeside(window, *main, rule);
+  });
+}
+
+void ShowCentredOnScreen(QWidget& window, std::function<void()> beforeCentring) {
+  auto centre = [&window, beforeCentring] {
+    if (beforeCentring) beforeCentring();
+    QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QSize frame = window.frameGeometry().size();
+    window.move(CentredTopLeft(frame, screen->geometry(), screen->availableGeometry()));
+  };
+  centre();
+  window.show();
+  centre();
+  PlaceAgainWhenFrameKnown(window, centre);
 }
 
 void KeepOnScreen(QWidget& window) {
   const QRect frame = window.frameGeometry();
-  QScreen* screen = QGuiApplication::screenAt(frame.center());
-  if (!screen) screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QPoint topLeft = ClampedTopLeft(frame, screen->availableGeometry());
+  const QPoint topLeft = ClampedTopLeft(frame, WorkArea(window));
   if (topLeft != frame.topLeft()) window.move(topLeft);
+}
+
+void PlaceAgainWhenFrameKnown(QWidget& window, std::function<void()> place) {
+  if (FrameKnown(window) || QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  auto* timer = new QTimer(&window);
+  timer->setInterval(20);
+  auto left = std::make_shared<int>(50);
+  QObject::connect(timer, &QTimer::timeout, &window, [timer, left, &window, place = std::move(place)] {
+    const bool known = FrameKnown(window);
+    if (known || --*left == 0) {
+      timer->stop();
+      timer->deleteLater();
+    }
+    if (known) place();
+  });
+  timer->start();
 }
 
 }  // namespace di1::desktop

@@ -1,13 +1,19 @@
 #pragma once
-// Where the companion windows appear: the help and remote-indicator windows
-// beside the main window (3620 twips left of and 1000 twips below its
-// top-left corner), the learn window just right of it, the info and
-// converter windows centred on the screen. Positions are those of the outer
-// frame, as the window manager reports it. After the placement rule every
-// window is moved, as little as needed, to lie fully on the available area
-// of its screen, so its title bar and menu bar can always be reached.
+// Where the windows appear on the screen: the main window centred, the
+// companion windows beside it by the rules of companion_placement.h (from
+// the main window's real frame at its current zoom), the info and converter
+// windows centred. Every window ends up fully on the available area of its
+// screen (the screen less the desktop's panels), so its title bar and menu
+// bar can always be reached.
+//
+// A window manager reports a window's frame only some time after the window
+// is first shown; until then the frame is taken to be as thick as the main
+// window's, and a placement made before it was known is made again once it is.
 
 #include <QWidget>
+#include <functional>
+
+#include "desktop/companion_placement.h"
 
 namespace di1::desktop {
 
@@ -15,19 +21,26 @@ namespace di1::desktop {
 inline constexpr Qt::WindowFlags kFixedWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
-void PlaceBesideMainWindow(QWidget& window, const QWidget& mainWindow);
+// The main window's zoom, as a property of the window, for its companions.
+inline constexpr char kPanelZoomProperty[] = "panelZoom";
 
-// Left edge `offsetTwips` right of the main window's, tops level.
-void PlaceRightOfMainWindow(QWidget& window, const QWidget& mainWindow, int offsetTwips);
+// Places `window` by `rule` beside `mainWindow` and shows it. The main window
+// and the companions already beside it move along where the group would not
+// fit on the screen.
+void ShowBesideMainWindow(QWidget& window, QWidget& mainWindow, const BesideRule& rule);
 
-// left = (screen width - window width) / 2, top likewise, fraction dropped.
-void CentreOnScreen(QWidget& window);
-
-// The top-left corner that puts `frame` inside `area`; a frame larger than
-// the area keeps its top-left corner in it.
-QPoint ClampedTopLeft(const QRect& frame, const QRect& area);
+// Centred on the screen (then kept on its available area) and shown;
+// `beforeCentring` runs before each centring (again when the frame is known).
+void ShowCentredOnScreen(QWidget& window, std::function<void()> beforeCentring = {});
 
 // Moves the window onto the available area of the screen it is mostly on.
 void KeepOnScreen(QWidget& window);
+
+// The available area of the screen the window is on (or the primary screen).
+QRect WorkArea(const QWidget& window);
+
+// Runs `place` again once the window manager has told the window's frame,
+// if it has not yet (checked for a second after the window was shown).
+void PlaceAgainWhenFrameKnown(QWidget& window, std::function<void()> place);
 
 }  // namespace di1::desktop

@@ -1,6 +1,7 @@
 #include "desktop/zoom_choice.h"
 
 #include <QSettings>
+#include <algorithm>
 
 #include "desktop/panel_zoom.h"
 
@@ -14,11 +15,10 @@ int LargestFittingZoom(QSize scaled, QSize fixed, QSize available, int limit) {
   return kMinZoom;
 }
 
-int StartupZoom(std::optional<int> forThisRun, std::optional<int> remembered, QSize scaled, QSize fixed,
-                QSize available) {
-  if (forThisRun) return *forThisRun;
-  if (remembered && *remembered <= LargestFittingZoom(scaled, fixed, available, kMaxZoom)) return *remembered;
-  return LargestFittingZoom(scaled, fixed, available, kLargestAutomaticZoom);
+ZoomChoice StartupZoom(std::optional<int> forThisRun, std::optional<int> remembered, int largestFitting) {
+  if (forThisRun) return {std::min(*forThisRun, largestFitting), *forThisRun > largestFitting};
+  if (remembered && *remembered <= largestFitting) return {*remembered, false};
+  return {std::min(largestFitting, kLargestAutomaticZoom), false};
 }
 
 std::optional<int> RememberedZoom() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lcd/screen_text.h"
 #include "core/lcd/display.h"
 #include "core/logic/route_math.h"
 #include "core/panel/panel_input.h"
@@ -250,15 +251,7 @@ std::vector<bool> BytesTheSwitchWrites() {
   return written;
 }
 
-// The screen buffer as 12 lines of text.
-std::string ScreenText(const Simulator& sim) {
-  std::string text;
-  for (int row = 0; row < kScreenRows; ++row) {
-    const auto* cells = sim.render.screen.data() + row * kScreenColumns;
-    text.append(cells, cells + kScreenColumns).push_back('\n');
-  }
-  return text;
-}
+std::string ScreenText(const Simulator& sim) { return ScreenText(sim.render, ScreenTextForm::Shown); }
 
 // Speed command and straight flight (the heading stands still), with the
 // straight-flight wind measured.

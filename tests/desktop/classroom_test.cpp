@@ -16,6 +16,7 @@
 #include "core/panel/panel_input.h"
 #include "desktop/converter_access.h"
 #include "desktop/view_menu.h"
+#include "desktop/screen_text.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace di1::desktop::test {
@@ -28,6 +29,7 @@ class ClassroomTest : public QObject {
   void doubleClickOnTheTopicListOpensTheLesson();
   void focusFrameShowsWhereTheKeysGo();
   void screenReadersGetRowsFieldAndNames();
+  void screenReadersReadTheRowsAsTextWithTheFieldAsCaret();
   void statusLabelCanBeHidden();
   void teachingLogNamesInputsAndPages();
   void accessCodeIsMasked();
@@ -122,6 +124,39 @@ void ClassroomTest::screenReadersGetRowsFieldAndNames() {
   QCOMPARE(display->text(QAccessible::Name), QString("Instrument display"));
   for (QPushButton* b : app->mainWindow().client().findChildren<QPushButton*>())
     QVERIFY2(!b->accessibleName().isEmpty(), qPrintable(b->objectName()));
+}
+
+// The text interface: the rows as the display shows them (degree signs, not
+// dollars), the selected field as caret and selection on its cells.
+void ClassroomTest::screenReadersReadTheRowsAsTextWithTheFieldAsCaret() {
+  REQUIRE_DATA_FILES();
+  Messages messages;
+  auto app = StartApp(messages);
+  FireTimer(*app, TimerId::Delayed);
+  DisplayWidget& widget = app->mainWindow().display();
+  QAccessibleInterface* display = QAccessible::queryAccessibleInterface(&widget);
+  QAccessibleTextInterface* text = display->textInterface();
+  QVERIFY(text);
+  QCOMPARE(text->characterCount(), 12 * 21 - 1);
+  const QString all = text->text(0, text->characterCount());
+  QCOMPARE(all.split('\n').size(), 12);
+  QVERIFY(!all.contains('$'));
+  QVERIFY(all.contains(QString::fromUtf8("°")));
+
+  const Simulator& sim = app->sim();
+  const int caret = sim.cursor.row * 21 + sim.cursor.column;
+  QCOMPARE(text->cursorPosition(), caret);
+  QCOMPARE(text->selectionCount(), 1);
+  int start = 0, end = 0;
+  text->selection(0, &start, &end);
+  QCOMPARE(text->text(start, end), SelectedFieldText(sim));
+  const QRect cell = text->characterRect(caret);
+  QVERIFY(QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()).contains(cell));
+  QCOMPARE(text->offsetAtPoint(cell.center()), caret);
+
+  QTest::keyClick(&widget, Qt::Key_Down);
+  QCOMPARE(text->cursorPosition(), sim.cursor.row * 21 + sim.cursor.column);
+  QVERIFY(text->cursorPosition() != caret);
 }
 
 void ClassroomTest::statusLabelCanBeHidden() {

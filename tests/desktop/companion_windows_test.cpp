@@ -248,12 +248,14 @@ void CompanionWindowsTest::pictureFramesOutlineTheirParts() {
 void CompanionWindowsTest::pictureMenuOpensOnce() {
   Messages messages;
   auto app = MakeApp(messages);
-  app->mainWindow().move(600, 300);
+  app->mainWindow().move(350, 20);
+  ShowMainWindow(*app);
   PictureWindow& picture = app->pictureWindow();
   QAction* menu = app->mainWindow().findChild<QAction*>("mnuDI1Rzeigen");
   menu->trigger();
   QVERIFY(picture.isVisible());
-  QCOMPARE(picture.pos(), BesideMain(*app));
+  // The help window's place, but wider than it: just left of the panel.
+  QCOMPARE(picture.pos(), app->mainWindow().pos() + QPoint(-picture.frameGeometry().width(), 67));
   for (int i = 1; i <= 5; ++i) QVERIFY(!picture.frame(i).isVisible());
 
   QTest::mouseClick(&picture.option(2), Qt::LeftButton);

@@ -30,7 +30,6 @@ class ZoomTest : public QObject {
   void partsConvertAsTheWhole_data();
   void partsConvertAsTheWhole();
   void zoomScalesTheWholeWindowWithSharpPixels();
-  void menuZoomIsRememberedAndStepsStopAtTheEnds();
 };
 
 void ZoomTest::startupZoom_data() {
@@ -38,15 +37,17 @@ void ZoomTest::startupZoom_data() {
   QTest::addColumn<int>("remembered");  // 0: none
   QTest::addColumn<QSize>("available");
   QTest::addColumn<int>("expected");
+  QTest::addColumn<bool>("refused");
   // A 404 x 511 client with a 60 pixel menu bar and frame.
-  QTest::newRow("1080p fits 1x only") << 0 << 0 << QSize(1920, 1040) << 1;
-  QTest::newRow("1440p fits 2x") << 0 << 0 << QSize(2560, 1400) << 2;
-  QTest::newRow("4k stops at 3x") << 0 << 0 << QSize(3840, 2100) << 3;
-  QTest::newRow("remembered 4x that fits") << 0 << 4 << QSize(3840, 2160) << 4;
-  QTest::newRow("remembered zoom too large") << 0 << 3 << QSize(2560, 1400) << 2;
-  QTest::newRow("remembered smaller zoom") << 0 << 1 << QSize(3840, 2100) << 1;
-  QTest::newRow("this run wins") << 4 << 2 << QSize(1024, 768) << 4;
-  QTest::newRow("tiny screen still 1x") << 0 << 0 << QSize(320, 240) << 1;
+  QTest::newRow("1080p fits 1x only") << 0 << 0 << QSize(1920, 1040) << 1 << false;
+  QTest::newRow("1440p fits 2x") << 0 << 0 << QSize(2560, 1400) << 2 << false;
+  QTest::newRow("4k stops at 3x") << 0 << 0 << QSize(3840, 2100) << 3 << false;
+  QTest::newRow("remembered 4x that fits") << 0 << 4 << QSize(3840, 2160) << 4 << false;
+  QTest::newRow("remembered zoom too large") << 0 << 3 << QSize(2560, 1400) << 2 << false;
+  QTest::newRow("remembered smaller zoom") << 0 << 1 << QSize(3840, 2100) << 1 << false;
+  QTest::newRow("this run wins where it fits") << 1 << 2 << QSize(2560, 1400) << 1 << false;
+  QTest::newRow("this run's zoom too large") << 4 << 2 << QSize(1024, 768) << 1 << true;
+  QTest::newRow("tiny screen still 1x") << 0 << 0 << QSize(320, 240) << 1 << false;
 }
 
 void ZoomTest::startupZoom() {
@@ -54,8 +55,12 @@ void ZoomTest::startupZoom() {
   QFETCH(int, remembered);
   QFETCH(QSize, available);
   QFETCH(int, expected);
+  QFETCH(bool, refused);
   auto opt = [](int v) { return v ? std::optional<int>(v) : std::nullopt; };
-  QCOMPARE(StartupZoom(opt(forRun), opt(remembered), QSize(404, 511), QSize(0, 60), available), expected);
+  const int largest = LargestFittingZoom(QSize(404, 511), QSize(0, 60), available, kMaxZoom);
+  const ZoomChoice choice = StartupZoom(opt(forRun), opt(remembered), largest);
+  QCOMPARE(choice.zoom, expected);
+  QCOMPARE(choice.refused, refused);
 }
 
 void ZoomTest::clampedTopLeft_data() {
@@ -133,28 +138,6 @@ void ZoomTest::zoomScalesTheWholeWindowWithSharpPixels() {
         for (int dx = 0; dx < 3; ++dx)
           if (at3.pixel(x * 3 + dx, y * 3 + dy) != at1.pixel(x, y))
             QFAIL(qPrintable(QString("display pixel %1,%2 not sharp at 3x").arg(x - 2).arg(y - 2)));
-}
-
-void ZoomTest::menuZoomIsRememberedAndStepsStopAtTheEnds() {
-  Messages messages;
-  auto app = MakeApp(messages);
-  ShowMainWindow(*app);
-  MainWindow& main = app->mainWindow();
-  ViewMenu& view = main.viewMenu();
-  view.zoomAction(2).trigger();
-  QCOMPARE(main.zoom(), 2);
-  QCOMPARE(RememberedZoom(), std::optional<int>(2));
-  QVERIFY(view.zoomAction(2).isChecked());
-  view.zoomIn().trigger();
-  view.zoomIn().trigger();
-  QCOMPARE(main.zoom(), 4);
-  QVERIFY(!view.zoomIn().isEnabled());
-  for (int i = 0; i < 5; ++i) view.zoomOut().trigger();
-  QCOMPARE(main.zoom(), 1);
-  QVERIFY(!view.zoomOut().isEnabled());
-  QCOMPARE(RememberedZoom(), std::optional<int>(1));
-  // The View menu follows the panel's own items.
-  QCOMPARE(main.menuBar()->actions().last()->objectName(), QString("mnuAnsicht"));
 }
 
 }  // namespace di1::desktop::test
