@@ -18,8 +18,8 @@
 #include "core/panel/timer_actions.h"
 #include "core/panel/virtual_clock.h"
 #include "core/shell/startup.h"
+#include "core/tutorial/lesson_book.h"
 #include "core/simulator.h"
-#include "web/lesson_files.h"
 #include "web/panel_keys.h"
 #include "web/screen_text.h"
 
@@ -263,10 +263,14 @@ EMSCRIPTEN_KEEPALIVE int di1_set_lesson(int lesson) {
 
 EMSCRIPTEN_KEEPALIVE int di1_lesson() { return S().sim ? S().sim->logic.lessonNo : 0; }
 
-// Title and text of a lesson, as "title\n\ntext".
+// Title and text of a lesson from the core's lesson book, as
+// "title\n\ntext" with line feeds only.
 EMSCRIPTEN_KEEPALIVE const char* di1_lesson_text(int lesson, int english) {
-  const auto l = di1::web::ReadLesson(lesson, english != 0);
-  return Hand(l.title + "\n\n" + l.text);
+  const di1::LessonPage page = di1::LoadLessonPage(lesson, english != 0);
+  std::string text = page.title + "\n\n";
+  for (char ch : page.text)
+    if (ch != '\r') text += ch;
+  return Hand(std::move(text));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* di1_key_map(int english) { return Hand(di1::web::KeyMapText(english != 0)); }
