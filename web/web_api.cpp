@@ -20,6 +20,7 @@
 #include "core/panel/timer_actions.h"
 #include "core/panel/virtual_clock.h"
 #include "core/shell/panel_texts.h"
+#include "core/shell/restart.h"
 #include "core/shell/startup.h"
 #include "core/simulator.h"
 #include "core/tutorial/lesson_book.h"
@@ -87,9 +88,9 @@ using di1::web::S;
 
 extern "C" {
 
-// A fresh simulator reading its data files from `dataDir`, started like the
-// desktop program (German, then English at once when `english`). 1 on
-// success, -1 when a fatal message stopped it.
+// A fresh simulator reading its data files from `dataDir`, started in
+// German or, when `english`, in English: the same start as the desktop
+// program's. 1 on success, -1 when a fatal message stopped it.
 EMSCRIPTEN_KEEPALIVE int di1_start(int english, const char* dataDir) {
   auto& s = S();
   s = {};
@@ -100,8 +101,7 @@ EMSCRIPTEN_KEEPALIVE int di1_start(int english, const char* dataDir) {
   s.sim->dataDir = dataDir && *dataDir ? dataDir : "/data";
   s.stopped = false;
   return Guarded([english](di1::Simulator& sim) {
-    di1::StartSimulator(sim);
-    if (english) di1::mnuEnglisch_Click(sim);
+    di1::StartSimulator(sim, english ? -1 : 0);
     return true;
   });
 }
@@ -158,6 +158,16 @@ EMSCRIPTEN_KEEPALIVE int di1_option(int option) {
   if (!found) return 0;
   return Guarded([found](di1::Simulator& sim) {
     found->click(sim);
+    return true;
+  });
+}
+
+// "Restart": back to a fresh start in the current language, as the
+// desktop's File > Restart and the lessons' "restart" do; the display comes
+// back with the "Start" action a second later.
+EMSCRIPTEN_KEEPALIVE int di1_restart() {
+  return Guarded([](di1::Simulator& sim) {
+    di1::RestartSimulator(sim);
     return true;
   });
 }

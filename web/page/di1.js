@@ -61,6 +61,7 @@ function bind(Module) {
     knob: f('di1_knob', 'number', ['number']),
     option: f('di1_option', 'number', ['number']),
     language: f('di1_language', 'number', ['number']),
+    restart: f('di1_restart', 'number', []),
     english: f('di1_english', 'number', []),
     advance: f('di1_advance', 'number', ['number']),
     nowMs: f('di1_now_ms', 'number', []),
@@ -349,6 +350,7 @@ function wireControls() {
 
   $('mnuDeutsch').addEventListener('click', () => { call(() => core.language(0)); applyTexts(); });
   $('mnuEnglisch').addEventListener('click', () => { call(() => core.language(1)); applyTexts(); });
+  $('restart').addEventListener('click', restart);
   $('statusToggle').addEventListener('change', () => $('Label4').classList.toggle('off', !$('statusToggle').checked));
   $('zoom').addEventListener('change', applyZoom);
   window.addEventListener('resize', () => { if ($('zoom').value === 'auto') applyZoom(); });
@@ -364,6 +366,15 @@ function wireControls() {
   $('helpClose').addEventListener('click', () => { call(() => core.input('HelpWindow_Unload')); focusDisplay(); });
   $('copyText').addEventListener('click', copyText);
   $('savePng').addEventListener('click', savePng);
+}
+
+// A fresh start in the current language: the flight situation is
+// Variometer and circling again and the lessons are back at the topic list.
+function restart() {
+  call(() => core.restart());
+  for (const id of ['Option3', 'Option5']) $(id).querySelector('input').checked = true;
+  showLesson();
+  focusDisplay();
 }
 
 async function copyText() {
