@@ -1,8 +1,7 @@
 #pragma once
-// The page's keyboard: browser key names (KeyboardEvent.key) turned into the
-// panel's key codes, which the core's own key table of the display area
-// (Picture1_KeyDown) acts on; and the key map the page lists. All key names
-// of the web edition live in this one file.
+// The page's keyboard: a browser key name (KeyboardEvent.key) turned into
+// the core's key name and handed to the core's panel input table
+// (core/panel/panel_inputs.h), which knows every key and what it does.
 
 #include <string>
 
@@ -12,15 +11,13 @@ struct Simulator;
 
 namespace di1::web {
 
+// The core's name of a browser key: letters in upper case whatever the
+// shift state, and the main keyboard's "=" and "_" as the "+" and "-" keys
+// they share.
+std::string PanelKeyName(const std::string& browserKey);
+
 // Acts on a key pressed on the display; false when the key is none of the
 // panel's keys (the page then leaves it to the browser).
-bool PressKey(Simulator& sim, const std::string& key);
-
-// The key map as lines of "keys<TAB>what they do", in German or English.
-std::string KeyMapText(bool english);
-
-// The keys of a panel control ("TasterMenu": "M, Esc"), empty when it has
-// none; the page adds them to the control's tooltip.
-std::string KeysOf(const std::string& control, bool english);
+bool PressKey(Simulator& sim, const std::string& browserKey);
 
 }  // namespace di1::web

@@ -7,19 +7,23 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/host.h"
 #include "core/logic/lesson.h"
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
+#include "core/panel/panel_inputs_json.h"
 #include "core/panel/timer_actions.h"
 #include "core/panel/virtual_clock.h"
+#include "core/shell/panel_texts.h"
+#include "core/shell/restart.h"
 #include "core/shell/startup.h"
 #include "core/simulator.h"
-#include "web/lesson_files.h"
+#include "core/tutorial/lesson_book.h"
 #include "web/panel_keys.h"
 #include "web/screen_text.h"
 
@@ -66,31 +70,14 @@ const char* Hand(std::string text) {
   return S().text.c_str();
 }
 
-using Handler = void (*)(Simulator&);
-
-struct NamedInput {
-  const char* name;
-  Handler handler;
-};
-
-// The panel's controls by their names on the panel.
-constexpr NamedInput kInputs[] = {
-    {"TasterEnter", TasterEnter_Click},
-    {"TasterMenu", TasterMenu_Click},
-    {"TasterUp", TasterUp_Click},
-    {"TasterDn", TasterDn_Click},
-    {"TasterHelp", TasterHelp_Click},
-    {"TasterPwrOn", TasterPwrOn_Click},
-    {"TasterVol", TasterVol_Click},
-    {"TasterF1", TasterF1_Click},
-    {"KnopfDec", KnopfDec_Click},
-    {"KnopfDec10", KnopfDec10_Click},
-    {"KnopfInc", KnopfInc_Click},
-    {"KnopfInc10", KnopfInc10_Click},
-    {"TasterUp_MouseDown", TasterUp_MouseDown},
-    {"TasterDn_MouseDown", TasterDn_MouseDown},
-    {"HelpWindow_Unload", HelpWindow_Unload},
-};
+// A long press's start by "<control>_MouseDown", e.g. "TasterUp_MouseDown".
+const PanelInput* FindPressOf(const std::string& name) {
+  static constexpr std::string_view kSuffix = "_MouseDown";
+  if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) return nullptr;
+  const PanelInput* input =
+      FindPanelInputOfControl(std::string_view(name).substr(0, name.size() - kSuffix.size()));
+  return input && input->press ? input : nullptr;
+}
 
 }  // namespace
 }  // namespace di1::web
@@ -101,9 +88,9 @@ using di1::web::S;
 
 extern "C" {
 
-// A fresh simulator reading its data files from `dataDir`, started like the
-// desktop program (German, then English at once when `english`). 1 on
-// success, -1 when a fatal message stopped it.
+// A fresh simulator reading its data files from `dataDir`, started in
+// German or, when `english`, in English: the same start as the desktop
+// program's. 1 on success, -1 when a fatal message stopped it.
 EMSCRIPTEN_KEEPALIVE int di1_start(int english, const char* dataDir) {
   auto& s = S();
   s = {};
@@ -114,21 +101,32 @@ EMSCRIPTEN_KEEPALIVE int di1_start(int english, const char* dataDir) {
   s.sim->dataDir = dataDir && *dataDir ? dataDir : "/data";
   s.stopped = false;
   return Guarded([english](di1::Simulator& sim) {
-    di1::StartSimulator(sim);
-    if (english) di1::mnuEnglisch_Click(sim);
+    di1::StartSimulator(sim, english ? -1 : 0);
     return true;
   });
 }
 
-// A panel control by name ("TasterMenu", "KnopfInc10", "TasterUp_MouseDown", ...); 0
-// for a name the panel does not have.
+// A panel control by name, as the core's input table names them
+// ("TasterMenu", "KnopfInc10"); "<control>_MouseDown" for the start of a
+// long press ("TasterUp_MouseDown"); "HelpWindow_Unload" for closing the
+// help. 0 for a name the panel does not have.
 EMSCRIPTEN_KEEPALIVE int di1_input(const char* name) {
-  for (const auto& input : di1::web::kInputs)
-    if (std::strcmp(name, input.name) == 0)
-      return Guarded([&](di1::Simulator& sim) {
-        input.handler(sim);
-        return true;
-      });
+  const std::string control = name ? name : "";
+  if (const di1::PanelInput* input = di1::FindPanelInputOfControl(control))
+    return Guarded([input](di1::Simulator& sim) {
+      input->click(sim);
+      return true;
+    });
+  if (const di1::PanelInput* input = di1::web::FindPressOf(control))
+    return Guarded([input](di1::Simulator& sim) {
+      input->press(sim);
+      return true;
+    });
+  if (control == "HelpWindow_Unload")
+    return Guarded([](di1::Simulator& sim) {
+      di1::HelpWindow_Unload(sim);
+      return true;
+    });
   return 0;
 }
 
@@ -143,36 +141,33 @@ EMSCRIPTEN_KEEPALIVE int di1_keycode(int code) {
   return Guarded([code](di1::Simulator& sim) { return di1::Picture1_KeyDown(sim, code); });
 }
 
-// The knob by -10, -1, +1 or +10 steps.
+// The knob by -10, -1, +1 or +10 steps; 0 for another number.
 EMSCRIPTEN_KEEPALIVE int di1_knob(int steps) {
-  return Guarded([steps](di1::Simulator& sim) {
-    switch (steps) {
-      case -10:
-        di1::KnopfDec10_Click(sim);
-        return true;
-      case -1:
-        di1::KnopfDec_Click(sim);
-        return true;
-      case 1:
-        di1::KnopfInc_Click(sim);
-        return true;
-      case 10:
-        di1::KnopfInc10_Click(sim);
-        return true;
-      default:
-        return false;
-    }
+  const di1::PanelInput* input = di1::FindKnobInput(steps);
+  if (!input) return 0;
+  return Guarded([input](di1::Simulator& sim) {
+    input->click(sim);
+    return true;
   });
 }
 
-// The option buttons of the flight situation: 3 "Variometer", 4 "Sollfahrt",
-// 5 "Kreisflug", 6 "Geradeausflug"; 0 for another number.
+// The option buttons of the flight situation by their number: 3 "Variometer",
+// 4 "Sollfahrt", 5 "Kreisflug", 6 "Geradeausflug"; 0 for another number.
 EMSCRIPTEN_KEEPALIVE int di1_option(int option) {
-  static constexpr di1::web::Handler kOptions[] = {di1::Option3_Click, di1::Option4_Click, di1::Option5_Click,
-                                                   di1::Option6_Click};
-  if (option < 3 || option > 6) return 0;
-  return Guarded([option](di1::Simulator& sim) {
-    kOptions[option - 3](sim);
+  const di1::PanelOption* found = di1::FindPanelOption(std::to_string(option));
+  if (!found) return 0;
+  return Guarded([found](di1::Simulator& sim) {
+    found->click(sim);
+    return true;
+  });
+}
+
+// "Restart": back to a fresh start in the current language, as the
+// desktop's File > Restart and the lessons' "restart" do; the display comes
+// back with the "Start" action a second later.
+EMSCRIPTEN_KEEPALIVE int di1_restart() {
+  return Guarded([](di1::Simulator& sim) {
+    di1::RestartSimulator(sim);
     return true;
   });
 }
@@ -263,16 +258,23 @@ EMSCRIPTEN_KEEPALIVE int di1_set_lesson(int lesson) {
 
 EMSCRIPTEN_KEEPALIVE int di1_lesson() { return S().sim ? S().sim->logic.lessonNo : 0; }
 
-// Title and text of a lesson, as "title\n\ntext".
+// Title and text of a lesson from the core's lesson book, as
+// "title\n\ntext" with line feeds only.
 EMSCRIPTEN_KEEPALIVE const char* di1_lesson_text(int lesson, int english) {
-  const auto l = di1::web::ReadLesson(lesson, english != 0);
-  return Hand(l.title + "\n\n" + l.text);
+  const di1::LessonPage page = di1::LoadLessonPage(lesson, english != 0);
+  std::string text = page.title + "\n\n";
+  for (char ch : page.text)
+    if (ch != '\r') text += ch;
+  return Hand(std::move(text));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* di1_key_map(int english) { return Hand(di1::web::KeyMapText(english != 0)); }
+// The core's panel input table (controls, captions, keys, what they do in
+// both languages) as JSON: the page builds its key map and the buttons'
+// tooltips from it (core/panel/panel_inputs_json.h).
+EMSCRIPTEN_KEEPALIVE const char* di1_panel_inputs_json() { return Hand(di1::PanelInputsJson()); }
 
-EMSCRIPTEN_KEEPALIVE const char* di1_keys_of(const char* control, int english) {
-  return Hand(di1::web::KeysOf(control, english != 0));
-}
+// The panel texts that follow the language, as JSON
+// (core/shell/panel_texts.h).
+EMSCRIPTEN_KEEPALIVE const char* di1_panel_texts_json() { return Hand(di1::PanelTextsJson()); }
 
 }  // extern "C"

@@ -15,32 +15,27 @@ const params = new URLSearchParams(location.search);
 const manualClock = params.get('clock') === 'manual';
 const $ = (id) => document.getElementById(id);
 
-// Texts of the page that follow the language. The panel's tooltips and
-// captions are the desktop program's.
+// The page's own texts that follow the language. The panel's texts (the
+// buttons' captions and tooltips, the option groups, the help's caption) and
+// its keys come from the core's tables (PANEL, read at the start).
 const TEXTS = {
   de: {
-    TasterHelp: 'Hilfetext', TasterUp: 'Cursor zurück', TasterDn: 'Cursor vor', TasterMenu: 'Menü / zurück',
-    KnopfDec: 'Knopf nach links 1 Schritt', KnopfDec10: 'Knopf nach links 10 Schritte',
-    KnopfInc: 'Knopf nach rechts 1 Schritt', KnopfInc10: 'Knopf nach rechts 10 Schritte',
-    TasterEnter: 'Enter / weiter', TasterVol: 'Lautstärke', TasterF1: 'Funktion programmierbar',
-    TasterPwrOn: 'Aus / Ein', helpTitle: 'Hilfetext', Frame2: 'Betriebsart', Option3: 'Variometer',
-    Option4: 'Sollfahrt', Frame3: 'Richtung', Option5: 'Kreisflug', Option6: 'Geradeausflug',
     zoom: 'Zoom', zoomAuto: 'passend', statusLabel: 'Statusanzeige', learn: 'Lernen', keyMap: 'Tastenbelegung',
     copyText: 'Anzeige als Text kopieren', savePng: 'Anzeige als PNG speichern', copied: 'Kopiert.',
     display: 'Instrumentenanzeige', field: 'Gewähltes Feld: ', closeHelp: 'Hilfetext schließen',
+    restart: 'Neustart',
+    pointerKeys: [['Mausrad', 'Knopf 1 Schritt je Raste (mit Umschalt 10)'], ['Am Knopf drehen', 'Knopf drehen']],
   },
   en: {
-    TasterHelp: 'Help Text', TasterUp: 'Cursor Up', TasterDn: 'Cursor Down', TasterMenu: 'Menu / back',
-    KnopfDec: 'Knob to left 1 step', KnopfDec10: 'Knob to left 10 steps',
-    KnopfInc: 'Knob to right 1 step', KnopfInc10: 'Knob to right 10 steps',
-    TasterEnter: 'Enter / forward', TasterVol: 'Audio Volume', TasterF1: 'Programmable Function',
-    TasterPwrOn: 'Off / On', helpTitle: 'Help Text', Frame2: 'Mode', Option3: 'Variometer',
-    Option4: 'Speed Command', Frame3: 'Flight Condition', Option5: 'Circling Flight', Option6: 'Straight Flight',
     zoom: 'Zoom', zoomAuto: 'fit', statusLabel: 'Status label', learn: 'Learn', keyMap: 'Key map',
     copyText: 'Copy display as text', savePng: 'Save display as PNG', copied: 'Copied.',
     display: 'Instrument display', field: 'Selected field: ', closeHelp: 'Close help text',
+    restart: 'Restart',
+    pointerKeys: [['Wheel', 'Knob 1 step per notch (with Shift 10)'], ['Drag round the knob', 'Turn the knob']],
   },
 };
+// The core's tables: {inputs, keys, options} and the panel texts.
+const PANEL = { inputs: [], keys: [], options: [], texts: [] };
 const INK = [0, 0, 0];
 const BACKGROUND = [192, 255, 192];
 const MAX_CATCH_UP_MS = 2000;  // time a hidden or stalled tab catches up at most
@@ -66,6 +61,7 @@ function bind(Module) {
     knob: f('di1_knob', 'number', ['number']),
     option: f('di1_option', 'number', ['number']),
     language: f('di1_language', 'number', ['number']),
+    restart: f('di1_restart', 'number', []),
     english: f('di1_english', 'number', []),
     advance: f('di1_advance', 'number', ['number']),
     nowMs: f('di1_now_ms', 'number', []),
@@ -84,8 +80,8 @@ function bind(Module) {
     setLesson: f('di1_set_lesson', 'number', ['number']),
     lesson: f('di1_lesson', 'number', []),
     lessonText: f('di1_lesson_text', 'string', ['number', 'number']),
-    keyMap: f('di1_key_map', 'string', ['number']),
-    keysOf: f('di1_keys_of', 'string', ['string', 'number']),
+    panelInputsJson: f('di1_panel_inputs_json', 'string', []),
+    panelTextsJson: f('di1_panel_texts_json', 'string', []),
   };
 }
 
@@ -156,18 +152,37 @@ function call(operation) {
 
 // ---- panel texts and zoom -------------------------------------------------
 
+// A panel text of the main window (or `window`) in the current language.
+function panelText(control, property, window = 'main') {
+  const row = PANEL.texts.find((t) => t.window === window && t.control === control && t.property === property);
+  return row ? row[english() ? 'english' : 'german'] : '';
+}
+
+// The display names of an input's keys: "M, Esc", "Pfeil hoch, Pfeil links".
+function keysOf(input) {
+  const lang = english() ? 'english' : 'german';
+  return input.keys.map((name) => PANEL.keys.find((k) => k.name === name)?.[lang] ?? name).join(', ');
+}
+
 function applyTexts() {
   const t = texts();
   const en = english();
+  const lang = en ? 'english' : 'german';
   document.documentElement.lang = en ? 'en' : 'de';
-  for (const button of document.querySelectorAll('#panel button')) {
-    const keys = core.keysOf(button.id, en ? 1 : 0);
-    button.title = keys ? `${t[button.id]} (${keys})` : t[button.id];
-    button.setAttribute('aria-label', t[button.id]);
+  for (const input of PANEL.inputs) {
+    const button = $(input.control);
+    if (!button) continue;
+    const tip = panelText(input.control, 'toolTip') || input[lang];
+    const keys = keysOf(input);
+    button.textContent = input.caption;
+    button.title = keys ? `${tip} (${keys})` : tip;
+    button.setAttribute('aria-label', tip);
   }
-  for (const id of ['Frame2', 'Frame3']) $(id).querySelector('legend').textContent = t[id];
-  for (const id of ['Option3', 'Option4', 'Option5', 'Option6']) $(id).querySelector('span').textContent = t[id];
-  $('helpTitle').textContent = t.helpTitle;
+  for (const id of ['Frame2', 'Frame3']) $(id).querySelector('legend').textContent = panelText(id, 'caption');
+  for (const option of PANEL.options) {
+    $(option.control).querySelector('span').textContent = panelText(option.control, 'caption');
+  }
+  $('helpTitle').textContent = panelText('KvHelpF1', 'caption', 'help');
   $('helpClose').setAttribute('aria-label', t.closeHelp);
   for (const element of document.querySelectorAll('[data-text]')) element.textContent = t[element.dataset.text];
   $('Picture1').setAttribute('aria-label', t.display);
@@ -176,11 +191,13 @@ function applyTexts() {
   $('mnuDeutsch').setAttribute('aria-pressed', String(!en));
   $('mnuEnglisch').setAttribute('aria-pressed', String(en));
   $('caption').textContent = core.caption();
-  const rows = core.keyMap(en ? 1 : 0).split('\n').filter((line) => line);
+  // The key map: every input with keys, in the core's order, then the
+  // pointer's gestures, which only the page has.
+  const rows = PANEL.inputs.filter((input) => input.keys.length).map((input) => [keysOf(input), input[lang]]);
   const table = $('keyMap');
-  table.replaceChildren(...rows.map((line) => {
+  table.replaceChildren(...rows.concat(t.pointerKeys).map((cells) => {
     const tr = document.createElement('tr');
-    for (const cell of line.split('\t')) {
+    for (const cell of cells) {
       const td = document.createElement('td');
       td.textContent = cell;
       tr.append(td);
@@ -333,6 +350,7 @@ function wireControls() {
 
   $('mnuDeutsch').addEventListener('click', () => { call(() => core.language(0)); applyTexts(); });
   $('mnuEnglisch').addEventListener('click', () => { call(() => core.language(1)); applyTexts(); });
+  $('restart').addEventListener('click', restart);
   $('statusToggle').addEventListener('change', () => $('Label4').classList.toggle('off', !$('statusToggle').checked));
   $('zoom').addEventListener('change', applyZoom);
   window.addEventListener('resize', () => { if ($('zoom').value === 'auto') applyZoom(); });
@@ -348,6 +366,15 @@ function wireControls() {
   $('helpClose').addEventListener('click', () => { call(() => core.input('HelpWindow_Unload')); focusDisplay(); });
   $('copyText').addEventListener('click', copyText);
   $('savePng').addEventListener('click', savePng);
+}
+
+// A fresh start in the current language: the flight situation is
+// Variometer and circling again and the lessons are back at the topic list.
+function restart() {
+  call(() => core.restart());
+  for (const id of ['Option3', 'Option5']) $(id).querySelector('input').checked = true;
+  showLesson();
+  focusDisplay();
 }
 
 async function copyText() {
@@ -409,6 +436,8 @@ async function main() {
     return;
   }
   core = bind(module);
+  Object.assign(PANEL, JSON.parse(core.panelInputsJson()));
+  PANEL.texts = JSON.parse(core.panelTextsJson());
   lcdContext.fillStyle = `rgb(${BACKGROUND.join(',')})`;
   lcdContext.fillRect(0, 0, lcd.width, lcd.height);
   image.data.set(lcdContext.getImageData(0, 0, lcd.width, lcd.height).data);

@@ -189,6 +189,19 @@ async function panelChecks(browser, base) {
   check(await page.$eval('#mnuEnglisch', (e) => e.disabled) && !(await page.$eval('#mnuDeutsch', (e) => e.disabled)),
     'only the other language can be chosen');
 
+  // Restart: a fresh start in the current language, the display empty until
+  // the "Start" action a second later; the flight situation and the lessons
+  // start afresh too.
+  await page.click('#Option6');
+  await page.click('#lessonNext');
+  await page.click('#restart');
+  check(await screenRows(page) !== readable(englishScreen), 'restart clears the display');
+  await advance(page, 1100);
+  check(await screenRows(page) === readable(englishScreen), 'and shows the English start a second later',
+    await screenRows(page));
+  check(await page.$eval('#Option5 input', (e) => e.checked) && await text(page, '#lessonNumber') === '00' &&
+    await text(page, '#restart') === 'Restart', 'circling again, the topic list, the English caption');
+
   // Key press to painted canvas: the handler calls the core and copies the
   // changed rectangle into the canvas before it returns.
   const times = await page.evaluate(() => {
