@@ -5,6 +5,7 @@
 #include "core/lcd/renderer.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/page_cursor.h"
+#include "core/redraw_inputs.h"
 
 namespace di1 {
 
@@ -28,15 +29,35 @@ void SetWordByName(Simulator& sim, std::string_view label, int32_t value) {
 int32_t GetByteByName(Simulator& sim, std::string_view label) { return GetByte(sim.mem, sim.host, label); }
 int32_t LabelIndexByName(Simulator& sim, std::string_view label) { return FindLabel(sim.mem, sim.host, label); }
 
+namespace {
+
+void RedrawHalf(Simulator& sim) {
+  LogicPass(sim);
+  Render(sim);
+  UpdateFieldCursor(sim);
+  BuildHelpText(sim);
+}
+
+}  // namespace
+
 void Redraw(Simulator& sim) {
-  // The second half is not conditional: it lets the logic take up what the
-  // first render produced (a clamped cursor line, say) in the same event.
-  for (int half = 0; half < 2; ++half) {
-    LogicPass(sim);
-    Render(sim);
-    UpdateFieldCursor(sim);
-    BuildHelpText(sim);
+  // The second half lets the logic take up what the first render produced
+  // (a clamped cursor line, say) in the same event. When the first half left
+  // everything it reads as it found it, the second would repeat it to the
+  // bit; then it is counted but not run.
+  if (!sim.reuseUnchangedRuns) {
+    RedrawHalf(sim);
+    RedrawHalf(sim);
+    return;
   }
+  RedrawInputs before;
+  TakeRedrawInputs(sim, before);
+  RedrawHalf(sim);
+  if (SameRedrawInputs(sim, before)) {
+    ++sim.logicPasses;
+    return;
+  }
+  RedrawHalf(sim);
 }
 
 }  // namespace di1

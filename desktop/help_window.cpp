@@ -36,15 +36,20 @@ HelpWindow::HelpWindow(CoreBridge& bridge, QWidget& mainWindow)
 
 void HelpWindow::syncFromCore() {
   const HelpState& help = bridge_.sim().help;
-  QString text = QString::fromStdString(help.text);
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   // Only a new text replaces the old one: the heading timer redraws every
   // second while circling, and a rewrite would throw the reader back to the
-  // top each time.
-  if (text != text_->toPlainText()) {
-    text_->setPlainText(text);
-    text_->moveCursor(QTextCursor::Start);
-    text_->ensureCursorVisible();
+  // top each time. The core's text is compared as it is, before any
+  // conversion, so an unchanged one costs a string comparison.
+  if (!shown_ || help.text != shownText_) {
+    shownText_ = help.text;
+    shown_ = true;
+    QString text = QString::fromStdString(help.text);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text != text_->toPlainText()) {
+      text_->setPlainText(text);
+      text_->moveCursor(QTextCursor::Start);
+      text_->ensureCursorVisible();
+    }
   }
   if (help.visible && !isVisible()) {
     ShowBesideMainWindow(*this, mainWindow_, kHelpPlace);

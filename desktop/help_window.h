@@ -9,6 +9,7 @@
 
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <string>
 
 #include "desktop/core_bridge.h"
 
@@ -31,6 +32,10 @@ class HelpWindow : public QWidget {
   CoreBridge& bridge_;
   QWidget& mainWindow_;
   QPlainTextEdit* text_;
+  // The core's help text as last shown: compared with the core's own text,
+  // so an event that leaves it unchanged costs no conversion.
+  std::string shownText_;
+  bool shown_ = false;
 };
 
 }  // namespace di1::desktop

@@ -40,6 +40,32 @@ inline void CopyEightPixels(QRgb* out, const QRgb* in) {
 #endif
 }
 
+// The 8 x S screen pixels of every display byte at S image pixels per
+// display pixel (one line of them).
+template <int S>
+const std::array<std::array<QRgb, 8 * S>, 256>& ScaledByteRows() {
+  static const auto rows = [] {
+    std::array<std::array<QRgb, 8 * S>, 256> table{};
+    const auto& plain = ByteRows();
+    for (int byte = 0; byte < 256; ++byte)
+      for (int i = 0; i < 8 * S; ++i) table[byte][i] = plain[byte][i / S];
+    return table;
+  }();
+  return rows;
+}
+
+// One display row at zoom S: a copy of a whole run of 8 x S pixels per byte.
+template <int S>
+void ConvertRowScaled(const uint8_t* bits, int firstByte, int endByte, QRgb* line) {
+  constexpr int kWholeBytes = Display::kWidth / 8;
+  constexpr int kLastPixels = Display::kWidth % 8;
+  const auto& rows = ScaledByteRows<S>();
+  const int wholeEnd = std::min(endByte, kWholeBytes);
+  QRgb* out = line + firstByte * 8 * S;
+  for (int b = firstByte; b < wholeEnd; ++b, out += 8 * S) std::memcpy(out, rows[bits[b]].data(), sizeof(QRgb) * 8 * S);
+  if (endByte > kWholeBytes) std::memcpy(out, rows[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels * S);
+}
+
 // One display row, bytes [firstByte, endByte), into one image line.
 void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int firstByte, int endByte, int scale,
                 QRgb* line) {
@@ -60,6 +86,12 @@ void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int 
     if (in < end) CopyEightPixels(out, rows + in[0] * 8);
     if (endByte > kWholeBytes) std::memcpy(line + kWholeBytes * 8, table[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels);
     return;
+  }
+  switch (scale) {
+    case 2: ConvertRowScaled<2>(bits, firstByte, endByte, line); return;
+    case 3: ConvertRowScaled<3>(bits, firstByte, endByte, line); return;
+    case 4: ConvertRowScaled<4>(bits, firstByte, endByte, line); return;
+    default: break;
   }
   for (int b = firstByte; b < endByte; ++b) {
     const ByteRow& pixels = table[bits[b]];

@@ -136,11 +136,21 @@ int32_t ReadWordAt(const DeviceMemory& mem, int32_t index) {
   return v > 32767 ? v - 65536 : v;
 }
 
+namespace {
+
+void StoreByte(DeviceMemory& mem, int32_t index, uint8_t value) {
+  if (index < 0 || index >= kRamSize) return;
+  if (mem.ram[index] != value) ++mem.ramChanges;
+  mem.ram[index] = value;
+}
+
+}  // namespace
+
 void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value) {
   if (value < 0) value += 65536;
   value &= 0xFFFF;
-  if (index >= 0 && index < kRamSize) mem.ram[index] = static_cast<uint8_t>(value % 256);
-  if (index + 1 >= 0 && index + 1 < kRamSize) mem.ram[index + 1] = static_cast<uint8_t>(value / 256);
+  StoreByte(mem, index, static_cast<uint8_t>(value % 256));
+  StoreByte(mem, index + 1, static_cast<uint8_t>(value / 256));
 }
 
 uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index) {
@@ -154,7 +164,7 @@ int32_t ReadSignedByteAt(const DeviceMemory& mem, int32_t index) {
 
 void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value) {
   if (value < 0) value += 256;
-  if (index >= 0 && index < kRamSize) mem.ram[index] = static_cast<uint8_t>(value & 0xFF);
+  StoreByte(mem, index, static_cast<uint8_t>(value & 0xFF));
 }
 
 int32_t GetWord(DeviceMemory& mem, const Host& host, std::string_view label) {

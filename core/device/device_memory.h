@@ -68,6 +68,9 @@ struct DeviceMemory {
   // RAM index of the label found by the most recent successful lookup.
   int32_t lastLabelAddress = 0;
   uint64_t lookups = 0;  // walks over the symbol table since creation
+  // Stores through WriteWordAt/WriteByteAt that changed a RAM byte: equal
+  // counts around a stretch of code mean it left the RAM as it was.
+  uint64_t ramChanges = 0;
   // Counts the fillings of the ROM images and the symbol table (the data-file
   // loader; tests that write them directly). What is derived from them and
   // kept between events (script and help runs, resolved labels) is valid only

@@ -112,7 +112,9 @@ int32_t RouteEntry(const Simulator& sim, int entry) {
 
 void SetRouteEntry(Simulator& sim, int entry, int32_t wp) {
   if (entry < 0 || entry >= kRouteEntries || !ActiveRouteValid(sim)) return;
-  sim.routes.entries[RouteIndex(sim.logic.routeSet, sim.logic.routeNo, entry)] = wp;
+  int32_t& e = sim.routes.entries[RouteIndex(sim.logic.routeSet, sim.logic.routeNo, entry)];
+  if (e != wp) ++sim.routes.entryChanges;
+  e = wp;
 }
 
 void LegDistance(Simulator& sim, int32_t from, int32_t to) {

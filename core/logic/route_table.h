@@ -34,6 +34,7 @@ struct RouteTable {
   int32_t legDist = 0;     // 0.1 km, from the last LegDistance
   int32_t legBearing = 0;  // degrees 0..359
   LegDistanceMemo legMemo;
+  uint64_t entryChanges = 0;  // SetRouteEntry calls that changed an entry
 };
 
 inline int RouteIndex(int set, int route, int entry) {

@@ -1,8 +1,9 @@
 // A redraw that keeps what it worked out before (the last page-script run
 // and help text build while nothing they read changed, the status text,
 // leg distances while their waypoint records are the same, the variables'
-// RAM indexes) must leave everything exactly as a redraw that works all of
-// it out afresh: two simulators, one keeping and one not, take the same long
+// RAM indexes, the second half of the cycle when the first left all it reads
+// unchanged) must leave everything exactly as a redraw that works all of it
+// out afresh: two simulators, one keeping and one not, take the same long
 // seeded series of random events (panel events, waypoints moved, route
 // entries changed) and are compared after each.
 
@@ -102,6 +103,13 @@ void ExpectSame(const Simulator& kept, const Simulator& full, int step, const st
   ASSERT_EQ(kept.logic.txtnr, full.logic.txtnr) << where;
   ASSERT_EQ(kept.mem.ram, full.mem.ram) << where;
   ASSERT_EQ(kept.logic, full.logic) << where;
+  for (int i = 0; i < kTimerCount; ++i) {
+    ASSERT_EQ(kept.timers.perTimer[i].enabled, full.timers.perTimer[i].enabled) << where;
+    ASSERT_EQ(kept.timers.perTimer[i].intervalMs, full.timers.perTimer[i].intervalMs) << where;
+    ASSERT_EQ(kept.timers.perTimer[i].generation, full.timers.perTimer[i].generation) << where;
+  }
+  ASSERT_EQ(kept.timers.delayedAction, full.timers.delayedAction) << where;
+  ASSERT_EQ(kept.logicPasses, full.logicPasses) << where;
   ASSERT_EQ(kept.routes.entries, full.routes.entries) << where;
   ASSERT_EQ(kept.routes.legDist, full.routes.legDist) << where;
   ASSERT_EQ(kept.routes.legBearing, full.routes.legBearing) << where;
