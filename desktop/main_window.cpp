@@ -117,9 +117,15 @@ void MainWindow::buildViewMenu() {
 
 int MainWindow::zoom() const { return zoom_->zoom(); }
 
+bool MainWindow::compact() const { return zoom_->compact(); }
+
 void MainWindow::setZoom(int zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-  zoom_->apply(zoom);
+  // The compact panel where only it fits the screen.
+  const bool compact = zoom > 1 && !FitsWorkArea(frameSizeAt(zoom, false)) && FitsWorkArea(frameSizeAt(zoom, true));
+  const bool unchanged = zoom == zoom_->zoom() && compact == zoom_->compact() && menuBarHeight_ > 0;
+  zoom_->apply(zoom, compact);
+  if (unchanged) return;
   // The menu bar grows with the panel, so the window is exactly zoom times
   // its 1x size.
   QMenuBar* bar = menuBar();
@@ -152,23 +158,29 @@ void MainWindow::chooseZoom(int zoom) {
 }
 
 // Until the window manager has framed the window, a typical frame.
-QSize MainWindow::frameSizeAt(int zoom) const {
+QSize MainWindow::frameSizeAt(int zoom, bool compact) const {
   QSize frame = frameGeometry().size() - geometry().size();
   if (!isVisible() || frame.isEmpty()) frame = kTypicalFrame;
   const int bar = menuBarHeight_ > 0 ? menuBarHeight_ : menuBar()->sizeHint().height();
-  const QSize client = zoom_->baseSize();
-  return QSize(client.width(), client.height() + bar) * zoom + frame;
+  return zoom_->clientSizeAt(zoom, compact) + QSize(0, bar * zoom) + frame;
+}
+
+bool MainWindow::FitsWorkArea(QSize frame) const {
+  const QSize area = WorkArea(*this).size();
+  return frame.width() <= area.width() && frame.height() <= area.height();
 }
 
 int MainWindow::largestFittingZoom() const {
-  const QSize frame = frameSizeAt(0);
-  return LargestFittingZoom(frameSizeAt(1) - frame, frame, WorkArea(*this).size(), kMaxZoom);
+  for (int z = kMaxZoom; z > kMinZoom; --z)
+    if (FitsWorkArea(frameSizeAt(z, false)) || FitsWorkArea(frameSizeAt(z, true))) return z;
+  return kMinZoom;
 }
 
 void MainWindow::offerFittingZooms(bool shrink) {
   const int largest = largestFittingZoom();
   view_->offerZooms(largest);
   if (shrink && zoom() > largest) setZoom(largest);
+  else if (shrink) setZoom(zoom());  // compact or not, as the screen needs
 }
 
 bool MainWindow::event(QEvent* event) {
