@@ -36,7 +36,8 @@ class DesktopApp : public QObject {
   // Start-up: caption, the core's start (a missing data file ends the
   // program here, before any window is visible), the converter preset,
   // the main window centred and shown. The "Start" action follows 1000 ms later.
-  void start();
+  // `show` false: everything made and laid out, nothing shown (--grab).
+  void start(bool show = true);
 
   // The zoom for this run only (the --zoom option), set before `start`.
   void setZoomForThisRun(std::optional<int> zoom) { zoomForThisRun_ = zoom; }

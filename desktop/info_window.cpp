@@ -1,5 +1,7 @@
 #include "desktop/info_window.h"
 
+#include <QKeyEvent>
+
 #include <QCloseEvent>
 
 #include "core/shell/startup.h"
@@ -29,6 +31,14 @@ void InfoWindow::open() {
   text_->setPlainText(text);
   ShowCentredOnScreen(*this);
   activateWindow();
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event) {

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
                               : di1::FindDataDir(".", QApplication::applicationDirPath().toStdString()).string();
   QApplication::setWindowIcon(desktop.mainWindow().windowIcon());
   desktop.setZoomForThisRun(view.options.zoom);
-  desktop.start();
+  // A grab needs no window on the screen.
+  desktop.start(view.options.grabFile.isEmpty());
   if (view.options.english) desktop.bridge().call(di1::mnuEnglisch_Click);
 
   if (!view.options.grabFile.isEmpty()) {
