@@ -1,12 +1,11 @@
 #include "desktop/info_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 
-#include <QCloseEvent>
-
 #include "core/shell/startup.h"
-#include "desktop/info_text.h"
 #include "desktop/fonts.h"
+#include "desktop/info_text.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
 

@@ -1,12 +1,18 @@
 #include "desktop/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QUrl>
 
+#include "core/package_info.h"
 #include "core/panel/panel_input.h"
 #include "core/shell/startup.h"
 #include "desktop/display_capture.h"
@@ -29,25 +35,41 @@ struct InputNameEntry {
 };
 
 constexpr InputNameEntry kInputNames[] = {
-    {TasterHelp_Click, "<H>"},      {TasterUp_Click, "<UP>"},         {TasterDn_Click, "<DN>"},
-    {TasterMenu_Click, "<M>"},      {TasterEnter_Click, "<E>"},       {TasterPwrOn_Click, "<0/1>"},
-    {TasterF1_Click, "<F1>"},       {TasterVol_Click, "<V>"},         {KnopfDec_Click, "knob -1"},
-    {KnopfInc_Click, "knob +1"},    {KnopfDec10_Click, "knob -10"},   {KnopfInc10_Click, "knob +10"},
+    {TasterHelp_Click, "<H>"},   {TasterUp_Click, "<UP>"},       {TasterDn_Click, "<DN>"},
+    {TasterMenu_Click, "<M>"},   {TasterEnter_Click, "<E>"},     {TasterPwrOn_Click, "<0/1>"},
+    {TasterF1_Click, "<F1>"},    {TasterVol_Click, "<V>"},       {KnopfDec_Click, "knob -1"},
+    {KnopfInc_Click, "knob +1"}, {KnopfDec10_Click, "knob -10"}, {KnopfInc10_Click, "knob +10"},
 };
 
 // The handler a panel key acts as (the display area's key table), or null.
 CoreHandler KeyHandler(int code) {
   switch (code) {
-    case 13: case 69: return TasterEnter_Click;
-    case 27: case 77: return TasterMenu_Click;
-    case 37: case 38: return TasterUp_Click;
-    case 39: case 40: return TasterDn_Click;
-    case 72: return TasterHelp_Click;
-    case 86: return TasterVol_Click;
-    case 107: case 187: return KnopfInc_Click;
-    case 109: case 189: return KnopfDec_Click;
-    case 112: return TasterF1_Click;
-    default: return nullptr;
+    case 13:
+    case 69:
+      return TasterEnter_Click;
+    case 27:
+    case 77:
+      return TasterMenu_Click;
+    case 37:
+    case 38:
+      return TasterUp_Click;
+    case 39:
+    case 40:
+      return TasterDn_Click;
+    case 72:
+      return TasterHelp_Click;
+    case 86:
+      return TasterVol_Click;
+    case 107:
+    case 187:
+      return KnopfInc_Click;
+    case 109:
+    case 189:
+      return KnopfDec_Click;
+    case 112:
+      return TasterF1_Click;
+    default:
+      return nullptr;
   }
 }
 
@@ -74,6 +96,9 @@ MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent
   zoom_ = new PanelZoom(*client_);
   buildMenu();
   buildViewMenu();
+  buildFileMenu();
+  buildHelpMenu();
+  setMenuTexts(false);
   wireControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(&bridge_, &CoreBridge::synced, this, &MainWindow::syncFromCore);
@@ -86,8 +111,10 @@ void MainWindow::buildMenu() {
     const char* name;
     const char* caption;
   };
-  constexpr Item kItems[] = {{"mnuDeutsch", "&Deutsch"}, {"mnuEnglisch", "&English"},
-                             {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
+  constexpr Item kItems[] = {{"mnuDeutsch", "&Deutsch"},
+                             {"mnuEnglisch", "&English"},
+                             {"mnuDI1Rzeigen", "&DU1V zeigen"},
+                             {"mnuInfo", "&Info"},
                              {"mnuLernen", "&Lernen"}};
   QMenuBar* bar = menuBar();
   for (const Item& item : kItems) {
@@ -104,13 +131,80 @@ void MainWindow::buildMenu() {
   on("mnuLernen", [this] { emit learnRequested(); });
 }
 
+// The menus a desktop program has, after the panel's own items. Their texts
+// by object name, set for the panel language by `setLanguage`.
+namespace {
+
+struct MenuText {
+  const char* name;
+  const char* german;
+  const char* english;
+};
+
+constexpr MenuText kMenuTexts[] = {
+    {"mnuDatei", "Datei", "File"},
+    {"mnuQuit", "Beenden", "Quit"},
+    {"mnuHilfe", "Hilfe", "Help"},
+    {"mnuManual", "Handbuch", "Manual"},
+    {"mnuAbout", "Über den DI1-Simulator", "About the DI1 Simulator"},
+};
+
+// The installed README (share/doc beside the program's bin folder), else
+// the one of the source tree the build folder lies in.
+QString ManualPath() {
+  const QString program = QCoreApplication::applicationDirPath();
+  const QString installed = program + QStringLiteral("/../share/doc/" DI1_DOC_NAME "/README.md");
+  return QFileInfo::exists(installed) ? installed : program + QStringLiteral("/../README.md");
+}
+
+}  // namespace
+
+// The File menu: saving and copying the display, quitting. One function, so
+// that further items join it in one place.
+void MainWindow::buildFileMenu() {
+  auto* file = new QMenu(menuBar());
+  file->setObjectName(QStringLiteral("mnuDatei"));
+  file->menuAction()->setObjectName(QStringLiteral("mnuDatei"));
+  menuBar()->insertMenu(view_->menu().menuAction(), file);  // before the View menu
+  file->addAction(&view_->saveDisplay());
+  file->addAction(&view_->copyDisplay());
+  file->addSeparator();
+  QAction* quit = file->addAction(QString(), this, &QWidget::close);
+  quit->setObjectName(QStringLiteral("mnuQuit"));
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addAction(quit);
+}
+
+// The Help menu: the key map, the manual and the version.
+void MainWindow::buildHelpMenu() {
+  QMenu* help = menuBar()->addMenu(QString());
+  help->setObjectName(QStringLiteral("mnuHilfe"));
+  help->menuAction()->setObjectName(QStringLiteral("mnuHilfe"));
+  help->addAction(&view_->keyMap());
+  QAction* manual =
+      help->addAction(QString(), this, [] { QDesktopServices::openUrl(QUrl::fromLocalFile(ManualPath())); });
+  manual->setObjectName(QStringLiteral("mnuManual"));
+  help->addSeparator();
+  QAction* about = help->addAction(QString(), this, [this] {
+    QMessageBox::about(
+        this, windowTitle(),
+        (english() ? QStringLiteral("DI1 Simulator, version %1\n\nA simulator of the front panel of the "
+                                    "DI1 glider flight computer.")
+                   : QStringLiteral("DI1-Simulator, Version %1\n\nEin Simulator der Bedienfront des "
+                                    "Segelflugrechners DI1."))
+            .arg(QString::fromLatin1(kPackageVersion)));
+  });
+  about->setObjectName(QStringLiteral("mnuAbout"));
+}
+
 void MainWindow::buildViewMenu() {
   view_ = new ViewMenu(*menuBar(), *this);
   connect(view_, &ViewMenu::zoomChosen, this, &MainWindow::chooseZoom);
   connect(&view_->statusLabel(), &QAction::toggled, controls_.status, &QWidget::setVisible);
   connect(&view_->projector(), &QAction::triggered, this, &MainWindow::projectorRequested);
   connect(&view_->keyMap(), &QAction::triggered, this, &MainWindow::keyMapRequested);
-  connect(&view_->copyDisplay(), &QAction::triggered, this, [this] { CopyDisplayToClipboard(bridge_.sim()); });
+  connect(&view_->copyDisplay(), &QAction::triggered, this,
+          [this] { CopyDisplayToClipboard(bridge_.sim()); });
   connect(&view_->saveDisplay(), &QAction::triggered, this,
           [this] { AskAndSaveDisplay(this, bridge_.sim().display, zoom(), english()); });
 }
@@ -122,7 +216,8 @@ bool MainWindow::compact() const { return zoom_->compact(); }
 void MainWindow::setZoom(int zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   // The compact panel where only it fits the screen.
-  const bool compact = zoom > 1 && !FitsWorkArea(frameSizeAt(zoom, false)) && FitsWorkArea(frameSizeAt(zoom, true));
+  const bool compact =
+      zoom > 1 && !FitsWorkArea(frameSizeAt(zoom, false)) && FitsWorkArea(frameSizeAt(zoom, true));
   const bool unchanged = zoom == zoom_->zoom() && compact == zoom_->compact() && menuBarHeight_ > 0;
   zoom_->apply(zoom, compact);
   if (unchanged) return;
@@ -179,8 +274,10 @@ int MainWindow::largestFittingZoom() const {
 void MainWindow::offerFittingZooms(bool shrink) {
   const int largest = largestFittingZoom();
   view_->offerZooms(largest);
-  if (shrink && zoom() > largest) setZoom(largest);
-  else if (shrink) setZoom(zoom());  // compact or not, as the screen needs
+  if (shrink && zoom() > largest)
+    setZoom(largest);
+  else if (shrink)
+    setZoom(zoom());  // compact or not, as the screen needs
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -194,7 +291,8 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::wireControls() {
   for (const PanelButton& b : controls_.buttons) {
     const CoreHandler handler = b.click;
-    connect(b.button, &QPushButton::clicked, this, [this, handler] { pushButtonClicked(handler, InputName(handler)); });
+    connect(b.button, &QPushButton::clicked, this,
+            [this, handler] { pushButtonClicked(handler, InputName(handler)); });
     if (b.click == TasterUp_Click) upButton_ = b.button;
     if (b.click == TasterDn_Click) downButton_ = b.button;
   }
@@ -233,8 +331,8 @@ void MainWindow::displayKey(int code) {
 }
 
 void MainWindow::knobStep(int direction, bool tens) {
-  const CoreHandler handler = direction > 0 ? (tens ? KnopfInc10_Click : KnopfInc_Click)
-                                            : (tens ? KnopfDec10_Click : KnopfDec_Click);
+  const CoreHandler handler =
+      direction > 0 ? (tens ? KnopfInc10_Click : KnopfInc_Click) : (tens ? KnopfDec10_Click : KnopfDec_Click);
   pushButtonClicked(handler, InputName(handler));
 }
 
@@ -248,11 +346,13 @@ void MainWindow::showDisplayMenu(const QPoint& pos) {
   QMenu menu(this);
   menu.addAction(&view_->copyDisplay());
   const bool en = english();
-  menu.addAction(en ? QStringLiteral("Save display as PNG (1x) ...") : QStringLiteral("Anzeige als PNG speichern (1x) ..."),
+  menu.addAction(en ? QStringLiteral("Save display as PNG (1x) ...")
+                    : QStringLiteral("Anzeige als PNG speichern (1x) ..."),
                  this, [this, en] { AskAndSaveDisplay(this, bridge_.sim().display, 1, en); });
   if (zoom() > 1) {
     const int z = zoom();
-    menu.addAction((en ? QStringLiteral("Save display as PNG (%1x) ...") : QStringLiteral("Anzeige als PNG speichern (%1x) ..."))
+    menu.addAction((en ? QStringLiteral("Save display as PNG (%1x) ...")
+                       : QStringLiteral("Anzeige als PNG speichern (%1x) ..."))
                        .arg(z),
                    this, [this, en, z] { AskAndSaveDisplay(this, bridge_.sim().display, z, en); });
   }
@@ -261,8 +361,19 @@ void MainWindow::showDisplayMenu(const QPoint& pos) {
 
 bool MainWindow::english() const { return bridge_.sim().language != 0; }
 
+void MainWindow::setMenuTexts(bool english) {
+  for (const MenuText& t : kMenuTexts) {
+    const QString text = QString::fromUtf8(english ? t.english : t.german);
+    if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(t.name)))
+      menu->setTitle(text);
+    else if (auto* action = findChild<QAction*>(QLatin1String(t.name)))
+      action->setText(text);
+  }
+}
+
 void MainWindow::setLanguage(bool english) {
   view_->setLanguage(english);
+  setMenuTexts(english);
   for (const PanelButton& b : controls_.buttons) {
     const char* name = nullptr;
     const QByteArray objectName = b.button->objectName().toLatin1();
@@ -274,7 +385,8 @@ void MainWindow::setLanguage(bool english) {
     b.button->setAccessibleName(text);
     b.button->setToolTip(ToolTipWithKeys(text, name, english));
   }
-  controls_.display->setAccessibleName(english ? QStringLiteral("Instrument display") : QStringLiteral("Instrumentenanzeige"));
+  controls_.display->setAccessibleName(english ? QStringLiteral("Instrument display")
+                                               : QStringLiteral("Instrumentenanzeige"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -83,6 +83,9 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenu();
   void buildViewMenu();
+  void buildFileMenu();
+  void buildHelpMenu();
+  void setMenuTexts(bool english);
   void wireControls();
   void pushButtonClicked(CoreHandler handler, const QString& input);
   void knobStep(int direction, bool tens);

@@ -243,8 +243,21 @@ void WindowPlacementTest::menuZoomIsRememberedAndStepsStopAtTheEnds() {
   QCOMPARE(main.zoom(), 1);
   QVERIFY(!view.zoomOut().isEnabled());
   QCOMPARE(RememberedZoom(), std::optional<int>(1));
-  // The View menu follows the panel's own items.
-  QCOMPARE(main.menuBar()->actions().last()->objectName(), QString("mnuAnsicht"));
+  // The panel's own items first, in their order; then File, View and Help.
+  QStringList names;
+  for (QAction* a : main.menuBar()->actions()) names << a->objectName();
+  QCOMPARE(names, QStringList({"mnuDeutsch", "mnuEnglisch", "mnuDI1Rzeigen", "mnuInfo", "mnuLernen",
+                               "mnuDatei", "mnuAnsicht", "mnuHilfe"}));
+  auto* file = main.menuBar()->findChild<QMenu*>("mnuDatei");
+  QCOMPARE(file->title(), QString("Datei"));
+  QVERIFY(file->actions().contains(&view.saveDisplay()));
+  QVERIFY(file->actions().contains(&view.copyDisplay()));
+  QCOMPARE(main.findChild<QAction*>("mnuQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  main.setLanguage(true);
+  QCOMPARE(file->title(), QString("File"));
+  QCOMPARE(main.menuBar()->findChild<QMenu*>("mnuHilfe")->title(), QString("Help"));
+  QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
+  QVERIFY(!main.isVisible());
 }
 
 // The second test screen is 1920 x 1048 (1080 less a desktop panel): the
