@@ -222,9 +222,11 @@ void PanelLayoutTest::captionsAsDesigned() {
                                                       {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
                                                       {"mnuLernen", "&Lernen"}};
   QList<QAction*> barItems = app->mainWindow().menuBar()->actions();
-  // The panel's own items first; the View menu follows them.
-  QCOMPARE(barItems.size(), 6);
-  QCOMPARE(barItems[5]->objectName(), QString("mnuAnsicht"));
+  // The panel's own items first; the File, View and Help menus follow them.
+  QCOMPARE(barItems.size(), 8);
+  QCOMPARE(barItems[5]->objectName(), QString("mnuDatei"));
+  QCOMPARE(barItems[6]->objectName(), QString("mnuAnsicht"));
+  QCOMPARE(barItems[7]->objectName(), QString("mnuHilfe"));
   for (int i = 0; i < 5; ++i) {
     QCOMPARE(barItems[i]->objectName(), QString(menu[i].first));
     QCOMPARE(barItems[i]->text(), QString(menu[i].second));
