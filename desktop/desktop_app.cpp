@@ -22,6 +22,7 @@
 #include "desktop/fonts.h"
 #include "desktop/panel_texts.h"
 #include "desktop/panel_zoom.h"
+#include "desktop/qt_translations.h"
 #include "desktop/view_menu.h"
 #include "desktop/zoom_choice.h"
 #include "desktop/window_placement.h"
@@ -118,7 +119,7 @@ LearnWindow& DesktopApp::learnWindow() {
   return *learn_;
 }
 
-void DesktopApp::start(bool english) {
+void DesktopApp::start(bool english, bool show) {
   main_->setWindowTitle(QString::fromStdString(MainWindowCaption(*sim_)));
   bridge_->call([english](Simulator& sim) { StartSimulator(sim, english ? -1 : 0); });
   recorder_->begin();
@@ -128,6 +129,7 @@ void DesktopApp::start(bool english) {
   main_->ensurePolished();
   main_->setZoom(startupZoom());
   main_->adjustSize();
+  if (!show) return;
   ShowCentredOnScreen(*main_, [this] { main_->offerFittingZooms(true); });
   main_->display().setFocus();
 }
@@ -198,10 +200,13 @@ void DesktopApp::askAndReplayLog(bool stepwise) {
 
 void DesktopApp::applyPanelTexts() {
   const bool english = sim_->language != 0;
+  UseQtTranslations(english);
   ApplyPanelTexts({main_.get(), help_.get(), picture_.get()}, english);
   main_->setLanguage(english);
   if (log_) log_->setLanguage(english);
   if (picture_) picture_->resetMarkers();
+  // A key map left open follows the switch.
+  if (keyMap_ && keyMap_->isVisible()) keyMap_->open(english, *main_);
 }
 
 // A --zoom too large for the screen is told on the standard error and

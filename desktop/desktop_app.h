@@ -38,7 +38,8 @@ class DesktopApp : public QObject {
   // program here, before any window is visible), the converter preset,
   // the main window centred and shown. The "Start" action follows 1000 ms later.
   // `english` starts with the English panel: the same start as a German one.
-  void start(bool english = false);
+  // `show` false: everything made and laid out, nothing shown (--grab).
+  void start(bool english = false, bool show = true);
 
   // The zoom for this run only (the --zoom option), set before `start`.
   void setZoomForThisRun(std::optional<int> zoom) { zoomForThisRun_ = zoom; }

@@ -1,10 +1,11 @@
 #include "desktop/info_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "core/shell/startup.h"
-#include "desktop/info_text.h"
 #include "desktop/fonts.h"
+#include "desktop/info_text.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
 
@@ -29,6 +30,14 @@ void InfoWindow::open() {
   text_->setPlainText(text);
   ShowCentredOnScreen(*this);
   activateWindow();
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event) {

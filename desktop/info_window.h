@@ -23,6 +23,7 @@ class InfoWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;  // Esc closes it, as a dialog
 
  private:
   CoreBridge& bridge_;

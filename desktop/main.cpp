@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
                               : di1::FindDataDir(".", QApplication::applicationDirPath().toStdString()).string();
   QApplication::setWindowIcon(desktop.mainWindow().windowIcon());
   desktop.setZoomForThisRun(view.options.zoom);
-  desktop.start(view.options.english);
+  // A grab needs no window on the screen.
+  desktop.start(view.options.english, view.options.grabFile.isEmpty());
 
   if (!view.options.grabFile.isEmpty()) {
     const QString error = di1::desktop::GrabMainWindow(desktop, view.options.grabFile);

@@ -1,12 +1,18 @@
 #include "desktop/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QUrl>
 
+#include "core/package_info.h"
 #include "core/panel/panel_input.h"
 #include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
@@ -47,8 +53,10 @@ MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent
   focusRing_ = new FocusRing(*controls_.display, 1);
   zoom_ = new PanelZoom(*client_);
   buildMenu();
-  buildFileMenu();
   buildViewMenu();
+  buildFileMenu();
+  buildHelpMenu();
+  setMenuTexts(false);
   wireControls();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   connect(&bridge_, &CoreBridge::synced, this, &MainWindow::syncFromCore);
@@ -61,8 +69,10 @@ void MainWindow::buildMenu() {
     const char* name;
     const char* caption;
   };
-  constexpr Item kItems[] = {{"mnuDeutsch", "&Deutsch"}, {"mnuEnglisch", "&English"},
-                             {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
+  constexpr Item kItems[] = {{"mnuDeutsch", "&Deutsch"},
+                             {"mnuEnglisch", "&English"},
+                             {"mnuDI1Rzeigen", "&DU1V zeigen"},
+                             {"mnuInfo", "&Info"},
                              {"mnuLernen", "&Lernen"}};
   QMenuBar* bar = menuBar();
   for (const Item& item : kItems) {
@@ -85,19 +95,76 @@ void MainWindow::buildMenu() {
   on("mnuLernen", [this] { emit learnRequested(); });
 }
 
-// The File menu ("Datei" / "File"), first in the menu bar. Its captions
-// follow the language in setLanguage.
+// The menus a desktop program has, after the panel's own items. Their texts
+// by object name, set for the panel language by `setLanguage`.
+namespace {
+
+struct MenuText {
+  const char* name;
+  const char* german;
+  const char* english;
+};
+
+constexpr MenuText kMenuTexts[] = {
+    {"mnuDatei", "Datei", "File"},
+    {"mnuNeustart", "&Neustart", "&Restart"},
+    {"mnuQuit", "Beenden", "Quit"},
+    {"mnuHilfe", "Hilfe", "Help"},
+    {"mnuManual", "Handbuch", "Manual"},
+    {"mnuAbout", "Über den DI1-Simulator", "About the DI1 Simulator"},
+};
+
+// The installed README (share/doc beside the program's bin folder), else
+// the one of the source tree the build folder lies in.
+QString ManualPath() {
+  const QString program = QCoreApplication::applicationDirPath();
+  const QString installed = program + QStringLiteral("/../share/doc/" DI1_DOC_NAME "/README.md");
+  return QFileInfo::exists(installed) ? installed : program + QStringLiteral("/../README.md");
+}
+
+}  // namespace
+
+// The File menu: a fresh start, saving and copying the display, quitting.
 void MainWindow::buildFileMenu() {
-  fileMenu_ = new QMenu(this);
-  fileMenu_->setObjectName(QStringLiteral("mnuDatei"));
-  fileMenu_->menuAction()->setObjectName(QStringLiteral("mnuDatei"));
-  QMenuBar* bar = menuBar();
-  bar->insertMenu(bar->actions().value(0), fileMenu_);
-  restart_ = fileMenu_->addAction(QString());
+  auto* file = new QMenu(menuBar());
+  file->setObjectName(QStringLiteral("mnuDatei"));
+  file->menuAction()->setObjectName(QStringLiteral("mnuDatei"));
+  menuBar()->insertMenu(view_->menu().menuAction(), file);  // before the View menu
+  restart_ = file->addAction(QString());
   restart_->setObjectName(QStringLiteral("mnuNeustart"));
   restart_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   addAction(restart_);  // the shortcut works while the display has the focus
   connect(restart_, &QAction::triggered, this, &MainWindow::restartRequested);
+  file->addSeparator();
+  file->addAction(&view_->saveDisplay());
+  file->addAction(&view_->copyDisplay());
+  file->addSeparator();
+  QAction* quit = file->addAction(QString(), this, &QWidget::close);
+  quit->setObjectName(QStringLiteral("mnuQuit"));
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  addAction(quit);
+}
+
+// The Help menu: the key map, the manual and the version.
+void MainWindow::buildHelpMenu() {
+  QMenu* help = menuBar()->addMenu(QString());
+  help->setObjectName(QStringLiteral("mnuHilfe"));
+  help->menuAction()->setObjectName(QStringLiteral("mnuHilfe"));
+  help->addAction(&view_->keyMap());
+  QAction* manual =
+      help->addAction(QString(), this, [] { QDesktopServices::openUrl(QUrl::fromLocalFile(ManualPath())); });
+  manual->setObjectName(QStringLiteral("mnuManual"));
+  help->addSeparator();
+  QAction* about = help->addAction(QString(), this, [this] {
+    QMessageBox::about(
+        this, windowTitle(),
+        (english() ? QStringLiteral("DI1 Simulator, version %1\n\nA simulator of the front panel of the "
+                                    "DI1 glider flight computer.")
+                   : QStringLiteral("DI1-Simulator, Version %1\n\nEin Simulator der Bedienfront des "
+                                    "Segelflugrechners DI1."))
+            .arg(QString::fromLatin1(kPackageVersion)));
+  });
+  about->setObjectName(QStringLiteral("mnuAbout"));
 }
 
 void MainWindow::buildViewMenu() {
@@ -106,16 +173,24 @@ void MainWindow::buildViewMenu() {
   connect(&view_->statusLabel(), &QAction::toggled, controls_.status, &QWidget::setVisible);
   connect(&view_->projector(), &QAction::triggered, this, &MainWindow::projectorRequested);
   connect(&view_->keyMap(), &QAction::triggered, this, &MainWindow::keyMapRequested);
-  connect(&view_->copyDisplay(), &QAction::triggered, this, [this] { CopyDisplayToClipboard(bridge_.sim()); });
+  connect(&view_->copyDisplay(), &QAction::triggered, this,
+          [this] { CopyDisplayToClipboard(bridge_.sim()); });
   connect(&view_->saveDisplay(), &QAction::triggered, this,
           [this] { AskAndSaveDisplay(this, bridge_.sim().display, zoom(), english()); });
 }
 
 int MainWindow::zoom() const { return zoom_->zoom(); }
 
+bool MainWindow::compact() const { return zoom_->compact(); }
+
 void MainWindow::setZoom(int zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-  zoom_->apply(zoom);
+  // The compact panel where only it fits the screen.
+  const bool compact =
+      zoom > 1 && !FitsWorkArea(frameSizeAt(zoom, false)) && FitsWorkArea(frameSizeAt(zoom, true));
+  const bool unchanged = zoom == zoom_->zoom() && compact == zoom_->compact() && menuBarHeight_ > 0;
+  zoom_->apply(zoom, compact);
+  if (unchanged) return;
   // The menu bar grows with the panel, so the window is exactly zoom times
   // its 1x size.
   QMenuBar* bar = menuBar();
@@ -148,23 +223,31 @@ void MainWindow::chooseZoom(int zoom) {
 }
 
 // Until the window manager has framed the window, a typical frame.
-QSize MainWindow::frameSizeAt(int zoom) const {
+QSize MainWindow::frameSizeAt(int zoom, bool compact) const {
   QSize frame = frameGeometry().size() - geometry().size();
   if (!isVisible() || frame.isEmpty()) frame = kTypicalFrame;
   const int bar = menuBarHeight_ > 0 ? menuBarHeight_ : menuBar()->sizeHint().height();
-  const QSize client = zoom_->baseSize();
-  return QSize(client.width(), client.height() + bar) * zoom + frame;
+  return zoom_->clientSizeAt(zoom, compact) + QSize(0, bar * zoom) + frame;
+}
+
+bool MainWindow::FitsWorkArea(QSize frame) const {
+  const QSize area = WorkArea(*this).size();
+  return frame.width() <= area.width() && frame.height() <= area.height();
 }
 
 int MainWindow::largestFittingZoom() const {
-  const QSize frame = frameSizeAt(0);
-  return LargestFittingZoom(frameSizeAt(1) - frame, frame, WorkArea(*this).size(), kMaxZoom);
+  for (int z = kMaxZoom; z > kMinZoom; --z)
+    if (FitsWorkArea(frameSizeAt(z, false)) || FitsWorkArea(frameSizeAt(z, true))) return z;
+  return kMinZoom;
 }
 
 void MainWindow::offerFittingZooms(bool shrink) {
   const int largest = largestFittingZoom();
   view_->offerZooms(largest);
-  if (shrink && zoom() > largest) setZoom(largest);
+  if (shrink && zoom() > largest)
+    setZoom(largest);
+  else if (shrink)
+    setZoom(zoom());  // compact or not, as the screen needs
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -178,7 +261,8 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::wireControls() {
   for (const PanelButton& b : controls_.buttons) {
     const CoreHandler handler = b.click;
-    connect(b.button, &QPushButton::clicked, this, [this, handler] { pushButtonClicked(handler, InputName(handler)); });
+    connect(b.button, &QPushButton::clicked, this,
+            [this, handler] { pushButtonClicked(handler, InputName(handler)); });
     if (b.click == TasterUp_Click) upButton_ = b.button;
     if (b.click == TasterDn_Click) downButton_ = b.button;
   }
@@ -246,11 +330,13 @@ void MainWindow::showDisplayMenu(const QPoint& pos) {
   QMenu menu(this);
   menu.addAction(&view_->copyDisplay());
   const bool en = english();
-  menu.addAction(en ? QStringLiteral("Save display as PNG (1x) ...") : QStringLiteral("Anzeige als PNG speichern (1x) ..."),
+  menu.addAction(en ? QStringLiteral("Save display as PNG (1x) ...")
+                    : QStringLiteral("Anzeige als PNG speichern (1x) ..."),
                  this, [this, en] { AskAndSaveDisplay(this, bridge_.sim().display, 1, en); });
   if (zoom() > 1) {
     const int z = zoom();
-    menu.addAction((en ? QStringLiteral("Save display as PNG (%1x) ...") : QStringLiteral("Anzeige als PNG speichern (%1x) ..."))
+    menu.addAction((en ? QStringLiteral("Save display as PNG (%1x) ...")
+                       : QStringLiteral("Anzeige als PNG speichern (%1x) ..."))
                        .arg(z),
                    this, [this, en, z] { AskAndSaveDisplay(this, bridge_.sim().display, z, en); });
   }
@@ -259,10 +345,19 @@ void MainWindow::showDisplayMenu(const QPoint& pos) {
 
 bool MainWindow::english() const { return bridge_.sim().language != 0; }
 
+void MainWindow::setMenuTexts(bool english) {
+  for (const MenuText& t : kMenuTexts) {
+    const QString text = QString::fromUtf8(english ? t.english : t.german);
+    if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(t.name)))
+      menu->setTitle(text);
+    else if (auto* action = findChild<QAction*>(QLatin1String(t.name)))
+      action->setText(text);
+  }
+}
+
 void MainWindow::setLanguage(bool english) {
   view_->setLanguage(english);
-  fileMenu_->setTitle(english ? QStringLiteral("&File") : QStringLiteral("&Datei"));
-  restart_->setText(english ? QStringLiteral("&Restart") : QStringLiteral("&Neustart"));
+  setMenuTexts(english);
   for (const PanelButton& b : controls_.buttons) {
     const char* name = nullptr;
     const QByteArray objectName = b.button->objectName().toLatin1();
@@ -274,7 +369,8 @@ void MainWindow::setLanguage(bool english) {
     b.button->setAccessibleName(text);
     b.button->setToolTip(ToolTipWithKeys(text, name, english));
   }
-  controls_.display->setAccessibleName(english ? QStringLiteral("Instrument display") : QStringLiteral("Instrumentenanzeige"));
+  controls_.display->setAccessibleName(english ? QStringLiteral("Instrument display")
+                                               : QStringLiteral("Instrumentenanzeige"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

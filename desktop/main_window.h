@@ -47,8 +47,10 @@ class MainWindow : public QMainWindow {
   int zoom() const;
   // Scales the client area (1..4) and keeps the window on the screen.
   void setZoom(int zoom);
-  // The outer size of the window at `zoom` (its frame as far as known).
-  QSize frameSizeAt(int zoom) const;
+  // The outer size of the window at `zoom`, with the compact panel or not
+  // (its frame as far as known).
+  QSize frameSizeAt(int zoom, bool compact = false) const;
+  bool compact() const;
   // The largest zoom at which the window fits the available area of its screen.
   int largestFittingZoom() const;
   // Offers in the View menu only the zooms that fit; with `shrink` a zoom
@@ -88,14 +90,17 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenu();
-  void buildFileMenu();
   void buildViewMenu();
+  void buildFileMenu();
+  void buildHelpMenu();
+  void setMenuTexts(bool english);
   void wireControls();
   void pushButtonClicked(CoreHandler handler, const QString& input);
   void knobStep(int direction, bool tens);
   void showDisplayMenu(const QPoint& pos);
   void syncFromCore();
   void chooseZoom(int zoom);
+  bool FitsWorkArea(QSize frame) const;
   bool english() const;
 
   CoreBridge& bridge_;
@@ -108,7 +113,6 @@ class MainWindow : public QMainWindow {
   FocusRing* focusRing_ = nullptr;
   PanelZoom* zoom_ = nullptr;
   ViewMenu* view_ = nullptr;
-  QMenu* fileMenu_ = nullptr;
   QAction* restart_ = nullptr;
   KnobGestures* knob_ = nullptr;
   QFont menuBarFont_;

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 
 #include "desktop/display_widget.h"
+#include "desktop/twips.h"
 
 namespace di1::desktop {
 
@@ -34,9 +35,21 @@ PanelZoom::PanelZoom(QWidget& client) : client_(client), clientSize_(client.size
   for (QWidget* w : client.findChildren<QWidget*>()) bases_.push_back({w, w->geometry(), w->font()});
 }
 
-void PanelZoom::apply(int zoom) {
-  if (zoom == zoom_) return;
+int CompactLiftTwips(const QString& objectName) {
+  if (objectName == QLatin1String("Label4")) return 360;  // beside the knob, below the E button
+  if (objectName == QLatin1String("Frame2") || objectName == QLatin1String("Frame3")) return 420;
+  return 0;
+}
+
+QSize PanelZoom::clientSizeAt(int zoom, bool compact) const {
+  const QSize size = clientSize_ - QSize(0, compact ? Px(kCompactSavedTwips) : 0);
+  return size * zoom;
+}
+
+void PanelZoom::apply(int zoom, bool compact) {
+  if (zoom == zoom_ && compact == compact_) return;
   zoom_ = zoom;
+  compact_ = compact;
   if (zoom > 1 && !style_) {
     // Owned by the client, created after the buttons: deleted after them.
     style_ = new ZoomStyle();
@@ -44,15 +57,18 @@ void PanelZoom::apply(int zoom) {
     for (QRadioButton* option : client_.findChildren<QRadioButton*>()) option->setStyle(style_);
   }
   if (style_) style_->zoom = zoom;
-  client_.setFixedSize(clientSize_ * zoom);
+  client_.setFixedSize(clientSizeAt(zoom, compact));
   for (const Base& base : bases_) {
     QWidget* w = base.widget;
     if (!w) continue;
     QFont font = base.font;
-    if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * zoom);
-    else font.setPixelSize(font.pixelSize() * zoom);
+    if (font.pointSizeF() > 0)
+      font.setPointSizeF(font.pointSizeF() * zoom);
+    else
+      font.setPixelSize(font.pixelSize() * zoom);
     w->setFont(font);
-    const QRect g = base.geometry;
+    QRect g = base.geometry;
+    if (compact && w->parentWidget() == &client_) g.translate(0, -Px(CompactLiftTwips(w->objectName())));
     if (auto* display = qobject_cast<DisplayWidget*>(w)) {
       display->setZoom(zoom);
       display->move(g.topLeft() * zoom);

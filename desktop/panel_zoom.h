@@ -21,8 +21,15 @@ class PanelZoom {
   // Records the 1x geometry and fonts of `client` and all its descendants.
   explicit PanelZoom(QWidget& client);
 
-  void apply(int zoom);
+  // `compact`: the status label and the two option frames move up under the
+  // instrument's face and the client area loses the room they leave, so a
+  // zoom whose full panel is a little too tall for the screen still fits,
+  // with the display as large and as sharp.
+  void apply(int zoom, bool compact = false);
   int zoom() const { return zoom_; }
+  bool compact() const { return compact_; }
+  // The client area's size at a zoom, compact or not.
+  QSize clientSizeAt(int zoom, bool compact) const;
   QSize baseSize() const { return clientSize_; }
 
  private:
@@ -36,6 +43,11 @@ class PanelZoom {
   std::vector<Base> bases_;
   class ZoomStyle* style_ = nullptr;
   int zoom_ = 1;
+  bool compact_ = false;
 };
+
+// How much the compact layout lifts a control of the client area (twips).
+int CompactLiftTwips(const QString& objectName);
+inline constexpr int kCompactSavedTwips = 720;
 
 }  // namespace di1::desktop

@@ -51,8 +51,10 @@ ViewMenu::ViewMenu(QMenuBar& bar, QWidget& shortcutWindow) : QObject(&bar) {
   // Ctrl+= too: on many keyboards plus needs shift.
   zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
   zoomOut_ = add("mnuZoomOut", QKeySequence::ZoomOut);
-  connect(zoomIn_, &QAction::triggered, this, [this] { emit zoomChosen(std::min(zoomShown_ + 1, largestOffered_)); });
-  connect(zoomOut_, &QAction::triggered, this, [this] { emit zoomChosen(std::max(zoomShown_ - 1, kMinZoom)); });
+  connect(zoomIn_, &QAction::triggered, this,
+          [this] { emit zoomChosen(std::min(zoomShown_ + 1, largestOffered_)); });
+  connect(zoomOut_, &QAction::triggered, this,
+          [this] { emit zoomChosen(std::max(zoomShown_ - 1, kMinZoom)); });
   menu_->addSeparator();
   projector_ = add("mnuProjector", Qt::Key_F11);
   teachingLog_ = add("mnuTeachingLog");
@@ -104,10 +106,12 @@ void ViewMenu::showZoomTexts() {
 }
 
 QString ZoomTooLargeText(int zoom, int largest, QSize area, bool english) {
-  return (english ? QStringLiteral("Zoom %1x does not fit this screen (%3 x %4 pixels free); %2x is the largest that "
-                                   "does.")
-                  : QStringLiteral("Die Vergrößerung %1x passt nicht auf diesen Bildschirm (%3 x %4 Pixel frei); "
-                                   "%2x ist die größte, die passt."))
+  return (english
+              ? QStringLiteral(
+                    "Zoom %1x does not fit this screen (%3 x %4 pixels free); %2x is the largest that "
+                    "does.")
+              : QStringLiteral("Die Vergrößerung %1x passt nicht auf diesen Bildschirm (%3 x %4 Pixel frei); "
+                               "%2x ist die größte, die passt."))
       .arg(zoom)
       .arg(largest)
       .arg(area.width())
@@ -119,8 +123,10 @@ void ViewMenu::setLanguage(bool english) {
   showZoomTexts();
   for (const ViewText& t : kTexts) {
     const QString text = QString::fromUtf8(english ? t.english : t.german);
-    if (menu_->objectName() == QLatin1String(t.name)) menu_->setTitle(text);
-    else if (auto* action = menu_->findChild<QAction*>(QLatin1String(t.name))) action->setText(text);
+    if (menu_->objectName() == QLatin1String(t.name))
+      menu_->setTitle(text);
+    else if (auto* action = menu_->findChild<QAction*>(QLatin1String(t.name)))
+      action->setText(text);
   }
 }
 

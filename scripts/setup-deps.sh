@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libpng-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth clang clang-format ccache
+          qt6-translations-l10n  # Qt's own dialogs and key names in the panel's language
           dpkg-dev file desktop-file-utils appstream  # the Debian package and its checks
           emscripten chromium)                        # the web edition and its browser test
 

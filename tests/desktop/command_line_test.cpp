@@ -19,6 +19,7 @@ class CommandLineTest : public QObject {
   void readsTheViewOptions();
   void grabWritesTheComposedMainWindow();
   void grabIntoAnUnwritablePlaceFails();
+  void grabNeedsNoWindowOnTheScreen();
 };
 
 void CommandLineTest::readsTheViewOptions_data() {
@@ -67,6 +68,26 @@ void CommandLineTest::grabWritesTheComposedMainWindow() {
   QVERIFY(app->sim().display.blitCount > 0);
   const QImage image(file);
   QCOMPARE(image.size(), app->mainWindow().size());
+}
+
+void CommandLineTest::grabNeedsNoWindowOnTheScreen() {
+  REQUIRE_DATA_FILES();
+  Messages messages;
+  auto app = MakeApp(messages);
+  app->start(false);
+  QVERIFY(!app->mainWindow().isVisible());
+  QTemporaryDir dir;
+  const QString file = dir.filePath("main.png");
+  QCOMPARE(GrabMainWindow(*app, file), QString());
+  QVERIFY(!app->mainWindow().isVisible());
+  const QImage image(file);
+  QCOMPARE(image.size(), app->mainWindow().size());
+  // The display's first page is in the picture: dark ink on the green.
+  const QRect display = app->mainWindow().display().geometry().translated(app->mainWindow().client().pos());
+  int ink = 0;
+  for (int y = display.top(); y <= display.bottom(); ++y)
+    for (int x = display.left(); x <= display.right(); ++x) ink += qGray(image.pixel(x, y)) < 64;
+  QVERIFY(ink > 500);
 }
 
 void CommandLineTest::grabIntoAnUnwritablePlaceFails() {

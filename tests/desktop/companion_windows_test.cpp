@@ -28,6 +28,7 @@ class CompanionWindowsTest : public QObject {
   void infoTextInTheCurrentLanguage();
   void infoWindowIsModalAndCentredOnEveryOpening();
   void closingInfoBlanksTheDisplayUntilTheDelayedRedraw();
+  void escapeClosesTheInfoWindow();
   void pictureOptionShowsItsFrameOnly_data();
   void pictureOptionShowsItsFrameOnly();
   void pictureFramesOutlineTheirParts();
@@ -186,6 +187,16 @@ void CompanionWindowsTest::closingInfoBlanksTheDisplayUntilTheDelayedRedraw() {
   FireTimer(*app, TimerId::Delayed);  // the whole page again, though nothing on it changed
   QVERIFY(!blank());
   QVERIFY(!app->timers().timer(TimerId::Delayed).isActive());
+}
+
+void CompanionWindowsTest::escapeClosesTheInfoWindow() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  ShowMainWindow(*app);
+  app->mainWindow().findChild<QAction*>("mnuInfo")->trigger();
+  QVERIFY(app->infoWindow().isVisible());
+  QTest::keyClick(&app->infoWindow(), Qt::Key_Escape);
+  QVERIFY(!app->infoWindow().isVisible());
 }
 
 void CompanionWindowsTest::pictureOptionShowsItsFrameOnly_data() {

@@ -222,13 +222,14 @@ void PanelLayoutTest::captionsAsDesigned() {
                                                       {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
                                                       {"mnuLernen", "&Lernen"}};
   QList<QAction*> barItems = app->mainWindow().menuBar()->actions();
-  // The File menu, the panel's own items, then the View menu.
-  QCOMPARE(barItems.size(), 7);
-  QCOMPARE(barItems[0]->objectName(), QString("mnuDatei"));
+  // The panel's own items first; the File, View and Help menus follow them.
+  QCOMPARE(barItems.size(), 8);
+  QCOMPARE(barItems[5]->objectName(), QString("mnuDatei"));
   QCOMPARE(barItems[6]->objectName(), QString("mnuAnsicht"));
+  QCOMPARE(barItems[7]->objectName(), QString("mnuHilfe"));
   for (int i = 0; i < 5; ++i) {
-    QCOMPARE(barItems[i + 1]->objectName(), QString(menu[i].first));
-    QCOMPARE(barItems[i + 1]->text(), QString(menu[i].second));
+    QCOMPARE(barItems[i]->objectName(), QString(menu[i].first));
+    QCOMPARE(barItems[i]->text(), QString(menu[i].second));
   }
   QVERIFY(!Child<QLabel>(client, "Label1")->text().isEmpty());
 }

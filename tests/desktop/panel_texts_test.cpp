@@ -4,7 +4,10 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QTest>
 
 #include "desktop/panel_texts.h"
@@ -18,6 +21,7 @@ class PanelTextsTest : public QObject {
   void everyTextInBothLanguages_data();
   void everyTextInBothLanguages();
   void menuSwitchesTheLanguage();
+  void qtsOwnTextsFollowThePanelLanguage();
   void languageSwitchResetsThePictureMarkers();
 };
 
@@ -159,6 +163,21 @@ void PanelTextsTest::languageSwitchResetsThePictureMarkers() {
     QVERIFY(!picture.frame(i).isVisible());
     QVERIFY(!picture.option(i).isChecked());
   }
+}
+
+// Qt's key names and dialog buttons in the panel's language.
+void PanelTextsTest::qtsOwnTextsFollowThePanelLanguage() {
+  REQUIRE_DATA_FILES();
+  if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qt_de.qm"))
+    QSKIP("needs Qt's German translations (qt6-translations-l10n)");
+  Messages messages;
+  auto app = StartApp(messages);
+  const QKeySequence ctrl1(Qt::CTRL | Qt::Key_1);
+  QCOMPARE(ctrl1.toString(QKeySequence::NativeText), QString("Strg+1"));
+  app->mainWindow().findChild<QAction*>("mnuEnglisch")->trigger();
+  QCOMPARE(ctrl1.toString(QKeySequence::NativeText), QString("Ctrl+1"));
+  app->mainWindow().findChild<QAction*>("mnuDeutsch")->trigger();
+  QCOMPARE(ctrl1.toString(QKeySequence::NativeText), QString("Strg+1"));
 }
 
 }  // namespace di1::desktop::test

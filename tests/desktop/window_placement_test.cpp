@@ -38,6 +38,7 @@ class WindowPlacementTest : public QObject {
   void companionsBesideTheRealFrameAtEveryOfferedZoom();
   void onlyZoomsThatFitAreOffered();
   void menuZoomIsRememberedAndStepsStopAtTheEnds();
+  void on1080pTwiceFitsWithTheCompactPanel();
 };
 
 namespace {
@@ -47,6 +48,23 @@ const QRect kWork1080(0, 32, 1920, 1048);
 const QRect kWork800(0, 0, 1280, 800);
 
 bool Overlap(const QRect& a, const QRect& b) { return a.intersects(b); }
+
+// The pairs of the panel's controls that cover each other (the face and the
+// knob circle lie under the buttons by design).
+QStringList Overlaps(QWidget& client) {
+  std::vector<QWidget*> controls;
+  for (QWidget* w : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->objectName() != "Shape1" && w->objectName() != "Shape2" && w->objectName() != "focusRing")
+      controls.push_back(w);
+  QStringList pairs;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (!client.rect().contains(controls[i]->geometry())) pairs << controls[i]->objectName() + " outside";
+    for (size_t j = i + 1; j < controls.size(); ++j)
+      if (controls[i]->geometry().intersects(controls[j]->geometry()))
+        pairs << controls[i]->objectName() + " covers " + controls[j]->objectName();
+  }
+  return pairs;
+}
 
 }  // namespace
 
@@ -225,8 +243,47 @@ void WindowPlacementTest::menuZoomIsRememberedAndStepsStopAtTheEnds() {
   QCOMPARE(main.zoom(), 1);
   QVERIFY(!view.zoomOut().isEnabled());
   QCOMPARE(RememberedZoom(), std::optional<int>(1));
-  // The View menu follows the panel's own items.
-  QCOMPARE(main.menuBar()->actions().last()->objectName(), QString("mnuAnsicht"));
+  // The panel's own items first, in their order; then File, View and Help.
+  QStringList names;
+  for (QAction* a : main.menuBar()->actions()) names << a->objectName();
+  QCOMPARE(names, QStringList({"mnuDeutsch", "mnuEnglisch", "mnuDI1Rzeigen", "mnuInfo", "mnuLernen",
+                               "mnuDatei", "mnuAnsicht", "mnuHilfe"}));
+  auto* file = main.menuBar()->findChild<QMenu*>("mnuDatei");
+  QCOMPARE(file->title(), QString("Datei"));
+  QVERIFY(file->actions().contains(&view.saveDisplay()));
+  QVERIFY(file->actions().contains(&view.copyDisplay()));
+  QCOMPARE(main.findChild<QAction*>("mnuQuit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  main.setLanguage(true);
+  QCOMPARE(file->title(), QString("File"));
+  QCOMPARE(main.menuBar()->findChild<QMenu*>("mnuHilfe")->title(), QString("Help"));
+  QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
+  QVERIFY(!main.isVisible());
+}
+
+// The second test screen is 1920 x 1048 (1080 less a desktop panel): the
+// full panel at 2x is too tall
+// for it, the compact one fits with the display as large.
+void WindowPlacementTest::on1080pTwiceFitsWithTheCompactPanel() {
+  Messages messages;
+  auto app = MakeApp(messages);
+  MainWindow& main = app->mainWindow();
+  main.move(2700, 20);
+  ShowMainWindow(*app);
+  QTRY_COMPARE(WorkArea(main), QRect(2560, 0, 1920, 1048));
+  QVERIFY(main.frameSizeAt(2, false).height() > 1048);
+  QVERIFY(main.frameSizeAt(2, true).height() <= 1048);
+  QCOMPARE(main.largestFittingZoom(), 2);
+  const QSize display1 = main.display().size();
+  const QStringList overlapsAt1 = Overlaps(main.client());
+  main.setZoom(2);
+  QVERIFY(main.compact());
+  QCOMPARE(main.display().size(), display1 * 2);
+  QVERIFY(WorkArea(main).contains(main.frameGeometry()));
+  // No control of the compact panel covers another one it did not touch at 1x.
+  QCOMPARE(Overlaps(main.client()), overlapsAt1);
+  // Back on the large screen the full panel returns.
+  main.move(100, 20);
+  QTRY_VERIFY(!main.compact());
 }
 
 }  // namespace di1::desktop::test
@@ -237,7 +294,9 @@ int main(int argc, char** argv) {
   QTemporaryFile config;
   config.open();
   config.write(R"({"windowFrameMargins": true,
-    "screens": [{"name": "test", "x": 0, "y": 0, "width": 2560, "height": 1440,
+    "screens": [{"name": "large", "x": 0, "y": 0, "width": 2560, "height": 1440,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "1080p less a panel", "x": 2560, "y": 0, "width": 1920, "height": 1048,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
   config.close();
   qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.fileName().toUtf8());
