@@ -63,6 +63,10 @@ void SetWordByName(Simulator& sim, std::string_view label, int32_t value);
 int32_t GetByteByName(Simulator& sim, std::string_view label);
 int32_t LabelIndexByName(Simulator& sim, std::string_view label);
 
+// The help text of the page on show and the selected field
+// (core/help/help_text.h).
+void BuildHelpText(Simulator& sim);
+
 // The redraw cycle that ends every event: two identical halves of logic
 // pass, render, field cursor and help text.
 void Redraw(Simulator& sim);

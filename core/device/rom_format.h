@@ -107,6 +107,7 @@ constexpr int kMaxPageFields = 39;
 constexpr int kFieldRoom = kMaxPageFields + 1;
 constexpr int kTextSlots = 10;
 constexpr int kTextSlotLength = 8;
+constexpr int kTextSlotCodes = kTextSlots * kTextSlotLength + 1;  // the slots and a spare code
 static_assert(kPageBanks * kBankSize == 40960 && kHelpBanks * kBankSize == 61440, "the sizes of ROM images A and B");
 
 }  // namespace di1::rom

@@ -2,32 +2,30 @@
 
 #include "core/device/rom_reader.h"
 #include "core/help/help_stream.h"
-#include "core/simulator.h"
+#include "core/device/device_memory.h"
 
 namespace di1 {
 
-void BuildHelpText(Simulator& sim) {
-  const int32_t page = sim.logic.txtnr;
-  const int32_t helpNumber = sim.cursor.helpNumber;
-  ReadRecord& reads = sim.help.reads;
-  const ReadRecord::Key key{page, helpNumber, sim.mem.loadGeneration};
-  if (sim.reuseUnchangedRuns &&
-      reads.StillHolds(key, sim.mem.ram.data(), sim.logic.textSlots.data())) {
-    return;
-  }
-  sim.help.text.clear();
-  ++sim.help.builds;
+void BuildHelpText(HelpState& help, const HelpSource& source) {
+  const DeviceMemory& mem = source.mem;
+  const int32_t page = source.page;
+  const int32_t helpNumber = source.helpNumber;
+  ReadRecord& reads = help.reads;
+  const ReadRecord::Key key{page, helpNumber, mem.loadGeneration};
+  if (source.reuseUnchangedRuns && reads.StillHolds(key, mem.ram.data(), source.textSlots)) return;
+  help.text.clear();
+  ++help.builds;
   reads.Start(key);
   const int32_t base = rom::BankBase(rom::HelpBank(page));
 
   // The bank's table entry of the page -> the page's field help table; its
   // entry helpNumber -> the start of the field's help text stream.
-  RomReader tables{sim.mem.romB.data(), static_cast<int32_t>(sim.mem.romB.size())};
+  RomReader tables{mem.romB.data(), static_cast<int32_t>(mem.romB.size())};
   const int32_t fieldTable = rom::BankOffset(tables.WordAt(rom::TableEntryOffset(base, rom::HelpTableEntry(page))), base);
   if (tables.broken) return;
   const int32_t start = rom::BankOffset(tables.WordAt(rom::TableEntryOffset(fieldTable, helpNumber)), base);
   if (tables.broken) return;
-  ReadHelpStream(sim.mem, base, start, sim.help.text, &reads);
+  ReadHelpStream(mem, base, start, help.text, &reads);
 }
 
 }  // namespace di1

@@ -21,8 +21,9 @@ int32_t LastFieldIndex(const RenderState& r) {
 std::string StatusText(const Simulator& sim) {
   const FieldCursorState& c = sim.cursor;
   std::string text;
-  text += "txtnrw = " + NumText(sim.logic.txtnr) + "\n";
-  text += "csrnr = " + NumText(sim.logic.csrnr) + "\n";
+  const PageOwner& logic = sim.render.pageOwner;
+  text += "txtnrw = " + NumText(logic.page(sim)) + "\n";
+  text += "csrnr = " + NumText(logic.cursor(sim)) + "\n";
   text += ReverseLabel(sim.mem, c.editIndex) + "\n";
   text += "Min " + NumText(c.editLow) + "\n";
   text += "Max " + NumText(c.editHigh);
@@ -35,7 +36,7 @@ void UpdateFieldCursor(Simulator& sim) {
 
   c.lastFieldIndex = LastFieldIndex(r);
   if (r.pageOwner.fieldsDeclared) r.pageOwner.fieldsDeclared(sim, c.lastFieldIndex);
-  const int32_t field = sim.logic.csrnr;
+  const int32_t field = r.pageOwner.cursor(sim);
 
   c.editIndex = r.fieldWords[3 * field];
   c.editLow = r.fieldWords[3 * field + 1];

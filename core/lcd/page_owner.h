@@ -1,9 +1,10 @@
 #pragma once
-// The page number and the cursor belong to the instrument logic. The renderer
-// and the field cursor only tell it what they found, through these
-// operations, which MakeSimulator fills with the logic's own
-// (core/logic/page_cursor.h). So the display code writes no logic state and
-// does not depend on the logic's headers.
+// The page number, the cursor and the text slots belong to the instrument
+// logic. The renderer and the field cursor read them and tell the logic what
+// they found only through these operations, which MakeSimulator fills with
+// the logic's own (core/logic/page_cursor.h). So the display code neither
+// reads nor writes the logic's state itself and does not depend on the
+// logic's headers.
 
 #include <cstdint>
 
@@ -20,6 +21,12 @@ struct PageOwner {
   void (*pageKept)(Simulator&, int32_t page) = nullptr;
   // The page's script has declared its fields; `lastField` is the last one.
   void (*fieldsDeclared)(Simulator&, int32_t lastField) = nullptr;
+
+  // The page on show (`txtnr`), the selected field (`csrnr`) and the text
+  // slots the page scripts show.
+  int32_t (*page)(const Simulator&) = nullptr;
+  int32_t (*cursor)(const Simulator&) = nullptr;
+  const uint8_t* (*textSlots)(const Simulator&) = nullptr;
 };
 
 }  // namespace di1

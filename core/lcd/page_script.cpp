@@ -109,10 +109,10 @@ class ScriptRun {
   // One cell per byte of the command; a slot's cells run on into the next
   // slots.
   bool ShowTextSlot(const rom::ScriptCommand& c) {
-    const auto& slots = sim_.logic.textSlots;
+    const uint8_t* slots = render_.pageOwner.textSlots(sim_);
     int32_t from = rom::kTextSlotLength * c.Slot();
     for (int32_t k = 0; k < c.count; ++k) {
-      if (from >= static_cast<int32_t>(slots.size())) return false;
+      if (from >= rom::kTextSlotCodes) return false;
       if (reads_) reads_->Note(ReadRecord::Source::TextSlot, from, slots[from]);
       if (!Put(slots[from++])) return false;
     }

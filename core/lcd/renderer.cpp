@@ -39,7 +39,7 @@ void Render(Simulator& sim) {
   const bool hasScript = IsPage(page);
   const ReadRecord::Key key{page, 0, sim.mem.loadGeneration};
   const bool unchanged = sim.reuseUnchangedRuns && hasScript &&
-                         r.scriptReads.StillHolds(key, sim.mem.ram.data(), sim.logic.textSlots.data());
+                         r.scriptReads.StillHolds(key, sim.mem.ram.data(), r.pageOwner.textSlots(sim));
   if (!unchanged) {
     ResetBuffers(r);
     r.scriptReads.Forget();

@@ -11,7 +11,7 @@
 
 namespace di1 {
 
-constexpr int kTextSlotCodes = rom::kTextSlots * rom::kTextSlotLength + 1;  // and a spare
+constexpr int kTextSlotCodes = rom::kTextSlotCodes;
 
 struct LogicState {
   int32_t txtnr = 0;            // txtnrw: -1 menu page, 0 main page, 1..23 pages

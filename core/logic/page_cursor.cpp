@@ -47,7 +47,15 @@ void MoveCursorBy(LogicState& lg, int32_t step, int32_t lastField) {
 void MoveCursorTo(LogicState& lg, int32_t line) { lg.csrnr = line; }
 
 PageOwner LogicPageOwner() {
-  return {AdoptRenderedPage, StartCursorOfPage, KeepCursorOfPage, ClampCursorToFields};
+  PageOwner owner;
+  owner.pageRead = AdoptRenderedPage;
+  owner.pageEntered = StartCursorOfPage;
+  owner.pageKept = KeepCursorOfPage;
+  owner.fieldsDeclared = ClampCursorToFields;
+  owner.page = [](const Simulator& sim) { return sim.logic.txtnr; };
+  owner.cursor = [](const Simulator& sim) { return sim.logic.csrnr; };
+  owner.textSlots = [](const Simulator& sim) { return sim.logic.textSlots.data(); };
+  return owner;
 }
 
 }  // namespace di1
