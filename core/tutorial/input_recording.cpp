@@ -1,7 +1,6 @@
 #include "core/tutorial/input_recording.h"
 
-#include "core/panel/panel_input.h"
-#include "core/panel/timer_actions.h"
+#include "core/panel/panel_inputs.h"
 
 namespace di1 {
 
@@ -51,20 +50,10 @@ std::string RecordingScript(const InputRecording& recording, int64_t endMs) {
 }
 
 std::string CommandOfHandler(void (*handler)(Simulator&)) {
-  struct Entry {
-    void (*handler)(Simulator&);
-    const char* command;
-  };
-  static constexpr Entry kEntries[] = {
-      {TasterEnter_Click, "key E"}, {TasterMenu_Click, "key M"},    {TasterUp_Click, "key UP"},
-      {TasterDn_Click, "key DN"},   {TasterHelp_Click, "key H"},    {TasterF1_Click, "key F1"},
-      {TasterVol_Click, "key V"},   {TasterPwrOn_Click, "key PWR"}, {KnopfDec10_Click, "knob -10"},
-      {KnopfDec_Click, "knob -1"},  {KnopfInc_Click, "knob +1"},    {KnopfInc10_Click, "knob +10"},
-      {Option3_Click, "option 3"},  {Option4_Click, "option 4"},    {Option5_Click, "option 5"},
-      {Option6_Click, "option 6"},
-  };
-  for (const Entry& e : kEntries)
-    if (e.handler == handler) return e.command;
+  for (const PanelInput& input : PanelInputs())
+    if (input.click == handler) return (input.knobStep ? "knob " : "key ") + std::string(input.name);
+  for (const PanelOption& option : PanelOptions())
+    if (option.click == handler) return "option " + std::string(option.name);
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/logic/lesson.h"
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/panel/virtual_clock.h"
 #include "core/shell/restart.h"
@@ -17,30 +18,15 @@ namespace {
 
 using Handler = void (*)(Simulator&);
 
-struct Named {
+struct Language {
   std::string_view name;
   Handler call;
-  Handler release = nullptr;
 };
+constexpr Language kLanguages[] = {{"de", mnuDeutsch_Click}, {"en", mnuEnglisch_Click}};
 
-constexpr Named kButtons[] = {
-    {"E", TasterEnter_Click}, {"M", TasterMenu_Click}, {"UP", TasterUp_Click}, {"DN", TasterDn_Click},
-    {"H", TasterHelp_Click},  {"F1", TasterF1_Click},  {"V", TasterVol_Click}, {"PWR", TasterPwrOn_Click},
-};
-constexpr Named kKnob[] = {
-    {"-10", KnopfDec10_Click}, {"-1", KnopfDec_Click},    {"+1", KnopfInc_Click},
-    {"1", KnopfInc_Click},     {"+10", KnopfInc10_Click}, {"10", KnopfInc10_Click},
-};
-constexpr Named kOptions[] = {
-    {"3", Option3_Click}, {"4", Option4_Click}, {"5", Option5_Click}, {"6", Option6_Click}};
-constexpr Named kLanguages[] = {{"de", mnuDeutsch_Click}, {"en", mnuEnglisch_Click}};
-constexpr Named kHeld[] = {{"UP", TasterUp_MouseDown, TasterUp_Click},
-                           {"DN", TasterDn_MouseDown, TasterDn_Click}};
-
-template <size_t N>
-const Named* Find(const Named (&table)[N], std::string_view name) {
-  for (const Named& n : table)
-    if (n.name == name) return &n;
+const Language* FindLanguage(std::string_view name) {
+  for (const Language& l : kLanguages)
+    if (l.name == name) return &l;
   return nullptr;
 }
 
@@ -65,24 +51,35 @@ std::optional<PanelCommand> ParsePanelCommand(std::string_view line, std::string
   const std::string& verb = w[0];
   const auto args = [&](size_t n) { return w.size() == n + 1; };
   PanelCommand c;
-  const Named* named = nullptr;
-  if (verb == "key" && args(1) && (named = Find(kButtons, w[1]))) {
-    c.call = named->call;
-  } else if (verb == "knob" && args(1) && (named = Find(kKnob, w[1]))) {
-    c.call = named->call;
-  } else if (verb == "option" && args(1) && (named = Find(kOptions, w[1]))) {
-    c.call = named->call;
-  } else if (verb == "lang" && args(1) && (named = Find(kLanguages, w[1]))) {
-    c.call = named->call;
+  const PanelInput* input = nullptr;
+  const PanelOption* option = nullptr;
+  const Language* language = nullptr;
+  const auto knob = [](std::string_view step) {
+    const bool plus = step.starts_with('+');
+    if (plus) step.remove_prefix(1);
+    const std::optional<int64_t> n = plus && step.starts_with('-') ? std::nullopt : Number(step, -10, 10);
+    return n ? FindKnobInput(static_cast<int>(*n)) : nullptr;
+  };
+  if (verb == "key" && args(1) && (input = FindPanelInput(w[1])) && input->knobStep == 0) {
+    c.call = input->click;
+  } else if (verb == "keyname" && args(1) && FindPanelKey(w[1]) && (input = PanelInputOfKey(w[1]))) {
+    c.call = input->click;  // a key acts as a click, exactly as PanelKeyDown
+  } else if (verb == "knob" && args(1) && (input = knob(w[1]))) {
+    c.call = input->click;
+  } else if (verb == "option" && args(1) && (option = FindPanelOption(w[1]))) {
+    c.call = option->click;
+  } else if (verb == "lang" && args(1) && (language = FindLanguage(w[1]))) {
+    c.call = language->call;
   } else if (verb == "restart" && args(0)) {
     c.call = RestartSimulator;
   } else if (verb == "keycode" && args(1) && Number(w[1], 0, 255)) {
     c.kind = PanelCommand::Kind::KeyCode;
     c.number = *Number(w[1], 0, 255);
-  } else if (verb == "hold" && args(2) && (named = Find(kHeld, w[1])) && Number(w[2], 0, kLongestWaitMs)) {
+  } else if (verb == "hold" && args(2) && (input = FindPanelInput(w[1])) && input->press &&
+             Number(w[2], 0, kLongestWaitMs)) {
     c.kind = PanelCommand::Kind::Hold;
-    c.call = named->call;
-    c.release = named->release;
+    c.call = input->press;
+    c.release = input->click;
     c.number = *Number(w[2], 0, kLongestWaitMs);
   } else if (verb == "wait" && args(1) && Number(w[1], 0, kLongestWaitMs)) {
     c.kind = PanelCommand::Kind::Wait;

@@ -5,6 +5,7 @@
 //
 //   key E|M|UP|DN|H|F1|V|PWR   a push button
 //   keycode CODE               a key on the display area (0..255)
+//   keyname NAME               a key by its key name (PageUp, Enter, ...)
 //   hold UP|DN MS              a cursor button held MS ms, then released
 //   knob -10|-1|+1|+10         the knob
 //   option 3|4|5|6             an option button

@@ -5,6 +5,7 @@
 
 #include "core/logic/lesson.h"
 #include "core/panel/panel_input.h"
+#include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "core/tutorial/lesson_book.h"
 #include "core/tutorial/panel_script.h"
@@ -112,7 +113,7 @@ TEST(StepCheck, EachConditionAgainstTheFlightPage) {
       {"shows \"GP +0700\"", true, ""},
       {"shows \"GP +0800\"", false, "no row holds \"GP +0800\" (marked \"MC 00.0\")"},
       {"lacks \"AUTO\"", true, ""},
-      {"lacks \"LANDE\"", false, "row 5 \" LANDE 038.4 237$   \""},
+      {"lacks \"LANDE\"", false, "row 5 \" LANDE 038.4KM 237$ \""},
       {"row 3 \"MC 00.0\"", true, ""},
       {"row 4 \"MC\"", false, "row 4 \" WK +00 KMH         \""},
       {"marked \"MC\"", true, ""},
@@ -185,14 +186,21 @@ TEST(Practice, FollowsTheStudentThroughALesson) {
 
 TEST(PanelScript, ReadsEveryCommandAndRejectsBadOnes) {
   for (const char* good : {"key E", "key PWR", "knob -10", "knob +1", "option 6", "lang en", "wait 0",
-                           "hold DN 2000", "keycode 13", "restart", "lesson 7"})
+                           "hold DN 2000", "keycode 13", "keyname PageUp", "keyname Enter", "restart", "lesson 7"})
     EXPECT_TRUE(ParsePanelCommand(good, nullptr)) << good;
   for (const char* bad : {"", "key X", "knob 2", "option 7", "lang fr", "wait -1", "wait 86400001",
-                          "hold E 10", "hold UP", "keycode 256", "restart now", "lesson 12", "screen"}) {
+                          "hold E 10", "hold UP", "keycode 256", "keyname Tab", "keyname", "knob +-1", "key +1", "restart now", "lesson 12", "screen"}) {
     std::string error;
     EXPECT_FALSE(ParsePanelCommand(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
+}
+
+// A key name replays exactly as the key: PageUp turns the knob ten steps.
+TEST(PanelScript, AKeyNameActsAsItsInput) {
+  for (const PanelInput& input : PanelInputs())
+    for (const char* key : input.keys)
+      if (key) EXPECT_EQ(ParsePanelCommand(std::string("keyname ") + key, nullptr)->call, input.click) << key;
 }
 
 }  // namespace
