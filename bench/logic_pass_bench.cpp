@@ -56,4 +56,3 @@ BENCHMARK(BM_LogicPassMainPage);
 BENCHMARK(BM_LogicPassRouteLegPage);
 
 }  // namespace
-

@@ -50,9 +50,11 @@ void InstallFixture(Simulator& sim) {
                          "SWZLR1W", "SWZLR2W", "SWZLR3W", "SWZLR4W", "SWZLR5W", "SWZLR6W"};
   for (int i = 0; i < 13; ++i) symbols.push_back({local[i], 0x120 + 2 * i});
   for (int i = 0; i < 8; ++i) symbols.push_back({"VAL" + std::to_string(i) + "W", 0x200 + 2 * i});
-  std::sort(symbols.begin(), symbols.end(), [](const SymbolEntry& a, const SymbolEntry& b) { return a.name < b.name; });
+  std::sort(symbols.begin(), symbols.end(),
+            [](const SymbolEntry& a, const SymbolEntry& b) { return a.name < b.name; });
   InstallSymbolTable(sim.mem, symbols);
-  for (int i = 0; i < 8; ++i) sim.mem.ram[0x200 + 2 * i] = static_cast<uint8_t>(37 * i + 5);  // page 0 stays: txtnrw is 0
+  for (int i = 0; i < 8; ++i)
+    sim.mem.ram[0x200 + 2 * i] = static_cast<uint8_t>(37 * i + 5);  // page 0 stays: txtnrw is 0
 
   std::vector<uint8_t> script;
   Put(script, {rom::kDeclareFields, 4});
@@ -80,7 +82,8 @@ void InstallFixture(Simulator& sim) {
   const int entry = rom::TableEntryOffset(rom::BankBase(rom::PageBank(0)), rom::PageTableIndex(0));
   sim.mem.romA[entry] = start & 0xFF;
   sim.mem.romA[entry + 1] = start >> 8;
-  std::copy(script.begin(), script.end(), sim.mem.romA.begin() + rom::BankOffset(start, rom::BankBase(rom::PageBank(0))));
+  std::copy(script.begin(), script.end(),
+            sim.mem.romA.begin() + rom::BankOffset(start, rom::BankBase(rom::PageBank(0))));
 
   // Help: bank 0, entry 2 -> field table at 0x6100 -> four streams.
   auto& b = sim.mem.romB;
@@ -131,7 +134,8 @@ void Cycle(Bench& bench) {
 }
 
 void ReportBlits(benchmark::State& state, const Bench& bench, uint64_t blits) {
-  state.counters["blits"] = benchmark::Counter(static_cast<double>(blits), benchmark::Counter::kAvgIterations);
+  state.counters["blits"] =
+      benchmark::Counter(static_cast<double>(blits), benchmark::Counter::kAvgIterations);
   state.SetLabel(bench.realData ? "data files" : "hand-made page");
 }
 

@@ -41,7 +41,8 @@ void RegisterDeviceCommands(CommandTable& table) {
   table["set"] = {"set LABEL VALUE", 2, 2, [](Runner& r, const std::vector<std::string>& a) {
                     KnownLabel(r, a[0]);
                     long long v = ParseNumber(a[1]);
-                    if (v < -65536 || v > 65535) throw CommandError("value out of range -65536..65535: " + a[1]);
+                    if (v < -65536 || v > 65535)
+                      throw CommandError("value out of range -65536..65535: " + a[1]);
                     SetWordByName(*r.sim, a[0], static_cast<int32_t>(v));
                   }};
 }

@@ -76,7 +76,8 @@ void Option(Runner& r, const Args& a) {
 
 void Language(Runner& r, const Args& a) {
   static const std::map<std::string, Handler> kLanguages = {
-      {"de", mnuDeutsch_Click}, {"en", mnuEnglisch_Click},
+      {"de", mnuDeutsch_Click},
+      {"en", mnuEnglisch_Click},
   };
   Lookup(kLanguages, a[0], "language")(*r.sim);
 }

@@ -111,8 +111,8 @@ void Waypoint(Runner& r, const Args& a) {
 void Lesson(Runner& r, const Args& a) {
   const long long n = ParseNumber(a[0]);
   if (n < kTopicList || n > kLastLesson)
-    throw CommandError("lesson out of range " + std::to_string(kTopicList) + ".." + std::to_string(kLastLesson) +
-                       ": " + a[0]);
+    throw CommandError("lesson out of range " + std::to_string(kTopicList) + ".." +
+                       std::to_string(kLastLesson) + ": " + a[0]);
   SetLesson(*r.sim, static_cast<int>(n));
 }
 

@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
 
   di1::cli::ScriptInput scriptInput(scriptPath);
   if (!scriptInput.opened()) {
-    std::cerr << di1::ShownInMessage("cannot open " + scriptPath + " (" + scriptInput.failure() + ")") << "\n";
+    std::cerr << di1::ShownInMessage("cannot open " + scriptPath + " (" + scriptInput.failure() + ")")
+              << "\n";
     return 2;
   }
   std::istream script(&scriptInput);
@@ -111,8 +112,14 @@ int main(int argc, char** argv) {
   di1::Host host;
   // Standard output is flushed first so that a message stays in place among
   // the echoed commands when both streams go to one file.
-  host.fatal = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
-  host.warn = [](const std::string& text) { std::cout.flush(); std::cerr << text << "\n"; };
+  host.fatal = [](const std::string& text) {
+    std::cout.flush();
+    std::cerr << text << "\n";
+  };
+  host.warn = [](const std::string& text) {
+    std::cout.flush();
+    std::cerr << text << "\n";
+  };
 
   const di1::cli::CommandTable table = di1::cli::AllCommands();
 

@@ -36,10 +36,10 @@ struct Command {
 using CommandTable = std::map<std::string, Command>;
 
 // Each group of commands registers itself into the table.
-void RegisterDeviceCommands(CommandTable& table);   // get, getbyte, set
-void RegisterScreenCommands(CommandTable& table);   // screen, cursor, help, status, png, pbm
-void RegisterPanelCommands(CommandTable& table);    // key, knob, wait, state, ...
-void RegisterRestartCommand(CommandTable& table);   // restart
+void RegisterDeviceCommands(CommandTable& table);  // get, getbyte, set
+void RegisterScreenCommands(CommandTable& table);  // screen, cursor, help, status, png, pbm
+void RegisterPanelCommands(CommandTable& table);   // key, knob, wait, state, ...
+void RegisterRestartCommand(CommandTable& table);  // restart
 
 // Parses a whole signed number or throws CommandError.
 long long ParseNumber(const std::string& text);

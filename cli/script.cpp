@@ -51,8 +51,7 @@ CommandTable AllCommands() {
   return table;
 }
 
-int RunScript(Runner& runner, const CommandTable& table, std::istream& script, bool echo,
-              std::ostream& err) {
+int RunScript(Runner& runner, const CommandTable& table, std::istream& script, bool echo, std::ostream& err) {
   std::ostream& out = *runner.out;
   try {
     std::string line;

@@ -22,7 +22,6 @@ CommandTable AllCommands();
 // does a line longer than kMaxScriptLine; a
 // fatal message of the instrument (already shown through the host) ends it
 // with status 1; a script that runs to its end gives 0.
-int RunScript(Runner& runner, const CommandTable& table, std::istream& script, bool echo,
-              std::ostream& err);
+int RunScript(Runner& runner, const CommandTable& table, std::istream& script, bool echo, std::ostream& err);
 
 }  // namespace di1::cli

@@ -17,8 +17,8 @@ namespace {
 
 enum EventKind { kKey, kKnob, kKeyCode, kHold, kOption, kLanguage, kWait, kWrite, kKindCount };
 
-constexpr std::array<const char*, kKindCount> kKindNames = {"keys", "knob steps", "key codes", "holds",
-                                                            "options", "language switches", "waits", "writes"};
+constexpr std::array<const char*, kKindCount> kKindNames = {
+    "keys", "knob steps", "key codes", "holds", "options", "language switches", "waits", "writes"};
 
 // How often each kind comes, out of the sum: language switches reload the
 // data files and are kept rare.
@@ -46,8 +46,12 @@ class Soak {
     ++counts_[kind];
     std::string what;
     switch (kind) {
-      case kKey: what = "key " + Press(kKeys); break;
-      case kKnob: what = "knob " + Press(kKnobSteps); break;
+      case kKey:
+        what = "key " + Press(kKeys);
+        break;
+      case kKnob:
+        what = "knob " + Press(kKnobSteps);
+        break;
       case kKeyCode: {
         const int code = static_cast<int>(Below(256));
         Picture1_KeyDown(sim, code);
@@ -82,8 +86,11 @@ class Soak {
         what = "wait " + std::to_string(ms);
         break;
       }
-      case kWrite: what = Write(sim); break;
-      case kKindCount: break;
+      case kWrite:
+        what = Write(sim);
+        break;
+      case kKindCount:
+        break;
     }
     SyncTimers(r_.clock, sim);
     return what;
@@ -129,12 +136,14 @@ class Soak {
   // word range or anything at all.
   int32_t RandomValue() {
     switch (Below(4)) {
-      case 0: return static_cast<int32_t>(Below(40)) - 5;
+      case 0:
+        return static_cast<int32_t>(Below(40)) - 5;
       case 1: {
         static constexpr int32_t kEnds[] = {-65536, -32769, -32768, -1, 255, 256, 32767, 32768, 65535};
         return kEnds[Below(std::size(kEnds))];
       }
-      default: return static_cast<int32_t>(Below(131072)) - 65536;
+      default:
+        return static_cast<int32_t>(Below(131072)) - 65536;
     }
   }
 

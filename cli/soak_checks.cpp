@@ -67,7 +67,7 @@ Redrawn FullRedraw(Simulator& sim, int32_t sectorType) {
 DisplayCheckMemo SeenNow(const Simulator& sim) {
   const FieldCursorState& c = sim.cursor;
   return {sim.display.blitCount, sim.display.clearCount, sim.render.drawn, sim.render.previousPage,
-          sim.render.rowLayout, c.highlightX, c.highlightY, c.highlightWidth};
+          sim.render.rowLayout,  c.highlightX,           c.highlightY,     c.highlightWidth};
 }
 
 std::optional<std::string> CheckDisplay(Simulator& sim, DisplayCheckMemo& memo) {
@@ -95,9 +95,11 @@ std::optional<std::string> CheckInvariants(Simulator& sim, DisplayCheckMemo& mem
   if (!IsPage(page)) return "page number" + NumText(page) + " outside -1..23";
   if (auto fault = CheckCursor(sim)) return fault;
   const std::vector<std::string> rows = ScreenRows(sim.render, ScreenTextForm::Codes);
-  if (rows.size() != kScreenRows) return "the screen has" + NumText(static_cast<int32_t>(rows.size())) + " rows";
+  if (rows.size() != kScreenRows)
+    return "the screen has" + NumText(static_cast<int32_t>(rows.size())) + " rows";
   for (const std::string& row : rows)
-    if (row.size() != kScreenColumns) return "a screen row of" + NumText(static_cast<int32_t>(row.size())) + " characters";
+    if (row.size() != kScreenColumns)
+      return "a screen row of" + NumText(static_cast<int32_t>(row.size())) + " characters";
   return CheckDisplay(sim, memo);
 }
 

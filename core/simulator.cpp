@@ -27,7 +27,9 @@ void SetWordByName(Simulator& sim, std::string_view label, int32_t value) {
   SetWord(sim.mem, sim.host, label, value);
 }
 int32_t GetByteByName(Simulator& sim, std::string_view label) { return GetByte(sim.mem, sim.host, label); }
-int32_t LabelIndexByName(Simulator& sim, std::string_view label) { return FindLabel(sim.mem, sim.host, label); }
+int32_t LabelIndexByName(Simulator& sim, std::string_view label) {
+  return FindLabel(sim.mem, sim.host, label);
+}
 
 void BuildHelpText(Simulator& sim) {
   BuildHelpText(sim.help, {sim.mem, sim.logic.txtnr, sim.cursor.helpNumber, sim.logic.textSlots.data(),

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/clock/timers.h"
 #include "core/device/device_memory.h"
 #include "core/help/help_text.h"
 #include "core/host.h"
@@ -18,16 +19,15 @@
 #include "core/logic/route_table.h"
 #include "core/logic/waypoint_db.h"
 #include "core/panel/panel_state.h"
-#include "core/clock/timers.h"
 
 namespace di1 {
 
 struct Simulator {
   Host host;
-  std::string dataDir = ".";          // folder holding ZEraza.da1 and ZEraza.da2
+  std::string dataDir = ".";  // folder holding ZEraza.da1 and ZEraza.da2
   std::string versionText = "01";
   std::string versionDate = "13.11.2004";
-  int16_t language = 0;               // 0 German, -1 English
+  int16_t language = 0;  // 0 German, -1 English
   DeviceMemory mem;
   Display display;
   RenderState render;
@@ -38,7 +38,7 @@ struct Simulator {
   RouteTable routes;
   Timers timers;
   PanelState panel;
-  uint64_t logicPasses = 0;           // how many logic passes have run
+  uint64_t logicPasses = 0;  // how many logic passes have run
   // Keep the results of a page-script run or a help text build while nothing
   // it read has changed. Off, every redraw runs both in full (the results
   // are the same; tests compare the two).

@@ -6,8 +6,10 @@ void AddViewOptions(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("grab"),
                     QStringLiteral("Write a PNG of the main window once the display is composed, then exit."),
                     QStringLiteral("file")});
-  parser.addOption({QStringLiteral("zoom"), QStringLiteral("Zoom 1 to 4 for this run."), QStringLiteral("n")});
-  parser.addOption({QStringLiteral("lang"), QStringLiteral("Start with the German (de) or English (en) panel."),
+  parser.addOption(
+      {QStringLiteral("zoom"), QStringLiteral("Zoom 1 to 4 for this run."), QStringLiteral("n")});
+  parser.addOption({QStringLiteral("lang"),
+                    QStringLiteral("Start with the German (de) or English (en) panel."),
                     QStringLiteral("de|en")});
 }
 
@@ -21,13 +23,17 @@ ViewOptionsResult ReadViewOptions(const QCommandLineParser& parser) {
   if (parser.isSet(QStringLiteral("zoom"))) {
     bool ok = false;
     const int zoom = parser.value(QStringLiteral("zoom")).toInt(&ok);
-    if (!ok || zoom < 1 || zoom > 4) result.error = QStringLiteral("--zoom takes 1, 2, 3 or 4");
-    else o.zoom = zoom;
+    if (!ok || zoom < 1 || zoom > 4)
+      result.error = QStringLiteral("--zoom takes 1, 2, 3 or 4");
+    else
+      o.zoom = zoom;
   }
   if (parser.isSet(QStringLiteral("lang"))) {
     const QString lang = parser.value(QStringLiteral("lang"));
-    if (lang == QLatin1String("en")) o.english = true;
-    else if (lang != QLatin1String("de")) result.error = QStringLiteral("--lang takes de or en");
+    if (lang == QLatin1String("en"))
+      o.english = true;
+    else if (lang != QLatin1String("de"))
+      result.error = QStringLiteral("--lang takes de or en");
   }
   return result;
 }

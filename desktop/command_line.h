@@ -15,8 +15,8 @@
 namespace di1::desktop {
 
 struct ViewOptions {
-  QString grabFile;          // empty: run normally
-  std::optional<int> zoom;   // unset: the remembered or fitting zoom
+  QString grabFile;         // empty: run normally
+  std::optional<int> zoom;  // unset: the remembered or fitting zoom
   bool english = false;
 };
 

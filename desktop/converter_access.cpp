@@ -17,8 +17,9 @@ bool IsConverterAccessCode(const QString& typed) {
 
 QString AskConverterAccessCode(QWidget* parent) {
   bool ok = false;
-  const QString typed = QInputDialog::getText(parent, QApplication::applicationName(), QStringLiteral("Test: *****"),
-                                              QLineEdit::Password, QString(), &ok);
+  const QString typed =
+      QInputDialog::getText(parent, QApplication::applicationName(), QStringLiteral("Test: *****"),
+                            QLineEdit::Password, QString(), &ok);
   return ok ? typed : QString();
 }
 

@@ -38,8 +38,10 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, Q
 void Report(QWidget* parent, const ConverterResult& result) {
   const QString title = QApplication::applicationName();
   const QString text = QString::fromStdString(result.message);
-  if (result.ok) QMessageBox::information(parent, title, text);
-  else QMessageBox::warning(parent, title, text);
+  if (result.ok)
+    QMessageBox::information(parent, title, text);
+  else
+    QMessageBox::warning(parent, title, text);
 }
 
 }  // namespace

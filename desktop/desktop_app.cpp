@@ -3,29 +3,28 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <cstdio>
 
-#include "core/panel/panel_input.h"
-#include "desktop/display_accessible.h"
-#include "desktop/screen_text.h"
-
 #include "core/device/converter.h"
+#include "core/panel/panel_input.h"
 #include "core/shell/restart.h"
 #include "core/shell/startup.h"
 #include "desktop/app_icon.h"
 #include "desktop/converter_access.h"
+#include "desktop/display_accessible.h"
 #include "desktop/fonts.h"
 #include "desktop/panel_texts.h"
 #include "desktop/panel_zoom.h"
 #include "desktop/qt_translations.h"
+#include "desktop/screen_text.h"
 #include "desktop/view_menu.h"
-#include "desktop/zoom_choice.h"
 #include "desktop/window_placement.h"
+#include "desktop/zoom_choice.h"
 
 // The resources live in the static desktop library: pull them in by name.
 static void InitDesktopResources() { Q_INIT_RESOURCE(desktop); }
@@ -44,7 +43,8 @@ DesktopApp::DesktopApp(Host host) {
 
   connect(main_.get(), &MainWindow::pictureRequested, this, [this] { pictureWindow().openFromMenu(); });
   connect(main_.get(), &MainWindow::infoRequested, this, [this] { infoWindow().open(); });
-  connect(main_.get(), &MainWindow::learnRequested, this, [this] { learnWindow().openFromMenu(main_.get()); });
+  connect(main_.get(), &MainWindow::learnRequested, this,
+          [this] { learnWindow().openFromMenu(main_.get()); });
   connect(main_.get(), &MainWindow::converterRequested, this, &DesktopApp::requestConverter);
   connect(main_.get(), &MainWindow::restartRequested, this, &DesktopApp::restart);
   recorder_ = std::make_unique<SessionRecorder>(*bridge_);
@@ -55,11 +55,10 @@ DesktopApp::DesktopApp(Host host) {
   connect(bridge_.get(), &CoreBridge::synced, this, [this] {
     if (sim_->help.visible && !help_) helpWindow();
   });
-  SetDisplayTextSource(main_->display(), {[this] { return ScreenRows(*sim_); },
-                                          [this] { return SelectedFieldText(*sim_); },
-                                          [this] { return sim_->language != 0; },
-                                          [this] { return SelectedCells(*sim_); },
-                                          [this](int row, int column) { return CellRect(*sim_, row, column); }});
+  SetDisplayTextSource(main_->display(),
+                       {[this] { return ScreenRows(*sim_); }, [this] { return SelectedFieldText(*sim_); },
+                        [this] { return sim_->language != 0; }, [this] { return SelectedCells(*sim_); },
+                        [this](int row, int column) { return CellRect(*sim_, row, column); }});
   connect(bridge_.get(), &CoreBridge::synced, this, [this] { NotifyDisplayTextChanged(main_->display()); });
   connect(main_.get(), &MainWindow::keyMapRequested, this, &DesktopApp::openKeyMap);
   connect(main_.get(), &MainWindow::projectorRequested, this, &DesktopApp::toggleProjector);
@@ -114,7 +113,8 @@ LearnWindow& DesktopApp::learnWindow() {
     learn_ = std::make_unique<LearnWindow>(*bridge_, &main_->display());
     learn_->setWindowIcon(main_->windowIcon());
     addHelpKey(*learn_);
-    connect(learn_.get(), &LearnWindow::restarting, this, [this] { recorder_->record(QStringLiteral("restart")); });
+    connect(learn_.get(), &LearnWindow::restarting, this,
+            [this] { recorder_->record(QStringLiteral("restart")); });
   }
   return *learn_;
 }
@@ -125,7 +125,8 @@ void DesktopApp::start(bool english, bool show) {
   recorder_->begin();
   converter_ = new ConverterWindow();
   converter_->setWindowIcon(main_->windowIcon());
-  converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage), QString::fromLatin1(kDefaultSymbolFile));
+  converter_->setFileNames(QString::fromLatin1(kDefaultProgramImage),
+                           QString::fromLatin1(kDefaultSymbolFile));
   main_->ensurePolished();
   main_->setZoom(startupZoom());
   main_->adjustSize();
@@ -143,13 +144,15 @@ void DesktopApp::restart() {
     recorder_->record(QStringLiteral("restart"));
     bridge_->call(RestartSimulator);
   }
-  if (log_) log_->record(sim_->language != 0 ? QStringLiteral("Restart") : QStringLiteral("Neustart"), sim_->logic.txtnr);
+  if (log_)
+    log_->record(sim_->language != 0 ? QStringLiteral("Restart") : QStringLiteral("Neustart"),
+                 sim_->logic.txtnr);
 }
 
 bool DesktopApp::saveLog(const QString& path, QString* error) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(recorder_->script().toUtf8()) < 0 ||
-      !file.flush()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(recorder_->script().toUtf8()) < 0 || !file.flush()) {
     if (error) *error = file.errorString();
     return false;
   }
@@ -171,9 +174,9 @@ void DesktopApp::stepLog() { replay_->step(); }
 
 void DesktopApp::askAndSaveLog() {
   const bool en = sim_->language != 0;
-  const QString path = QFileDialog::getSaveFileName(log_.get(), en ? QStringLiteral("Save teaching log")
-                                                                    : QStringLiteral("Eingabeprotokoll speichern"),
-                                                    QStringLiteral("lesson.cli"), QStringLiteral("*.cli"));
+  const QString path = QFileDialog::getSaveFileName(
+      log_.get(), en ? QStringLiteral("Save teaching log") : QStringLiteral("Eingabeprotokoll speichern"),
+      QStringLiteral("lesson.cli"), QStringLiteral("*.cli"));
   if (path.isEmpty()) return;
   QString error;
   if (!saveLog(path, &error)) QMessageBox::warning(log_.get(), QCoreApplication::applicationName(), error);
@@ -186,9 +189,9 @@ void DesktopApp::askAndReplayLog(bool stepwise) {
     return;
   }
   const bool en = sim_->language != 0;
-  const QString path = QFileDialog::getOpenFileName(log_.get(), en ? QStringLiteral("Replay teaching log")
-                                                                    : QStringLiteral("Eingabeprotokoll abspielen"),
-                                                    QString(), QStringLiteral("*.cli"));
+  const QString path = QFileDialog::getOpenFileName(
+      log_.get(), en ? QStringLiteral("Replay teaching log") : QStringLiteral("Eingabeprotokoll abspielen"),
+      QString(), QStringLiteral("*.cli"));
   if (path.isEmpty()) return;
   QString error;
   if (!replayLog(path, stepwise, &error)) {
@@ -234,7 +237,8 @@ void DesktopApp::showTeachingLog(bool show) {
     log_ = std::make_unique<TeachingLog>();
     log_->setWindowIcon(main_->windowIcon());
     log_->setLanguage(sim_->language != 0);
-    connect(log_.get(), &TeachingLog::closed, this, [this] { main_->viewMenu().teachingLog().setChecked(false); });
+    connect(log_.get(), &TeachingLog::closed, this,
+            [this] { main_->viewMenu().teachingLog().setChecked(false); });
     connect(log_.get(), &TeachingLog::saveRequested, this, &DesktopApp::askAndSaveLog);
     connect(log_.get(), &TeachingLog::replayRequested, this, [this] { askAndReplayLog(false); });
     connect(log_.get(), &TeachingLog::stepRequested, this, [this] { askAndReplayLog(true); });

@@ -41,7 +41,8 @@ void AskAndSaveDisplay(QWidget* parent, const Display& display, int scale, bool 
   if (file.isEmpty()) return;
   if (!file.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) file += QLatin1String(".png");
   const QString error = SaveDisplayPng(display, scale, file);
-  if (!error.isEmpty()) QMessageBox::warning(parent, QApplication::applicationName(), file + QStringLiteral(": ") + error);
+  if (!error.isEmpty())
+    QMessageBox::warning(parent, QApplication::applicationName(), file + QStringLiteral(": ") + error);
 }
 
 }  // namespace di1::desktop

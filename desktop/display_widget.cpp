@@ -46,7 +46,8 @@ QPointF DisplayWidget::imageOrigin() const {
 const QImage& DisplayWidget::ensureScreenImage() {
   const int dot = devicePixelsPerDot();
   // A new zoom, or another screen with another scale factor: all afresh.
-  if (screen_.isNull() || screen_.width() != Display::kWidth * dot || screen_.devicePixelRatio() != devicePixelRatioF()) {
+  if (screen_.isNull() || screen_.width() != Display::kWidth * dot ||
+      screen_.devicePixelRatio() != devicePixelRatioF()) {
     screen_ = MakeScreenImage(display_, dot);
     screen_.setDevicePixelRatio(devicePixelRatioF());
   }
@@ -60,7 +61,8 @@ void DisplayWidget::syncFromCore() {
     ConvertToScreenImage(display_, changed, devicePixelsPerDot(), screen_);
   const QPointF origin = imageOrigin();
   const qreal step = qreal(devicePixelsPerDot()) / devicePixelRatioF();
-  const QRectF dirty(origin.x() + changed.x * step, origin.y() + changed.y * step, changed.w * step, changed.h * step);
+  const QRectF dirty(origin.x() + changed.x * step, origin.y() + changed.y * step, changed.w * step,
+                     changed.h * step);
   update(dirty.toAlignedRect());
 }
 

@@ -14,7 +14,8 @@ namespace di1::desktop {
 HelpWindow::HelpWindow(CoreBridge& bridge, QWidget& mainWindow)
     : QWidget(nullptr, kFixedWindowFlags), bridge_(bridge), mainWindow_(mainWindow) {
   setObjectName("KvHelpF1");
-  setWindowTitle(QString::fromUtf8(FindPanelText(TextWindow::Help, "KvHelpF1", TextProperty::Caption)->german));
+  setWindowTitle(
+      QString::fromUtf8(FindPanelText(TextWindow::Help, "KvHelpF1", TextProperty::Caption)->german));
   setFont(PanelFont("MS Sans Serif", 8));
   setFixedSize(TwipsSize(3540, 3960));
   // Opening it must not take the keys away from the display area.

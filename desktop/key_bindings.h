@@ -11,11 +11,11 @@
 namespace di1::desktop {
 
 struct KeyBinding {
-  const char* keys;      // as printed
+  const char* keys;        // as printed
   const char* germanKeys;  // where the German panel prints them otherwise, else null
-  const char* german;    // what it does
+  const char* german;      // what it does
   const char* english;
-  const char* control;   // the panel control it acts as, or null
+  const char* control;  // the panel control it acts as, or null
 };
 
 std::span<const KeyBinding> KeyBindings();

@@ -15,7 +15,7 @@ namespace di1::desktop {
 class KnobGestures : public QObject {
   Q_OBJECT
  public:
-  static constexpr int kWheelNotch = 120;    // angle delta of one notch (1/8 degree units)
+  static constexpr int kWheelNotch = 120;  // angle delta of one notch (1/8 degree units)
   static constexpr double kDragStepDegrees = 15.0;
 
   // `knob` is the knob circle (it lets mouse events through to its parent);

@@ -108,8 +108,10 @@ void LearnWindow::openFromMenu(QWidget* mainWindow) {
   stopPractice();
   setLesson(kTopicList);
   ShowLesson();
-  if (mainWindow) ShowBesideMainWindow(*this, *mainWindow, kLearnPlace);
-  else show();
+  if (mainWindow)
+    ShowBesideMainWindow(*this, *mainWindow, kLearnPlace);
+  else
+    show();
   GiveFocusToDisplay();
 }
 

@@ -56,18 +56,20 @@ int main(int argc, char** argv) {
 
   di1::Host host;
   host.fatal = [](const std::string& text) {
-    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromStdString(text),
+                          QMessageBox::Ok);
     std::exit(1);
   };
   host.warn = [](const std::string& text) {
-    QMessageBox::warning(nullptr, QApplication::applicationName(), QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox::warning(nullptr, QApplication::applicationName(), QString::fromStdString(text),
+                         QMessageBox::Ok);
   };
 
   di1::desktop::DesktopApp desktop(host);
   const std::string dataDir = di1::desktop::DataDirOption(parser);
-  desktop.sim().dataDir = !dataDir.empty()
-                              ? dataDir
-                              : di1::FindDataDir(".", QApplication::applicationDirPath().toStdString()).string();
+  desktop.sim().dataDir =
+      !dataDir.empty() ? dataDir
+                       : di1::FindDataDir(".", QApplication::applicationDirPath().toStdString()).string();
   QApplication::setWindowIcon(desktop.mainWindow().windowIcon());
   desktop.setZoomForThisRun(view.options.zoom);
   // A grab needs no window on the screen.

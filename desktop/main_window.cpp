@@ -106,12 +106,9 @@ struct MenuText {
 };
 
 constexpr MenuText kMenuTexts[] = {
-    {"mnuDatei", "Datei", "File"},
-    {"mnuNeustart", "&Neustart", "&Restart"},
-    {"mnuQuit", "Beenden", "Quit"},
-    {"mnuHilfe", "Hilfe", "Help"},
-    {"mnuManual", "Handbuch", "Manual"},
-    {"mnuAbout", "Über den DI1-Simulator", "About the DI1 Simulator"},
+    {"mnuDatei", "Datei", "File"},       {"mnuNeustart", "&Neustart", "&Restart"},
+    {"mnuQuit", "Beenden", "Quit"},      {"mnuHilfe", "Hilfe", "Help"},
+    {"mnuManual", "Handbuch", "Manual"}, {"mnuAbout", "Über den DI1-Simulator", "About the DI1 Simulator"},
 };
 
 // The installed README (share/doc beside the program's bin folder), else

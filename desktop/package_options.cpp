@@ -12,11 +12,13 @@ void AddPackageOptions(QCommandLineParser& parser) {
       QStringLiteral("The desktop simulator of the DI1 glider flight computer's front panel."));
   parser.addHelpOption();
   // Not addVersionOption: that would print the window title's application name.
-  parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit.")});
-  parser.addOption({QStringLiteral("data-dir"),
-                    QStringLiteral("Read ZEraza.da1 and ZEraza.da2 from <dir> (default: the working directory, "
-                                   "else the installed data folder)."),
-                    QStringLiteral("dir")});
+  parser.addOption(
+      {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Print the version and exit.")});
+  parser.addOption(
+      {QStringLiteral("data-dir"),
+       QStringLiteral("Read ZEraza.da1 and ZEraza.da2 from <dir> (default: the working directory, "
+                      "else the installed data folder)."),
+       QStringLiteral("dir")});
 }
 
 bool AsksOnlyForText(int argc, char** argv) {

@@ -62,12 +62,18 @@ struct FrameSpec {
 };
 
 constexpr FrameSpec kFrames[] = {
-    {"Frame2", 600, 6000, 2055, 1215,
-     {{"Option3", 120, 360, 1695, 255, 13, true},
-      {"Option4", 120, 720, 1695, 255, 14, false}}},
-    {"Frame3", 3360, 6000, 2055, 1215,
-     {{"Option5", 120, 360, 1695, 255, 15, true},
-      {"Option6", 120, 720, 1695, 255, 16, false}}},
+    {"Frame2",
+     600,
+     6000,
+     2055,
+     1215,
+     {{"Option3", 120, 360, 1695, 255, 13, true}, {"Option4", 120, 720, 1695, 255, 14, false}}},
+    {"Frame3",
+     3360,
+     6000,
+     2055,
+     1215,
+     {{"Option5", 120, 360, 1695, 255, 15, true}, {"Option6", 120, 720, 1695, 255, 16, false}}},
 };
 
 QString GermanCaption(const char* control) {
@@ -151,9 +157,9 @@ PanelControls BuildPanel(QWidget* client, Display& display) {
     }
   }
 
-  std::sort(tabOrder.begin(), tabOrder.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+  std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 1; i < tabOrder.size(); ++i)
+    QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
   return controls;
 }
 

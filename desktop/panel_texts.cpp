@@ -9,23 +9,32 @@ namespace {
 
 QWidget* WindowOf(const PanelTextWindows& windows, TextWindow window) {
   switch (window) {
-    case TextWindow::Main: return windows.main;
-    case TextWindow::Help: return windows.help;
-    case TextWindow::Picture: return windows.picture;
+    case TextWindow::Main:
+      return windows.main;
+    case TextWindow::Help:
+      return windows.help;
+    case TextWindow::Picture:
+      return windows.picture;
   }
   return nullptr;
 }
 
 void SetCaption(QObject* target, const QString& text) {
-  if (auto* action = qobject_cast<QAction*>(target)) action->setText(text);
-  else if (auto* frame = qobject_cast<QGroupBox*>(target)) frame->setTitle(text);
-  else if (auto* button = qobject_cast<QAbstractButton*>(target)) button->setText(text);
-  else if (auto* widget = qobject_cast<QWidget*>(target); widget && widget->isWindow()) widget->setWindowTitle(text);
+  if (auto* action = qobject_cast<QAction*>(target))
+    action->setText(text);
+  else if (auto* frame = qobject_cast<QGroupBox*>(target))
+    frame->setTitle(text);
+  else if (auto* button = qobject_cast<QAbstractButton*>(target))
+    button->setText(text);
+  else if (auto* widget = qobject_cast<QWidget*>(target); widget && widget->isWindow())
+    widget->setWindowTitle(text);
 }
 
 void SetEnabled(QObject* target, bool enabled) {
-  if (auto* action = qobject_cast<QAction*>(target)) action->setEnabled(enabled);
-  else if (auto* widget = qobject_cast<QWidget*>(target)) widget->setEnabled(enabled);
+  if (auto* action = qobject_cast<QAction*>(target))
+    action->setEnabled(enabled);
+  else if (auto* widget = qobject_cast<QWidget*>(target))
+    widget->setEnabled(enabled);
 }
 
 }  // namespace
@@ -40,8 +49,12 @@ void ApplyPanelTexts(const PanelTextWindows& windows, bool english) {
     if (!target) continue;
     const QString text = QString::fromUtf8(english ? entry.english : entry.german);
     switch (entry.property) {
-      case TextProperty::Enabled: SetEnabled(target, text == QLatin1String("yes")); break;
-      case TextProperty::Caption: SetCaption(target, text); break;
+      case TextProperty::Enabled:
+        SetEnabled(target, text == QLatin1String("yes"));
+        break;
+      case TextProperty::Caption:
+        SetCaption(target, text);
+        break;
       case TextProperty::ToolTip:
         if (auto* widget = qobject_cast<QWidget*>(target)) widget->setToolTip(text);
         break;

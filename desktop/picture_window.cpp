@@ -3,9 +3,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 
+#include "desktop/fonts.h"
 #include "desktop/shape_widget.h"
 #include "desktop/svg_picture.h"
-#include "desktop/fonts.h"
 #include "desktop/twips.h"
 #include "desktop/window_placement.h"
 #include "desktop/wrapped_option_button.h"
@@ -43,7 +43,8 @@ constexpr OptionSpec kOptions[5] = {
 
 }  // namespace
 
-PictureWindow::PictureWindow(QWidget& mainWindow) : QWidget(nullptr, kFixedWindowFlags), mainWindow_(mainWindow) {
+PictureWindow::PictureWindow(QWidget& mainWindow)
+    : QWidget(nullptr, kFixedWindowFlags), mainWindow_(mainWindow) {
   setObjectName("DU1VBildF1");
   setWindowTitle("DU1V");
   setFont(PanelFont("MS Sans Serif", 8));

@@ -25,7 +25,8 @@ void ProjectorWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(24, 24, 24));
   const qreal ratio = devicePixelRatioF();
-  const QSize device(static_cast<int>(std::floor(width() * ratio)), static_cast<int>(std::floor(height() * ratio)));
+  const QSize device(static_cast<int>(std::floor(width() * ratio)),
+                     static_cast<int>(std::floor(height() * ratio)));
   const int scale = ScaleFor(device);
   QImage image = MakeScreenImage(display_, scale);
   image.setDevicePixelRatio(ratio);

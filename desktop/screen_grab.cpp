@@ -18,7 +18,8 @@ QString GrabMainWindow(DesktopApp& app, const QString& file) {
 
   const QImage image = app.mainWindow().grab().toImage();
   QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
+  if (!out.open(QIODevice::WriteOnly))
+    return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
   QImageWriter writer(&out, "png");
   if (!writer.write(image)) return QStringLiteral("cannot write %1: %2").arg(file, writer.errorString());
   if (!out.commit()) return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());

@@ -62,13 +62,14 @@ void ConvertRowScaled(const uint8_t* bits, int firstByte, int endByte, QRgb* lin
   const auto& rows = ScaledByteRows<S>();
   const int wholeEnd = std::min(endByte, kWholeBytes);
   QRgb* out = line + firstByte * 8 * S;
-  for (int b = firstByte; b < wholeEnd; ++b, out += 8 * S) std::memcpy(out, rows[bits[b]].data(), sizeof(QRgb) * 8 * S);
+  for (int b = firstByte; b < wholeEnd; ++b, out += 8 * S)
+    std::memcpy(out, rows[bits[b]].data(), sizeof(QRgb) * 8 * S);
   if (endByte > kWholeBytes) std::memcpy(out, rows[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels * S);
 }
 
 // One display row, bytes [firstByte, endByte), into one image line.
-void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int firstByte, int endByte, int scale,
-                QRgb* line) {
+void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int firstByte, int endByte,
+                int scale, QRgb* line) {
   // The last byte of a row holds only the 205th to 200th pixels.
   constexpr int kWholeBytes = Display::kWidth / 8;
   constexpr int kLastPixels = Display::kWidth % 8;
@@ -84,14 +85,22 @@ void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int 
       CopyEightPixels(out + 8, rows + in[1] * 8);
     }
     if (in < end) CopyEightPixels(out, rows + in[0] * 8);
-    if (endByte > kWholeBytes) std::memcpy(line + kWholeBytes * 8, table[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels);
+    if (endByte > kWholeBytes)
+      std::memcpy(line + kWholeBytes * 8, table[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels);
     return;
   }
   switch (scale) {
-    case 2: ConvertRowScaled<2>(bits, firstByte, endByte, line); return;
-    case 3: ConvertRowScaled<3>(bits, firstByte, endByte, line); return;
-    case 4: ConvertRowScaled<4>(bits, firstByte, endByte, line); return;
-    default: break;
+    case 2:
+      ConvertRowScaled<2>(bits, firstByte, endByte, line);
+      return;
+    case 3:
+      ConvertRowScaled<3>(bits, firstByte, endByte, line);
+      return;
+    case 4:
+      ConvertRowScaled<4>(bits, firstByte, endByte, line);
+      return;
+    default:
+      break;
   }
   for (int b = firstByte; b < endByte; ++b) {
     const ByteRow& pixels = table[bits[b]];
@@ -129,7 +138,8 @@ void ConvertToScreenImage(const Display& display, const Rect& area, int scale, Q
     ConvertRow(table, display.bits.data() + y * Display::kStride, firstByte, endByte, scale, line);
     const QRgb* first = line + firstByte * 8 * scale;
     for (int r = 1; r < scale; ++r)
-      std::memcpy(reinterpret_cast<QRgb*>(base + (y * scale + r) * lineBytes) + firstByte * 8 * scale, first, copyBytes);
+      std::memcpy(reinterpret_cast<QRgb*>(base + (y * scale + r) * lineBytes) + firstByte * 8 * scale, first,
+                  copyBytes);
   }
 }
 

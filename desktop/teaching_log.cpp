@@ -49,8 +49,9 @@ TeachingLog::TeachingLog() : QWidget(nullptr, Qt::Window) {
 void TeachingLog::record(const QString& input, int page) {
   if (input.isEmpty()) return;
   // Page -1 is the menu page.
-  const QString where = page == -1 ? (english_ ? QStringLiteral("menu") : QStringLiteral("Menü"))
-                                   : (english_ ? QStringLiteral("page %1") : QStringLiteral("Seite %1")).arg(page);
+  const QString where = page == -1
+                            ? (english_ ? QStringLiteral("menu") : QStringLiteral("Menü"))
+                            : (english_ ? QStringLiteral("page %1") : QStringLiteral("Seite %1")).arg(page);
   const QString line = QStringLiteral("%1 -> %2").arg(input, -9).arg(where);
   lines_ << line;
   view_->appendPlainText(line);

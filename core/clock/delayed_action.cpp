@@ -1,6 +1,5 @@
 #include "core/clock/delayed_action.h"
 
-
 namespace di1 {
 
 void RestartTimer(TimerSlot& timer) {

@@ -47,12 +47,13 @@ struct TimerSlot {
 };
 
 struct Timers {
-  std::array<TimerSlot, kTimerCount> perTimer{{  // by TimerId; not "slots", a Qt macro
+  std::array<TimerSlot, kTimerCount> perTimer{{
+      // by TimerId; not "slots", a Qt macro
       {false, 1000, 0},  // Delayed
       {true, 1000, 0},   // Heading
       {true, 2000, 0},   // Wind
   }};
-  DelayedAction delayedAction = DelayedAction::None;  // the Delayed timer's pending action
+  DelayedAction delayedAction = DelayedAction::None;        // the Delayed timer's pending action
   WindMeasurement windMeasurement = WindMeasurement::None;  // what the Wind timer reports
 
   TimerSlot& operator[](TimerId id) { return perTimer[Index(id)]; }

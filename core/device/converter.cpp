@@ -6,8 +6,8 @@
 #include "core/device/data_files.h"
 #include "core/device/device_memory.h"
 #include "core/device/file_replace.h"
-#include "core/util/numbers.h"
 #include "core/util/file_read.h"
+#include "core/util/numbers.h"
 #include "core/util/text_lines.h"
 
 namespace di1 {
@@ -20,13 +20,16 @@ ConvertedFile Failure(std::string text) { return {{false, std::move(text)}, "", 
 
 std::string UnreadableText(const std::string& path, const FileRead& read) {
   switch (read.problem) {
-    case FileProblem::kMissing: return FileName(path) + " fehlt!";
-    case FileProblem::kNotAFile: return FileName(path) + " ist keine Datei!";
+    case FileProblem::kMissing:
+      return FileName(path) + " fehlt!";
+    case FileProblem::kNotAFile:
+      return FileName(path) + " ist keine Datei!";
     case FileProblem::kTooLarge:
-      return FileName(path) + " ist zu groß: mehr als" + NumText(static_cast<long long>(kMaxSymbolFileBytes)) +
-             " Bytes!";
+      return FileName(path) + " ist zu groß: mehr als" +
+             NumText(static_cast<long long>(kMaxSymbolFileBytes)) + " Bytes!";
     case FileProblem::kCannotRead:
-    case FileProblem::kNone: break;
+    case FileProblem::kNone:
+      break;
   }
   return FileName(path) + " kann nicht gelesen werden (" + read.reason + ")!";
 }
@@ -83,24 +86,28 @@ ConvertedFile ConvertSymbolFile(const std::string& symbolFile, const std::string
     if (tab == std::string::npos) return Failure(LineOf(lineNo, symbolFile) + " ohne Tabulator!");
     const std::string label = address + line.substr(0, tab);
     switch (CheckLabelLine(label)) {
-      case LabelLineFault::kTooShort: return Failure(LineOf(lineNo, symbolFile) + " ohne Adresse!");
+      case LabelLineFault::kTooShort:
+        return Failure(LineOf(lineNo, symbolFile) + " ohne Adresse!");
       case LabelLineFault::kOutsideRam:
         return Failure(LineOf(lineNo, symbolFile) + ": Adresse " + address + " liegt nicht im RAM!");
-      case LabelLineFault::kNone: break;
+      case LabelLineFault::kNone:
+        break;
     }
     if (++count > kMaxLabels)
       return Failure(FileName(symbolFile) + " hat mehr als" + NumText(kMaxLabels) + " RAM-Marken!");
     for (char c : label)
       if (ShiftsBadly(static_cast<unsigned char>(c)))
         return Failure(LineOf(lineNo, symbolFile) + ": unzulässiges Zeichen im Namen!");
-    for (char c : label) out.bytes.push_back(static_cast<char>(static_cast<unsigned char>(c) + kDa2CharShift));
+    for (char c : label)
+      out.bytes.push_back(static_cast<char>(static_cast<unsigned char>(c) + kDa2CharShift));
     out.bytes += "\r\n";
   }
   out.result = {true, NumText(count) + " Marken gefunden\n" + kDataFile2 + " fertig!"};
   return out;
 }
 
-ConverterResult WriteConverted(const ConvertedFile& file, const std::string& outDir, const WriteFault* fault) {
+ConverterResult WriteConverted(const ConvertedFile& file, const std::string& outDir,
+                               const WriteFault* fault) {
   return WriteConvertedSet({&file}, outDir, fault);
 }
 
@@ -115,7 +122,8 @@ ConverterResult WriteConvertedSet(const std::vector<const ConvertedFile*>& files
   }
   const ReplaceResult replaced = ReplaceFiles(outDir, contents, fault);
   switch (replaced.outcome) {
-    case ReplaceOutcome::kDone: return {true, done};
+    case ReplaceOutcome::kDone:
+      return {true, done};
     case ReplaceOutcome::kCannotWrite:
       return {false, replaced.name + " kann nicht geschrieben werden (" + replaced.reason + ")!"};
     case ReplaceOutcome::kCannotReplace:

@@ -7,8 +7,8 @@
 #include "core/device/scramble_key.h"
 #include "core/device/symbol_table.h"
 #include "core/simulator.h"
-#include "core/util/numbers.h"
 #include "core/util/file_read.h"
+#include "core/util/numbers.h"
 #include "core/util/text_lines.h"
 
 namespace di1 {
@@ -27,13 +27,16 @@ void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>&
 // Ends the program with what kept a data file from being read.
 [[noreturn]] void Unreadable(const Simulator& sim, const char* name, const FileRead& read) {
   switch (read.problem) {
-    case FileProblem::kMissing: Fatal(sim.host, std::string(name) + " missing!");
-    case FileProblem::kNotAFile: Fatal(sim.host, std::string(name) + " is not a file!");
+    case FileProblem::kMissing:
+      Fatal(sim.host, std::string(name) + " missing!");
+    case FileProblem::kNotAFile:
+      Fatal(sim.host, std::string(name) + " is not a file!");
     case FileProblem::kTooLarge:
       Fatal(sim.host, std::string(name) + " too large: over" + NumText(static_cast<long long>(kMaxDa2Bytes)) +
                           " bytes!");
     case FileProblem::kCannotRead:
-    case FileProblem::kNone: break;
+    case FileProblem::kNone:
+      break;
   }
   Fatal(sim.host, std::string(name) + " cannot be read (" + read.reason + ")!");
 }
@@ -90,9 +93,12 @@ void LoadSecondFile(Simulator& sim) {
     if (static_cast<int>(entries.size()) >= kMaxLabels)
       Fatal(sim.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
     switch (CheckLabelLine(line)) {
-      case LabelLineFault::kTooShort: Fatal(sim.host, where + ": label line too short!");
-      case LabelLineFault::kOutsideRam: Fatal(sim.host, where + ": address outside RAM!");
-      case LabelLineFault::kNone: break;
+      case LabelLineFault::kTooShort:
+        Fatal(sim.host, where + ": label line too short!");
+      case LabelLineFault::kOutsideRam:
+        Fatal(sim.host, where + ": address outside RAM!");
+      case LabelLineFault::kNone:
+        break;
     }
     entries.push_back({line.substr(4), HexValue(line.substr(0, 4)) - kRamBase});
   }

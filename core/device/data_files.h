@@ -27,7 +27,8 @@ constexpr int32_t kDa1Size = 262145;
 // Each image fits the 64 KiB block it starts; the file is the version byte
 // and four blocks.
 constexpr int32_t kDa1BlockSize = 0x10000;
-static_assert(kDa1RomBEnglish - kDa1RomAEnglish == kDa1BlockSize && kDa1RomAGerman - kDa1RomBEnglish == kDa1BlockSize &&
+static_assert(kDa1RomBEnglish - kDa1RomAEnglish == kDa1BlockSize &&
+              kDa1RomAGerman - kDa1RomBEnglish == kDa1BlockSize &&
               kDa1RomBGerman - kDa1RomAGerman == kDa1BlockSize && kDa1Size == kDa1RomBGerman + kDa1BlockSize);
 static_assert(kRomASize <= kDa1BlockSize && kRomBSize <= kDa1BlockSize);
 constexpr int kDa2CharShift = 10;

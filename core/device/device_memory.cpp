@@ -87,8 +87,8 @@ int32_t WalkOrFail(DeviceMemory& mem, const Host& host, std::string_view label) 
     slot = Walk(mem, key, index, probes);
   }
   if (slot >= 0) return mem.addresses[slot];
-  Fatal(host, "Label not found:\n" + std::string(label) + "\nn=" + NumText(index) +
-                  "    k=" + NumText(probes));
+  Fatal(host,
+        "Label not found:\n" + std::string(label) + "\nn=" + NumText(index) + "    k=" + NumText(probes));
 }
 
 }  // namespace
@@ -189,7 +189,9 @@ void SetWord(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
   WriteWordAt(mem, FindVar(mem, host, v), value);
 }
 
-int32_t GetByte(DeviceMemory& mem, const Host& host, Var v) { return ReadSignedByteAt(mem, FindVar(mem, host, v)); }
+int32_t GetByte(DeviceMemory& mem, const Host& host, Var v) {
+  return ReadSignedByteAt(mem, FindVar(mem, host, v));
+}
 
 void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
   WriteByteAt(mem, FindVar(mem, host, v), value);

@@ -19,10 +19,10 @@
 
 namespace di1 {
 
-constexpr int kRamSize = 16384;      // device addresses 0xC000..0xFFFF
+constexpr int kRamSize = 16384;  // device addresses 0xC000..0xFFFF
 constexpr int kRamBase = 0xC000;
-constexpr int kRomASize = 40960;     // page scripts, two banks of 0x5000
-constexpr int kRomBSize = 61440;     // help text streams, three banks of 0x5000
+constexpr int kRomASize = 40960;  // page scripts, two banks of 0x5000
+constexpr int kRomBSize = 61440;  // help text streams, three banks of 0x5000
 static_assert(kRamBase + kRamSize == 0x10000, "RAM runs up to the top of the address space");
 static_assert(kRomASize == rom::kPageBanks * rom::kBankSize, "ROM image A is its page banks");
 static_assert(kRomBSize == rom::kHelpBanks * rom::kBankSize, "ROM image B is its help banks");

@@ -20,6 +20,8 @@ namespace di1 {
 // X(name) for every variable, grouped as the RAM map groups them. The
 // numbered families (lcd, infnr, swzlr) stay in order: LcdVar and friends
 // count on it.
+// One group of the RAM map a line, kept as written.
+// clang-format off
 #define DI1_FIRMWARE_VARS(X) \
   /* page and menu state */ \
   X(txtnrw) X(setpnrw) X(menuesw0) X(menuesw1) X(menuesw2) X(swzlr1w) X(swzlr2w) X(swzlr3w) \
@@ -55,6 +57,7 @@ namespace di1 {
   X(aatnrw) X(aatwpw) X(aatw1w) X(aatw2w) X(aatradw) X(lurnrw) X(lurzoomw) \
   /* test and simulation */ \
   X(funktestw) X(simheadw) X(simcogw) X(testbytw) X(testnrw) X(testwertw) X(mrespinw)
+// clang-format on
 
 enum class Var : uint16_t {
 #define DI1_VAR_ENUMERATOR(name) name,
@@ -85,8 +88,7 @@ constexpr Var Offset(Var first, int by) { return VarAt(VarIndex(first) + by); }
 constexpr Var LcdVar(int number) {
   if (number >= 1 && number <= 14) return var_detail::Offset(Var::lcd1, number - 1);
   const int line = number / 10, column = number % 10;
-  if (line >= 2 && line <= 6 && column <= 4)
-    return var_detail::Offset(Var::lcd20, 5 * (line - 2) + column);
+  if (line >= 2 && line <= 6 && column <= 4) return var_detail::Offset(Var::lcd20, 5 * (line - 2) + column);
   throw std::out_of_range("no such display variable");
 }
 

@@ -116,7 +116,9 @@ constexpr bool PagesInOrder() {
 static_assert(PagesInOrder(), "kPages holds every page once, in order of number");
 
 // The row of `page`, or nullptr for a number without a page.
-constexpr const PageInfo* FindPage(int32_t page) { return IsPage(page) ? &kPages[page - kFirstPage] : nullptr; }
+constexpr const PageInfo* FindPage(int32_t page) {
+  return IsPage(page) ? &kPages[page - kFirstPage] : nullptr;
+}
 
 // The row layout of `page`; a number without a page has plain rows.
 constexpr int RowLayoutOfPage(int32_t page) {

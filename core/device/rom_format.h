@@ -88,7 +88,9 @@ constexpr int HelpTableEntries(int bank) { return bank == 0 ? 5 : bank == 1 ? 6 
 // Image offset of a bank's first byte, and of device address `address` in
 // the bank that starts at image offset `bankBase`.
 constexpr int32_t BankBase(int bank) { return bank * kBankSize; }
-constexpr int32_t BankOffset(int32_t address, int32_t bankBase) { return address - kBankWindowStart + bankBase; }
+constexpr int32_t BankOffset(int32_t address, int32_t bankBase) {
+  return address - kBankWindowStart + bankBase;
+}
 // Image offset of word `index` of a table at image offset `table` (a bank's
 // page table starts at the bank's base).
 constexpr int32_t TableEntryOffset(int32_t table, int32_t index) { return table + 2 * index; }
@@ -99,7 +101,7 @@ constexpr int kScreenRows = 12;
 constexpr int kScreenColumns = 20;
 constexpr int kScreenCells = kScreenRows * kScreenColumns;
 static_assert(kScreenCells == 240, "the display shows 12 rows of 20 characters");
-constexpr int kMaxValues = 51;     // declared values
+constexpr int kMaxValues = 51;  // declared values
 // A page declares at most 39 fields. The field tables have room for one more,
 // so that the cursor's search for the first undeclared field after the last
 // declared one stays inside them.
@@ -108,6 +110,7 @@ constexpr int kFieldRoom = kMaxPageFields + 1;
 constexpr int kTextSlots = 10;
 constexpr int kTextSlotLength = 8;
 constexpr int kTextSlotCodes = kTextSlots * kTextSlotLength + 1;  // the slots and a spare code
-static_assert(kPageBanks * kBankSize == 40960 && kHelpBanks * kBankSize == 61440, "the sizes of ROM images A and B");
+static_assert(kPageBanks * kBankSize == 40960 && kHelpBanks * kBankSize == 61440,
+              "the sizes of ROM images A and B");
 
 }  // namespace di1::rom

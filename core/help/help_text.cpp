@@ -1,8 +1,8 @@
 #include "core/help/help_text.h"
 
+#include "core/device/device_memory.h"
 #include "core/device/rom_reader.h"
 #include "core/help/help_stream.h"
-#include "core/device/device_memory.h"
 
 namespace di1 {
 
@@ -21,7 +21,8 @@ void BuildHelpText(HelpState& help, const HelpSource& source) {
   // The bank's table entry of the page -> the page's field help table; its
   // entry helpNumber -> the start of the field's help text stream.
   RomReader tables{mem.romB.data(), static_cast<int32_t>(mem.romB.size())};
-  const int32_t fieldTable = rom::BankOffset(tables.WordAt(rom::TableEntryOffset(base, rom::HelpTableEntry(page))), base);
+  const int32_t fieldTable =
+      rom::BankOffset(tables.WordAt(rom::TableEntryOffset(base, rom::HelpTableEntry(page))), base);
   if (tables.broken) return;
   const int32_t start = rom::BankOffset(tables.WordAt(rom::TableEntryOffset(fieldTable, helpNumber)), base);
   if (tables.broken) return;

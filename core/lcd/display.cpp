@@ -20,7 +20,7 @@ uint64_t ReadPixels(const uint8_t* row, int pos, int n) {
   const int bytes = SpannedBytes(pos, n);
   uint64_t window = 0;
   for (int i = 0; i < bytes; ++i) window = (window << 8) | p[i];
-  window <<= 64 - 8 * bytes;                   // first byte at the top
+  window <<= 64 - 8 * bytes;  // first byte at the top
   return (window << (pos & 7)) >> (64 - n);
 }
 
@@ -67,8 +67,8 @@ void XorNarrowRows(const Bitmap1& pic, int from, int sy, Display& d, int to, int
   uint8_t* dst = d.bits.data() + size_t(y0) * Display::kStride;
   size_t srcAt = size_t(sy) * pic.stride + fromByte;
   size_t dstAt = size_t(y0) * Display::kStride + toByte;
-  for (int y = y0; y < y1; ++y, src += pic.stride, dst += Display::kStride, srcAt += pic.stride,
-           dstAt += Display::kStride) {
+  for (int y = y0; y < y1;
+       ++y, src += pic.stride, dst += Display::kStride, srcAt += pic.stride, dstAt += Display::kStride) {
     if (srcAt + 8 > picSize || dstAt + 8 > d.bits.size()) {
       XorRow(src, from, dst, to, n);
       continue;
@@ -93,8 +93,8 @@ int64_t SourceAt(int64_t start, int64_t offset, int64_t src, int64_t dst) {
 // The destination range [lo, hi) inside [0, limit) whose source positions
 // fall inside [0, size). Empty when lo >= hi. The mapping grows with the
 // destination position, so the range is contiguous.
-void ClipRun(int64_t dst, int64_t dstLen, int64_t src, int64_t srcLen, int64_t limit,
-             int64_t size, int64_t& lo, int64_t& hi) {
+void ClipRun(int64_t dst, int64_t dstLen, int64_t src, int64_t srcLen, int64_t limit, int64_t size,
+             int64_t& lo, int64_t& hi) {
   lo = std::max<int64_t>(dst, 0);
   hi = std::min<int64_t>(dst + dstLen, limit);
   if (srcLen == dstLen) {  // one to one: clip arithmetically
@@ -127,8 +127,7 @@ void ClearDisplay(Display& d) {
   ++d.clearCount;
 }
 
-void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int dx, int dy,
-             int dw, int dh) {
+void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
   ++d.blitCount;
   const Bitmap1& pic = Picture(picture);
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || pic.bits == nullptr) return;
@@ -148,8 +147,7 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
       return;
     }
     for (int64_t y = y0; y < y1; ++y) {
-      XorRow(pic.bits + (sy + (y - dy)) * pic.stride, from,
-             d.bits.data() + y * Display::kStride, int(x0), n);
+      XorRow(pic.bits + (sy + (y - dy)) * pic.stride, from, d.bits.data() + y * Display::kStride, int(x0), n);
     }
   } else {
     const bool stretchedX = sw != dw;

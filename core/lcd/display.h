@@ -28,8 +28,7 @@ struct Bitmap1 {
   int stride = 0;
   const uint8_t* bits = nullptr;
   bool Ink(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height &&
-           ((bits[y * stride + x / 8] >> (7 - x % 8)) & 1);
+    return x >= 0 && y >= 0 && x < width && y < height && ((bits[y * stride + x / 8] >> (7 - x % 8)) & 1);
   }
 };
 
@@ -47,9 +46,9 @@ struct Display {
   static constexpr int kStride = (kWidth + 7) / 8;
   // Packed like Bitmap1: 1 = ink (shown black), 0 = background (light green).
   std::array<uint8_t, kStride * kHeight> bits{};
-  Rect changed;              // union of all changes since TakeChangedRect
-  uint64_t blitCount = 0;    // number of XorBlit calls since creation
-  uint64_t clearCount = 0;   // number of ClearDisplay calls since creation
+  Rect changed;             // union of all changes since TakeChangedRect
+  uint64_t blitCount = 0;   // number of XorBlit calls since creation
+  uint64_t clearCount = 0;  // number of ClearDisplay calls since creation
 };
 
 bool Ink(const Display& d, int x, int y);
@@ -61,8 +60,7 @@ void ClearDisplay(Display& d);
 // the destination rectangle (dx, dy, dw, dh). Where the sizes differ the
 // picture is stretched by nearest-pixel mapping. Parts outside the display
 // or the picture are clipped. Counts as one blit.
-void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh,
-             int dx, int dy, int dw, int dh);
+void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh);
 
 // Returns the rectangle changed since the last call and resets it.
 Rect TakeChangedRect(Display& d);

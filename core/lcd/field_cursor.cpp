@@ -11,7 +11,8 @@ namespace {
 // tables full the search stops at their last field.
 int32_t LastFieldIndex(const RenderState& r) {
   int32_t i = 0;
-  while (i + 1 < rom::kFieldRoom && r.fieldAttributes[rom::kAttributesPerField * (i + 1)] != rom::kUndeclaredField)
+  while (i + 1 < rom::kFieldRoom &&
+         r.fieldAttributes[rom::kAttributesPerField * (i + 1)] != rom::kUndeclaredField)
     ++i;
   return i;
 }
@@ -44,8 +45,8 @@ void UpdateFieldCursor(Simulator& sim) {
 
   // The text is made afresh only when something it shows changed: most
   // events leave page, cursor and edit target as they were.
-  const StatusTextKey status{sim.logic.txtnr, sim.logic.csrnr, c.editIndex, c.editLow, c.editHigh,
-                             sim.mem.loadGeneration};
+  const StatusTextKey status{sim.logic.txtnr, sim.logic.csrnr, c.editIndex,
+                             c.editLow,       c.editHigh,      sim.mem.loadGeneration};
   if (!(sim.reuseUnchangedRuns && c.statusMade && c.statusMadeFrom == status)) {
     c.statusText = StatusText(sim);
     c.statusMadeFrom = status;

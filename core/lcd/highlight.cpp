@@ -17,8 +17,7 @@ void BlitBlocks(Display& d, int32_t x, int32_t y, int32_t width) {
     const int32_t bx = x + kBlockWidth * j;
     if (bx >= Display::kWidth) break;
     if (bx + kBlockWidth <= 0) continue;
-    XorBlit(d, PictureId::CursorBlock, 0, 0, kBlockWidth, kBlockHeight, bx, y, kBlockWidth,
-            kBlockHeight);
+    XorBlit(d, PictureId::CursorBlock, 0, 0, kBlockWidth, kBlockHeight, bx, y, kBlockWidth, kBlockHeight);
   }
 }
 

@@ -12,11 +12,21 @@ void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, st
   int32_t pointAfter = -1;  // no point
   for (int32_t i = 0; i < formatLength; ++i) {
     switch (format[i]) {
-      case rom::kFormatSign: out += negative ? '-' : '+'; break;
-      case rom::kFormatMinus: out += negative ? '-' : ' '; break;
-      case rom::kFormatArrow: out += static_cast<char>(negative ? rom::kArrowLeft : rom::kArrowRight); break;
-      case rom::kFormatPoint: pointAfter = places; break;
-      default: ++places; break;
+      case rom::kFormatSign:
+        out += negative ? '-' : '+';
+        break;
+      case rom::kFormatMinus:
+        out += negative ? '-' : ' ';
+        break;
+      case rom::kFormatArrow:
+        out += static_cast<char>(negative ? rom::kArrowLeft : rom::kArrowRight);
+        break;
+      case rom::kFormatPoint:
+        pointAfter = places;
+        break;
+      default:
+        ++places;
+        break;
     }
   }
 

@@ -12,12 +12,17 @@ void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
   const int32_t oy = sim.render.displayOriginY;
   Display& d = sim.display;
   switch (FrameOfPage(page)) {
-    case PageFrame::None: break;
-    case PageFrame::Main: XorBlit(d, PictureId::MainFrame, 0, 0, 194, 74, ox + 2, oy + 46, 194, 74); break;
+    case PageFrame::None:
+      break;
+    case PageFrame::Main:
+      XorBlit(d, PictureId::MainFrame, 0, 0, 194, 74, ox + 2, oy + 46, 194, 74);
+      break;
     case PageFrame::SmallWhenSectorSet:
       if (sectorType == 0) break;
       [[fallthrough]];
-    case PageFrame::Small: XorBlit(d, PictureId::SmallFrame, 0, 0, 120, 114, ox + 70, oy + 35, 120, 114); break;
+    case PageFrame::Small:
+      XorBlit(d, PictureId::SmallFrame, 0, 0, 120, 114, ox + 70, oy + 35, 120, 114);
+      break;
     case PageFrame::Large:
       // The 180-pixel-wide picture is squeezed into 170 pixels.
       XorBlit(d, PictureId::LargeFrame, 0, 0, 180, 136, ox + 23, oy + 14, 170, 136);
@@ -33,7 +38,8 @@ void EnterPage(Simulator& sim, int32_t page) {
 
   // The sector page frames its sector picture only when a sector type is set
   // as the page is entered; later changes do not add or remove the frame.
-  const int32_t sectorType = FrameOfPage(page) == PageFrame::SmallWhenSectorSet ? GetWord(sim, Var::sektypw) : 0;
+  const int32_t sectorType =
+      FrameOfPage(page) == PageFrame::SmallWhenSectorSet ? GetWord(sim, Var::sektypw) : 0;
   DrawPageFrame(sim, page, sectorType);
 
   for (int i = 0; i < kScreenCells; ++i) r.drawn[i] = ' ';

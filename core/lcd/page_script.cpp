@@ -15,7 +15,9 @@ namespace {
 class ScriptRun {
  public:
   ScriptRun(Simulator& sim, ReadRecord* reads)
-      : sim_(sim), render_(sim.render), reads_(reads),
+      : sim_(sim),
+        render_(sim.render),
+        reads_(reads),
         rom_{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())},
         ram_{sim.mem.ram.data(), static_cast<int32_t>(sim.mem.ram.size()), reads} {}
 
@@ -28,7 +30,9 @@ class ScriptRun {
       const rom::ScriptCommand command = rom::DecodeScriptCommand(rom_.data, rom_.size, rom_.pos - 1);
       bool ok = true;
       switch (command.kind) {
-        case rom::CommandKind::Character: ok = Put(code); break;
+        case rom::CommandKind::Character:
+          ok = Put(code);
+          break;
         case rom::CommandKind::Jump:
         case rom::CommandKind::Select:
         case rom::CommandKind::SelectCall:
@@ -36,11 +40,20 @@ class ScriptRun {
         case rom::CommandKind::Call:
           ok = FollowControlFlow(rom_, code, render_.bankBase, ram_, returnPoint_);
           break;
-        case rom::CommandKind::DeclareValues: ok = DeclareValues(command); break;
-        case rom::CommandKind::DeclareFields: ok = DeclareFields(command); break;
-        case rom::CommandKind::ShowValue: ok = ShowNumber(command); break;
-        case rom::CommandKind::TextSlot: ok = ShowTextSlot(command); break;
-        case rom::CommandKind::End: return ScriptEnd::EndCode;  // rom::kEnd, kFormatEnd, kTextSlotEnd..31
+        case rom::CommandKind::DeclareValues:
+          ok = DeclareValues(command);
+          break;
+        case rom::CommandKind::DeclareFields:
+          ok = DeclareFields(command);
+          break;
+        case rom::CommandKind::ShowValue:
+          ok = ShowNumber(command);
+          break;
+        case rom::CommandKind::TextSlot:
+          ok = ShowTextSlot(command);
+          break;
+        case rom::CommandKind::End:
+          return ScriptEnd::EndCode;  // rom::kEnd, kFormatEnd, kTextSlotEnd..31
       }
       if (!ok) return ScriptEnd::BrokenData;
     }
@@ -80,8 +93,10 @@ class ScriptRun {
       for (int32_t b = 0; b < rom::kAttributesPerField; ++b)
         render_.fieldAttributes[rom::kAttributesPerField * field + b] = rom_.data[c.AttributeAt(k, b)];
       render_.fieldWords[rom::kWordsPerField * field] = rom_.WordAt(c.FieldWordAt(k, 0)) - kRamBase;
-      render_.fieldWords[rom::kWordsPerField * field + 1] = static_cast<int16_t>(rom_.WordAt(c.FieldWordAt(k, 1)));
-      render_.fieldWords[rom::kWordsPerField * field + 2] = static_cast<int16_t>(rom_.WordAt(c.FieldWordAt(k, 2)));
+      render_.fieldWords[rom::kWordsPerField * field + 1] =
+          static_cast<int16_t>(rom_.WordAt(c.FieldWordAt(k, 1)));
+      render_.fieldWords[rom::kWordsPerField * field + 2] =
+          static_cast<int16_t>(rom_.WordAt(c.FieldWordAt(k, 2)));
     }
     declaredFields_ += fit;
     Skip(c);

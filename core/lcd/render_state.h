@@ -35,21 +35,21 @@ constexpr std::array<uint8_t, kScreenCells + 1> BlankCells() {
 struct RenderState {
   std::array<uint8_t, kScreenCells + 1> screen = BlankCells();  // character codes
   std::array<uint8_t, kScreenCells + 1> drawn = BlankCells();   // code last drawn per cell
-  std::array<int32_t, rom::kMaxValues> variables{};      // RAM indexes (command 6)
+  std::array<int32_t, rom::kMaxValues> variables{};             // RAM indexes (command 6)
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
-  std::array<int32_t, kFieldWords> fieldWords{};    // RAM index, low, high
-  int32_t previousPage = kNoPageShown;  // the page the last render showed
+  std::array<int32_t, kFieldWords> fieldWords{};                // RAM index, low, high
+  int32_t previousPage = kNoPageShown;                          // the page the last render showed
   PageOwner pageOwner;  // the logic's operations on the page number and cursor
   bool pageChanged = false;
-  int rowLayout = 0;           // kRowsPlain, kRowsWide or kRowsGrouped (page_table.h)
-  int32_t bankBase = 0;        // ROM image A bank of the current page
-  int displayOriginX = 4;      // top-left pixel of row 0, column 0
+  int rowLayout = 0;       // kRowsPlain, kRowsWide or kRowsGrouped (page_table.h)
+  int32_t bankBase = 0;    // ROM image A bank of the current page
+  int displayOriginX = 4;  // top-left pixel of row 0, column 0
   int displayOriginY = 6;
   // What the last page-script run read: while none of it changed, the screen
   // buffer and the field tables hold what a new run would write.
   ReadRecord scriptReads;
-  uint64_t scriptRuns = 0;     // page scripts run since creation
-  uint64_t cellsDrawn = 0;     // cells whose glyph changed since creation
+  uint64_t scriptRuns = 0;  // page scripts run since creation
+  uint64_t cellsDrawn = 0;  // cells whose glyph changed since creation
 };
 
 // What a status text was made from: its text depends on nothing else.

@@ -12,7 +12,8 @@ namespace {
 
 void ResetBuffers(RenderState& r) {
   for (int i = 0; i < kScreenCells; ++i) r.screen[i] = ' ';
-  for (int i = 0; i < rom::kAttributesPerField * rom::kFieldRoom; ++i) r.fieldAttributes[i] = rom::kUndeclaredField;
+  for (int i = 0; i < rom::kAttributesPerField * rom::kFieldRoom; ++i)
+    r.fieldAttributes[i] = rom::kUndeclaredField;
 }
 
 void RunScriptOfPage(Simulator& sim, int32_t page) {
@@ -32,8 +33,10 @@ void Render(Simulator& sim) {
 
   r.bankBase = rom::BankBase(rom::PageBank(page));
 
-  if (page != r.previousPage) EnterPage(sim, page);
-  else if (r.pageOwner.pageKept) r.pageOwner.pageKept(sim, page);
+  if (page != r.previousPage)
+    EnterPage(sim, page);
+  else if (r.pageOwner.pageKept)
+    r.pageOwner.pageKept(sim, page);
 
   // Only the pages have a script; any other number shows a blank screen.
   const bool hasScript = IsPage(page);

@@ -14,8 +14,7 @@ void BlitGlyph(Display& d, int glyph, int32_t x, int32_t y) {
   if (glyph == 0) return;
   const int sx = 10 * (glyph / 8) + 1;
   const int sy = 13 * (glyph % 8) + 1;
-  XorBlit(d, PictureId::GlyphSheet, sx, sy, kGlyphWidth, kGlyphHeight, x, y, kGlyphWidth,
-          kGlyphHeight);
+  XorBlit(d, PictureId::GlyphSheet, sx, sy, kGlyphWidth, kGlyphHeight, x, y, kGlyphWidth, kGlyphHeight);
 }
 
 }  // namespace

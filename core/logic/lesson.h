@@ -9,7 +9,7 @@ namespace di1 {
 
 struct Simulator;
 
-inline constexpr int kTopicList = 0;   // lesson 0 lists the topics
+inline constexpr int kTopicList = 0;  // lesson 0 lists the topics
 inline constexpr int kLastLesson = 11;
 // The lesson whose exercise flies low: the altitudes start near the ground.
 inline constexpr int kLowAltitudeLesson = 7;

@@ -71,12 +71,26 @@ void EnterOnDetailList(Simulator& sim, const DetailList& list) {
 void EnterOnWindPage(Simulator& sim) {
   LogicState& lg = sim.logic;
   switch (lg.csrnr) {
-    case 1: lg.windDir = 265; lg.windSpeed = 18; return;
-    case 2: lg.windDir = 270; lg.windSpeed = 20; return;
-    case 5: lg.windComp = lg.windCompGoto; break;
-    case 6: lg.windComp = lg.windCompTrack; break;
-    case 7: lg.windComp = lg.windCompTask; break;
-    default: lg.csrnr = 0; return;
+    case 1:
+      lg.windDir = 265;
+      lg.windSpeed = 18;
+      return;
+    case 2:
+      lg.windDir = 270;
+      lg.windSpeed = 20;
+      return;
+    case 5:
+      lg.windComp = lg.windCompGoto;
+      break;
+    case 6:
+      lg.windComp = lg.windCompTrack;
+      break;
+    case 7:
+      lg.windComp = lg.windCompTask;
+      break;
+    default:
+      lg.csrnr = 0;
+      return;
   }
   SetWord(sim, Var::windeaw, lg.windComp);
 }

@@ -28,9 +28,12 @@ int32_t ToSpeedUnit(Simulator& sim, double value) {
 
 int32_t ToDistUnit(Simulator& sim, double value) {
   switch (GetByte(sim, Var::kmmiset)) {
-    case 1: return SingleQuotient(value, 1.6093);
-    case 2: return SingleQuotient(value, 1.852);
-    default: return RoundEven(value);
+    case 1:
+      return SingleQuotient(value, 1.6093);
+    case 2:
+      return SingleQuotient(value, 1.852);
+    default:
+      return RoundEven(value);
   }
 }
 
@@ -63,9 +66,9 @@ void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot) {
 }
 
 void ClearPageLocalWords(Simulator& sim) {
-  static constexpr Var kLabels[] = {
-      Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,  Var::flag3w,  Var::flag4w,
-      Var::swzlr1w, Var::swzlr2w, Var::swzlr3w, Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
+  static constexpr Var kLabels[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,
+                                    Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
+                                    Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   for (Var v : kLabels) SetWord(sim, v, 0);
 }
 

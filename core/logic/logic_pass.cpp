@@ -54,11 +54,9 @@ void ComputeWindComponents(Simulator& sim, int32_t rem) {
     float alongWind = -CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed;
     s.windCompTask = RoundEven(static_cast<double>(alongWind) * sim.routes.legDist / rem);
   }
-  int32_t target = GetWord(sim, Var::gotomodset) == 0 ? RouteEntry(sim, s.legNo)
-                                                    : GetWord(sim, Var::wpgotow);
+  int32_t target = GetWord(sim, Var::gotomodset) == 0 ? RouteEntry(sim, s.legNo) : GetWord(sim, Var::wpgotow);
   LegDistance(sim, kOwnPositionWp, target);
-  s.windCompGoto =
-      FloorHalf(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
+  s.windCompGoto = FloorHalf(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
 }
 
 void RunPageSection(Simulator& sim, const PassValues& pass) {
@@ -66,25 +64,57 @@ void RunPageSection(Simulator& sim, const PassValues& pass) {
   const PageInfo* info = FindPage(page);
   if (!info) return;  // no page has this number
   switch (info->section) {
-    case PageSection::Menu: MenuScreenSwitching(sim); break;
-    case PageSection::Main: MainPageSection(sim, pass); break;
-    case PageSection::FixedValues: FixedValuesPage(sim, page); break;
-    case PageSection::Settings: SettingsPage(sim); break;
-    case PageSection::QnhElevation: QnhElevationPage(sim, pass); break;
-    case PageSection::Wind: WindPage(sim); break;
-    case PageSection::Test: TestPage(sim); break;
-    case PageSection::RouteSetup: RouteSetupPage(sim); break;
-    case PageSection::Waypoint: WaypointPage(sim); break;
-    case PageSection::GotoOrRouteLeg:
-      if (GetWord(sim, Var::gotomodset) != 0) GotoPage(sim);
-      else RouteLegPage(sim);
+    case PageSection::Menu:
+      MenuScreenSwitching(sim);
       break;
-    case PageSection::TaskSummary: TaskSummaryPage(sim, pass); break;
-    case PageSection::NearestList: NearestListPage(sim, page); break;
-    case PageSection::ListDetail: ListDetailPage(sim, page); break;
-    case PageSection::Airspace: AirspacePage(sim); break;
-    case PageSection::AltitudeAlarm: AltitudeAlarmPage(sim); break;
-    case PageSection::Sector: SectorPage(sim); break;
+    case PageSection::Main:
+      MainPageSection(sim, pass);
+      break;
+    case PageSection::FixedValues:
+      FixedValuesPage(sim, page);
+      break;
+    case PageSection::Settings:
+      SettingsPage(sim);
+      break;
+    case PageSection::QnhElevation:
+      QnhElevationPage(sim, pass);
+      break;
+    case PageSection::Wind:
+      WindPage(sim);
+      break;
+    case PageSection::Test:
+      TestPage(sim);
+      break;
+    case PageSection::RouteSetup:
+      RouteSetupPage(sim);
+      break;
+    case PageSection::Waypoint:
+      WaypointPage(sim);
+      break;
+    case PageSection::GotoOrRouteLeg:
+      if (GetWord(sim, Var::gotomodset) != 0)
+        GotoPage(sim);
+      else
+        RouteLegPage(sim);
+      break;
+    case PageSection::TaskSummary:
+      TaskSummaryPage(sim, pass);
+      break;
+    case PageSection::NearestList:
+      NearestListPage(sim, page);
+      break;
+    case PageSection::ListDetail:
+      ListDetailPage(sim, page);
+      break;
+    case PageSection::Airspace:
+      AirspacePage(sim);
+      break;
+    case PageSection::AltitudeAlarm:
+      AltitudeAlarmPage(sim);
+      break;
+    case PageSection::Sector:
+      SectorPage(sim);
+      break;
   }
 }
 

@@ -5,13 +5,9 @@
 #include "core/simulator.h"
 
 namespace di1 {
-float CosineOfDegrees(double degrees) {
-  return static_cast<float>(std::cos(DegreesToRadians(degrees)));
-}
+float CosineOfDegrees(double degrees) { return static_cast<float>(std::cos(DegreesToRadians(degrees))); }
 
-void PutWord(Simulator& sim, Var v, int32_t value) {
-  SetWord(sim, v, Limit(value, -32768, 32767));
-}
+void PutWord(Simulator& sim, Var v, int32_t value) { SetWord(sim, v, Limit(value, -32768, 32767)); }
 
 std::string RouteSetLetter(int32_t set) {
   return std::string(1, static_cast<char>(static_cast<uint8_t>('A' + set)));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+
 #include "core/device/firmware_vars.h"
 #include "core/util/numbers.h"
 
@@ -16,9 +17,7 @@ struct Simulator;
 constexpr float kLogicPi = 3.14159f;
 
 // Radians of an angle in degrees, with the logic's pi.
-inline double DegreesToRadians(double degrees) {
-  return degrees * static_cast<double>(kLogicPi) / 180.0;
-}
+inline double DegreesToRadians(double degrees) { return degrees * static_cast<double>(kLogicPi) / 180.0; }
 
 // Cosine of an angle in degrees, held in single precision.
 float CosineOfDegrees(double degrees);

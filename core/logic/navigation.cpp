@@ -55,11 +55,11 @@ void EnterOnMenu(Simulator& sim, int32_t& setting) {
 // Enter on the main page: the info lines and the four fixed lines open pages.
 void EnterOnMainPage(Simulator& sim) {
   LogicState& lg = sim.logic;
-  for (int line = 1; line <= 6; ++line)
-    lg.infoType[line] = GetWord(sim, InfoTypeVar(line));
+  for (int line = 1; line <= 6; ++line) lg.infoType[line] = GetWord(sim, InfoTypeVar(line));
   // Cursor lines 0, 1, 2 and 7, 8, 9 are info lines 1..6; 3..6 fixed pages.
   constexpr int32_t kInfoLineOfCursor[] = {1, 2, 3, 0, 0, 0, 0, 4, 5, 6};
-  constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, kQnhElevationPage, kWindPage, kWaypointPage, kGotoPage, 0, 0, 0};
+  constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, kQnhElevationPage, kWindPage, kWaypointPage, kGotoPage,
+                                            0, 0, 0};
   const int32_t csr = lg.csrnr;
   if (csr >= 0 && csr <= 9) {
     if (const int32_t info = kInfoLineOfCursor[csr]; info != 0) {

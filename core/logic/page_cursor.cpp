@@ -17,9 +17,12 @@ void AdoptRenderedPage(Simulator& sim, int32_t page) { sim.logic.txtnr = page; }
 
 void StartCursorOfPage(Simulator& sim, int32_t page) {
   LogicState& lg = sim.logic;
-  if (page == kMenuPage) lg.csrnr = MenuCursorSlot(lg);
-  else if (page == kMainPage) lg.csrnr = lg.savedMainCursor;
-  else if (page > kMainPage) lg.csrnr = 0;
+  if (page == kMenuPage)
+    lg.csrnr = MenuCursorSlot(lg);
+  else if (page == kMainPage)
+    lg.csrnr = lg.savedMainCursor;
+  else if (page > kMainPage)
+    lg.csrnr = 0;
   ClearPageLocalWords(sim);
 }
 

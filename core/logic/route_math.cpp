@@ -24,9 +24,12 @@ bool ActiveRouteValid(const Simulator& sim) {
 // miles, in 0.1 km. Units other than 1 and 2 are kilometres.
 int32_t DistanceLimit(Simulator& sim) {
   switch (GetByte(sim, Var::kmmiset)) {
-    case 1: return 16091;
-    case 2: return 18518;
-    default: return 9999;
+    case 1:
+      return 16091;
+    case 2:
+      return 18518;
+    default:
+      return 9999;
   }
 }
 
@@ -38,9 +41,12 @@ int32_t BearingOf(float dlat, float dx) {
     double ratio = std::fabs(static_cast<double>(dx) / static_cast<double>(dlat));
     a = FloorHalf(std::atan(ratio) * 180.0 / static_cast<double>(kLogicPi));
   }
-  if (dlat >= 0 && dx < 0) a = -a;
-  else if (dlat < 0 && dx >= 0) a = 180 - a;
-  else if (dlat < 0 && dx < 0) a = a - 180;
+  if (dlat >= 0 && dx < 0)
+    a = -a;
+  else if (dlat < 0 && dx >= 0)
+    a = 180 - a;
+  else if (dlat < 0 && dx < 0)
+    a = a - 180;
   while (a < 0) a += 360;
   while (a >= 360) a -= 360;
   return a;
@@ -53,8 +59,7 @@ void Measure(const Simulator& sim, int32_t from, int32_t to, int32_t& dist, int3
   WaypointPosition p2 = DecodePosition(sim, to);
   float dlat = static_cast<float>(p2.lat - p1.lat);
   double meanLat = (static_cast<double>(p1.lat) + p2.lat) / 2.0 / 3600.0;
-  float dx = static_cast<float>((static_cast<double>(p2.lon) - p1.lon) *
-                                std::cos(DegreesToRadians(meanLat)));
+  float dx = static_cast<float>((static_cast<double>(p2.lon) - p1.lon) * std::cos(DegreesToRadians(meanLat)));
   double chord = std::sqrt(static_cast<double>(dlat) * dlat + static_cast<double>(dx) * dx);
   float km = static_cast<float>(chord / 3600.0 * 40030.0 / 360.0);
   dist = FloorHalf(10.0 * static_cast<double>(km));
@@ -76,7 +81,8 @@ void MeasureRemembered(Simulator& sim, int32_t from, int32_t to, int32_t& dist, 
     Measure(sim, from, to, dist, bearing);
     return;
   }
-  const uint32_t slot = (static_cast<uint32_t>(from) * 31u + static_cast<uint32_t>(to)) % LegDistanceMemo::kEntries;
+  const uint32_t slot =
+      (static_cast<uint32_t>(from) * 31u + static_cast<uint32_t>(to)) % LegDistanceMemo::kEntries;
   LegDistanceMemo::Entry& e = sim.routes.legMemo.entries[slot];
   const std::string_view fromRecord = WaypointRecord(sim.waypoints, from);
   const std::string_view toRecord = WaypointRecord(sim.waypoints, to);

@@ -10,7 +10,8 @@ namespace di1 {
 constexpr int kWaypointCount = 1201;
 constexpr int kWaypointRecordLength = 44;
 constexpr int kOwnPositionWp = 999;
-static_assert(kWaypointRecordLength == 44, "name 12, blank, latitude 7, blank, longitude 8, blank, elevation 4, blank, remark 9");
+static_assert(kWaypointRecordLength == 44,
+              "name 12, blank, latitude 7, blank, longitude 8, blank, elevation 4, blank, remark 9");
 static_assert(kOwnPositionWp < kWaypointCount);
 
 struct WaypointDb {

@@ -9,9 +9,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) :
 
 }  // namespace
 
-std::string_view WaypointText(const Simulator& sim, int32_t wp) {
-  return WaypointRecord(sim.waypoints, wp);
-}
+std::string_view WaypointText(const Simulator& sim, int32_t wp) { return WaypointRecord(sim.waypoints, wp); }
 
 char RecordChar(std::string_view record, int pos) {
   if (pos < 1 || pos > static_cast<int>(record.size())) return ' ';

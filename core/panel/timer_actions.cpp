@@ -39,13 +39,18 @@ void ChooseMode(Simulator& sim, int32_t mode) {
 void Timer1_Timer(Simulator& sim) {
   StopTimer(sim.timers[TimerId::Delayed]);
   switch (sim.timers.delayedAction) {
-    case DelayedAction::Start: RestartPage(sim); break;
+    case DelayedAction::Start:
+      RestartPage(sim);
+      break;
     case DelayedAction::CsrMC:
       sim.panel.longPress = true;
       MoveCursorTo(sim.logic, kCursorLineOfLongPress);
       break;
-    case DelayedAction::Flag1w: SetWord(sim, Var::flag1w, 0); break;
-    case DelayedAction::None: return;  // nothing pending: nothing to redraw
+    case DelayedAction::Flag1w:
+      SetWord(sim, Var::flag1w, 0);
+      break;
+    case DelayedAction::None:
+      return;  // nothing pending: nothing to redraw
   }
   Redraw(sim);
 }
@@ -69,9 +74,15 @@ void Timer3_Timer(Simulator& sim) {
 
 void TimerTick(Simulator& sim, TimerId id) {
   switch (id) {
-    case TimerId::Delayed: Timer1_Timer(sim); break;
-    case TimerId::Heading: Timer2_Timer(sim); break;
-    case TimerId::Wind: Timer3_Timer(sim); break;
+    case TimerId::Delayed:
+      Timer1_Timer(sim);
+      break;
+    case TimerId::Heading:
+      Timer2_Timer(sim);
+      break;
+    case TimerId::Wind:
+      Timer3_Timer(sim);
+      break;
   }
 }
 

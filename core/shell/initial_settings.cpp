@@ -21,16 +21,16 @@ struct LabelValue {
 
 // Settings the page scripts show and edit, row by row.
 constexpr LabelValue kSettings[] = {
-    {Var::trueset, 0},     {Var::msktset, 0},     {Var::meftset, 0},      {Var::kmmiset, 0},
-    {Var::kmhktset, 0},    {Var::razvset, 1},     {Var::razkset, 0},      {Var::razsset, 0},
-    {Var::razoset, 0},     {Var::razuset, 1},     {Var::razmset, 0},      {Var::tontypset, 1},
-    {Var::tonfiltset, 2},  {Var::tonsfset, 2},    {Var::tektypset, 0},    {Var::tekkorw, 0},
-    {Var::zeitkvw, 30},    {Var::zeitksw, 30},    {Var::zeitkrw, 30},     {Var::zeitkmw, 15},
-    {Var::caopteinset, 0}, {Var::caoptw, 80},     {Var::kompeinset, 1},   {Var::f1set, 0},
-    {Var::vasfset, 0},     {Var::vasfiasw, 100},  {Var::rcf3f4set, 1},    {Var::rcsfset, 0},
-    {Var::poltypw, 0},     {Var::locstdw, 0},     {Var::zenttonset, 0},   {Var::zentvorw, 2},
-    {Var::zentschw, 2},    {Var::schriftfset, 0}, {Var::formatfset, 0},   {Var::seitmaxset, 3},
-    {Var::alarmlurset, 0}, {Var::alarmlurw, 2},   {Var::startlinset, 0},  {Var::alarmtypset, 0},
+    {Var::trueset, 0},     {Var::msktset, 0},     {Var::meftset, 0},     {Var::kmmiset, 0},
+    {Var::kmhktset, 0},    {Var::razvset, 1},     {Var::razkset, 0},     {Var::razsset, 0},
+    {Var::razoset, 0},     {Var::razuset, 1},     {Var::razmset, 0},     {Var::tontypset, 1},
+    {Var::tonfiltset, 2},  {Var::tonsfset, 2},    {Var::tektypset, 0},   {Var::tekkorw, 0},
+    {Var::zeitkvw, 30},    {Var::zeitksw, 30},    {Var::zeitkrw, 30},    {Var::zeitkmw, 15},
+    {Var::caopteinset, 0}, {Var::caoptw, 80},     {Var::kompeinset, 1},  {Var::f1set, 0},
+    {Var::vasfset, 0},     {Var::vasfiasw, 100},  {Var::rcf3f4set, 1},   {Var::rcsfset, 0},
+    {Var::poltypw, 0},     {Var::locstdw, 0},     {Var::zenttonset, 0},  {Var::zentvorw, 2},
+    {Var::zentschw, 2},    {Var::schriftfset, 0}, {Var::formatfset, 0},  {Var::seitmaxset, 3},
+    {Var::alarmlurset, 0}, {Var::alarmlurw, 2},   {Var::startlinset, 0}, {Var::alarmtypset, 0},
     {Var::nmeaoutset, 0},  {Var::nmeainset, 0},
 };
 
@@ -63,16 +63,11 @@ constexpr MirroredValue kNavigation[] = {
 };
 constexpr MirroredValue kGoto[] = {{&LogicState::gotoWp, Var::wpgotow, 7}};
 constexpr MirroredValue kGlideAndSectors[] = {
-    {&LogicState::glideRatio, Var::glzw, 40},
-    {&LogicState::fieldElevation, Var::elevmw, 600},
-    {&LogicState::sectorFirstStart, Var::wpfanfw, 1},
-    {&LogicState::sectorFirstEnd, Var::wpfendw, 200},
-    {&LogicState::sectorFirstGoal, Var::wpszielw, 1},
-    {&LogicState::routeFrom, Var::rtfvonw, 1},
-    {&LogicState::routeTo, Var::rtfnachw, 0},
-    {&LogicState::sectorSecondStart, Var::wpsanfw, 1},
-    {&LogicState::sectorSecondEnd, Var::wpsendw, 200},
-    {&LogicState::sectorSecondGoal, Var::wpfzielw, 1},
+    {&LogicState::glideRatio, Var::glzw, 40},          {&LogicState::fieldElevation, Var::elevmw, 600},
+    {&LogicState::sectorFirstStart, Var::wpfanfw, 1},  {&LogicState::sectorFirstEnd, Var::wpfendw, 200},
+    {&LogicState::sectorFirstGoal, Var::wpszielw, 1},  {&LogicState::routeFrom, Var::rtfvonw, 1},
+    {&LogicState::routeTo, Var::rtfnachw, 0},          {&LogicState::sectorSecondStart, Var::wpsanfw, 1},
+    {&LogicState::sectorSecondEnd, Var::wpsendw, 200}, {&LogicState::sectorSecondGoal, Var::wpfzielw, 1},
 };
 
 // Values only the logic keeps (no firmware word).

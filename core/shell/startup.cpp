@@ -4,7 +4,6 @@
 #include "core/device/data_files.h"
 #include "core/lcd/display.h"
 #include "core/logic/waypoint_db.h"
-#include "core/clock/delayed_action.h"
 #include "core/panel/timer_actions.h"
 #include "core/shell/initial_settings.h"
 #include "core/simulator.h"
@@ -12,8 +11,8 @@
 namespace di1 {
 namespace {
 
-constexpr int kStartDelayMs = 1000;   // first complete redraw after start-up
-constexpr int kRedrawDelayMs = 500;   // after a language switch or the info window
+constexpr int kStartDelayMs = 1000;  // first complete redraw after start-up
+constexpr int kRedrawDelayMs = 500;  // after a language switch or the info window
 
 // The wind timer reports the measurement of the direction of flight selected.
 void StartWindMeasurement(Simulator& sim) {

@@ -37,9 +37,7 @@ inline int32_t RoundEvenShift(int32_t v, int shift) {
 
 // floor(x + 0.5): the rounding used where a value is "floored"; saturates at
 // the 32-bit range, NaN gives 0.
-inline int32_t FloorHalf(double x) {
-  return static_cast<int32_t>(detail::Saturate(std::floor(x + 0.5)));
-}
+inline int32_t FloorHalf(double x) { return static_cast<int32_t>(detail::Saturate(std::floor(x + 0.5))); }
 
 // Number-to-text as the instrument's messages write numbers: a blank in front
 // of non-negative values ("5" -> " 5", -5 -> "-5").

@@ -18,7 +18,7 @@ class ReadRecord {
   // What a run starts from besides the bytes it reads.
   struct Key {
     int32_t page = 0;
-    int32_t detail = 0;        // the help number; 0 for a page script
+    int32_t detail = 0;  // the help number; 0 for a page script
     uint64_t romGeneration = 0;
     bool operator==(const Key&) const = default;
   };

@@ -131,8 +131,8 @@ struct PageFacts {
 
 struct AssembledPage {
   PageFacts facts;
-  uint16_t address = 0;        // device address the code was placed at
-  std::vector<uint8_t> code;   // script bytes (entry at `address`)
+  uint16_t address = 0;       // device address the code was placed at
+  std::vector<uint8_t> code;  // script bytes (entry at `address`)
 };
 
 // Assembles one page source for `language`, placing its code at device
@@ -173,8 +173,8 @@ constexpr int kProgramRomBGerman = 0x40001;
 
 struct FirmwareSources {
   SourceText ramMap;
-  std::vector<SourceText> pages;  // one page a file, any order
-  std::vector<SourceText> helps;  // one page's help texts a file, any order
+  std::vector<SourceText> pages;         // one page a file, any order
+  std::vector<SourceText> helps;         // one page's help texts a file, any order
   std::vector<SourceText> helpIncludes;  // shared help files (*.inc) for @include
 };
 

@@ -21,8 +21,8 @@ struct CodeBuffer {
   };
 
   std::vector<uint8_t> bytes;
-  std::vector<int> lines;         // source line of each byte
-  std::map<int, size_t> labels;   // label id -> offset
+  std::vector<int> lines;        // source line of each byte
+  std::map<int, size_t> labels;  // label id -> offset
   std::vector<Reference> references;
 
   size_t size() const { return bytes.size(); }

@@ -66,7 +66,8 @@ class HelpBankBuilder {
   int SubLabel(const std::string& name, int line) {
     auto it = subs_.find(name);
     if (it != subs_.end()) return it->second;
-    Error(line, "unknown sub '" + name + "' (no @sub " + name + (lang_ == Language::German ? " de)" : " en)"));
+    Error(line,
+          "unknown sub '" + name + "' (no @sub " + name + (lang_ == Language::German ? " de)" : " en)"));
     return -1;
   }
 
@@ -161,7 +162,8 @@ bool BuildHelpBank(int bankNo, const std::vector<HelpPageInput>& pages, Language
   const int emptyTable = builder.NewLabel(), emptyText = builder.NewLabel();
   for (const HelpPageInput& p : pages) {
     const int entry = rom::HelpTableEntry(p.page);
-    if (rom::HelpBank(p.page) == bankNo && entry >= 0 && entry < entries) tableLabels[entry] = builder.NewLabel();
+    if (rom::HelpBank(p.page) == bankNo && entry >= 0 && entry < entries)
+      tableLabels[entry] = builder.NewLabel();
   }
   for (int e = 0; e < entries; ++e) buf.Ref(tableLabels[e] >= 0 ? tableLabels[e] : emptyTable, 0);
   buf.Define(emptyTable);
@@ -177,8 +179,9 @@ bool BuildHelpBank(int bankNo, const std::vector<HelpPageInput>& pages, Language
                      " left open");
   bank.assign(rom::kBankSize, 0xFF);
   if (static_cast<int>(buf.size()) > rom::kBankSize) {
-    errors.push_back("the help texts of bank " + std::to_string(bankNo) + " take " + std::to_string(buf.size()) +
-                     " bytes, more than the bank's " + std::to_string(rom::kBankSize));
+    errors.push_back("the help texts of bank " + std::to_string(bankNo) + " take " +
+                     std::to_string(buf.size()) + " bytes, more than the bank's " +
+                     std::to_string(rom::kBankSize));
     return false;
   }
   std::copy(buf.bytes.begin(), buf.bytes.end(), bank.begin());

@@ -17,7 +17,7 @@ struct HelpPageInput {
   int page = 0;
   const HelpSyntax* help = nullptr;  // none: every entry shows an empty text
   std::string fileName;
-  std::set<int> declared;            // help numbers the page's fields use
+  std::set<int> declared;  // help numbers the page's fields use
 };
 
 // Fills `bank` (kBankSize bytes, unused ones 0xFF) from the pages of bank

@@ -23,7 +23,8 @@ size_t DisplayWidth(const std::string& utf8) {
 constexpr std::string_view kBreakMark = "{-}";
 
 std::string WithoutBreakMarks(std::string s) {
-  for (size_t p = s.find(kBreakMark); p != std::string::npos; p = s.find(kBreakMark, p)) s.erase(p, kBreakMark.size());
+  for (size_t p = s.find(kBreakMark); p != std::string::npos; p = s.find(kBreakMark, p))
+    s.erase(p, kBreakMark.size());
   return s;
 }
 
@@ -32,7 +33,8 @@ std::string WithoutBreakMarks(std::string s) {
 std::string AsLaidOut(const std::string& s) {
   std::string out = WithoutBreakMarks(s);
   for (std::string_view escape : {"{#}", "{lbrace}", "{rbrace}"})
-    for (size_t p = out.find(escape); p != std::string::npos; p = out.find(escape, p)) out.replace(p, escape.size(), "#");
+    for (size_t p = out.find(escape); p != std::string::npos; p = out.find(escape, p))
+      out.replace(p, escape.size(), "#");
   return out;
 }
 
@@ -60,8 +62,8 @@ std::vector<HelpLine> JoinBrokenSentences(const std::vector<HelpLine>& lines, bo
     const char last = joined.empty() ? '.' : joined.back();
     const bool isHeading = !headingSeen && plain;
     if (!l.text.empty()) headingSeen = true;
-    continues = plain && !isHeading && Width(joined) > kHelpScreenWidth &&
-                last != '.' && last != '!' && last != '?' && last != ':';
+    continues = plain && !isHeading && Width(joined) > kHelpScreenWidth && last != '.' && last != '!' &&
+                last != '?' && last != ':';
   }
   return out;
 }

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <string_view>
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "firmware/romasm/cp1252.h"
 #include "firmware/romasm/help_layout.h"
@@ -28,7 +28,8 @@ using BodyLine = HelpLine;
 
 class HelpParser {
  public:
-  HelpParser(const SourceText& src, const RamMap& ram, const HelpContext& context, std::vector<std::string>& errors)
+  HelpParser(const SourceText& src, const RamMap& ram, const HelpContext& context,
+             std::vector<std::string>& errors)
       : src_(src), ram_(ram), context_(context), errors_(errors) {}
 
   HelpSyntax Run() {
@@ -73,7 +74,8 @@ class HelpParser {
         t.line = lineNo;
         std::optional<Language> lang = w.size() == 3 ? LanguageFromCode(w[2]) : std::nullopt;
         if (!lang) {
-          Error(lineNo, "@" + what + " needs " + (what == "help" ? "a help number" : "a name") + " and de or en");
+          Error(lineNo,
+                "@" + what + " needs " + (what == "help" ? "a help number" : "a name") + " and de or en");
           continue;
         }
         t.language = *lang;
@@ -86,14 +88,16 @@ class HelpParser {
           t.help = static_cast<int>(h);
           for (const HelpText& other : out.texts)
             if (other.help == t.help && other.language == t.language)
-              Error(lineNo, "help " + w[1] + " " + w[2] + " already given at line " + std::to_string(other.line));
+              Error(lineNo,
+                    "help " + w[1] + " " + w[2] + " already given at line " + std::to_string(other.line));
           out.texts.push_back(t);
           current = &out.texts.back();
         } else {
           t.name = w[1];
           for (const HelpText& other : out.subs)
             if (other.name == t.name && other.language == t.language)
-              Error(lineNo, "sub " + t.name + " " + w[2] + " already given at line " + std::to_string(other.line));
+              Error(lineNo,
+                    "sub " + t.name + " " + w[2] + " already given at line " + std::to_string(other.line));
           out.subs.push_back(t);
           current = &out.subs.back();
         }
@@ -110,8 +114,9 @@ class HelpParser {
  private:
   // A line number of the expanded source -> "file:line: message".
   void Error(int line, const std::string& m) {
-    const HelpOrigin o = line >= 1 && line <= static_cast<int>(origins_.size()) ? origins_[line - 1]
-                                                                                 : HelpOrigin{src_.fileName, line};
+    const HelpOrigin o = line >= 1 && line <= static_cast<int>(origins_.size())
+                             ? origins_[line - 1]
+                             : HelpOrigin{src_.fileName, line};
     errors_.push_back(ErrorAt(o.file, o.line, m));
   }
 
@@ -127,13 +132,15 @@ class HelpParser {
     const std::vector<std::string> lines = SplitLines(text);
     for (size_t i = 0; i < lines.size() && !expansionTooLarge_; ++i) {
       const int lineNo = static_cast<int>(i) + 1;
-      const std::vector<std::string> w = lines[i].rfind("@include", 0) == 0 ? SplitWords(lines[i]) : std::vector<std::string>{};
+      const std::vector<std::string> w =
+          lines[i].rfind("@include", 0) == 0 ? SplitWords(lines[i]) : std::vector<std::string>{};
       if (w.empty() || w[0] != "@include") {
         expandedBytes_ += lines[i].size() + 1;
         if (expandedBytes_ > kMaxExpandedBytes) {
           expansionTooLarge_ = true;
-          errors_.push_back(ErrorAt(file, lineNo, "the source with its includes grows past " +
-                                                      std::to_string(kMaxExpandedBytes) + " bytes"));
+          errors_.push_back(ErrorAt(
+              file, lineNo,
+              "the source with its includes grows past " + std::to_string(kMaxExpandedBytes) + " bytes"));
           return;
         }
         origins_.push_back({file, lineNo});
@@ -148,7 +155,8 @@ class HelpParser {
       for (const SourceText& s : context_.includes)
         if (BaseName(s.fileName) == w[1]) shared = &s;
       if (!shared) {
-        errors_.push_back(ErrorAt(file, lineNo, "cannot include '" + w[1] + "': there is no shared help file of that name"));
+        errors_.push_back(ErrorAt(
+            file, lineNo, "cannot include '" + w[1] + "': there is no shared help file of that name"));
         continue;
       }
       if (std::find(chain.begin(), chain.end(), w[1]) != chain.end()) {
@@ -221,9 +229,9 @@ class HelpParser {
       for (size_t k = 1; k < w.size(); ++k) {
         long long lo = 0, hi = 0;
         const size_t dots = w[k].find("..");
-        bool good = dots == std::string::npos ? ParseInteger(w[k], lo) && (hi = lo, true)
-                                              : ParseInteger(w[k].substr(0, dots), lo) &&
-                                                    ParseInteger(w[k].substr(dots + 2), hi);
+        bool good = dots == std::string::npos
+                        ? ParseInteger(w[k], lo) && (hi = lo, true)
+                        : ParseInteger(w[k].substr(0, dots), lo) && ParseInteger(w[k].substr(dots + 2), hi);
         if (!good || lo < 0 || hi > 255 || hi < lo) {
           Error(line, "case values are numbers 0..255 or ranges like 3..5");
           continue;
@@ -311,8 +319,8 @@ class HelpParser {
       if (close == std::string::npos) return true;
       const std::vector<std::string> w = SplitWords(s.substr(brace + 1, close - brace - 1));
       // Escapes are text, and so are calls: they bring a sub's text.
-      if (!w.empty() && (w[0] == "#" || w[0] == "lbrace" || w[0] == "rbrace" || w[0] == "call" ||
-                         w[0] == "selectcall"))
+      if (!w.empty() &&
+          (w[0] == "#" || w[0] == "lbrace" || w[0] == "rbrace" || w[0] == "call" || w[0] == "selectcall"))
         return true;
       p = close + 1;
     }
@@ -344,12 +352,14 @@ class HelpParser {
     const std::string ref = "{" + w[0] + (w.size() > 1 ? " ..." : "") + "}";
     size_t k = 1;
     std::optional<uint16_t> variable;
-    if (k < w.size() && std::string("+-*/").find(w[k][0]) == std::string::npos) variable = Variable(w[k++], line);
+    if (k < w.size() && std::string("+-*/").find(w[k][0]) == std::string::npos)
+      variable = Variable(w[k++], line);
     long long scale = 1, offset = 0, divisor = 1;
     for (; k < w.size(); ++k) {
       long long n = 0;
       const char op = w[k][0];
-      if (w[k].size() < 2 || !ParseInteger(w[k].substr(1), n) || n < 0 || std::string("+-*/").find(op) == std::string::npos ||
+      if (w[k].size() < 2 || !ParseInteger(w[k].substr(1), n) || n < 0 ||
+          std::string("+-*/").find(op) == std::string::npos ||
           (op == '/' && n != 10 && n != 100 && n != 1000)) {
         Error(line, ref + ": after the variable come *N, +N, -N and /10, /100 or /1000, not '" + w[k] + "'");
         return "?";
@@ -370,7 +380,8 @@ class HelpParser {
         if (variable ? f.variable != *variable : f.help != text.help) continue;
         const int v = w[0] == "low" ? f.low : f.high;
         if (limit && *limit != v) {
-          Error(line, ref + ": the page declares " + (variable ? "fields on " + w[1] : "fields of this help") +
+          Error(line, ref + ": the page declares " +
+                          (variable ? "fields on " + w[1] : "fields of this help") +
                           " with different limits; quote one by its variable");
           return "?";
         }
@@ -395,7 +406,8 @@ class HelpParser {
       l.text = QuoteLimits(l.text, l.line, text);
       while (!l.text.empty() && std::isspace(static_cast<unsigned char>(l.text.back()))) l.text.pop_back();
     }
-    lines = LayOutHelpLines(lines, text.name.empty(), [this](int line, const std::string& m) { Error(line, m); });
+    lines =
+        LayOutHelpLines(lines, text.name.empty(), [this](int line, const std::string& m) { Error(line, m); });
     while (!lines.empty() && lines.back().text.empty()) lines.pop_back();
     size_t first = 0;
     while (first < lines.size() && lines[first].text.empty()) ++first;

@@ -40,15 +40,15 @@ struct HelpNode {
   enum class Kind { Chars, Break, Select, SelectCall, Call };
   Kind kind = Kind::Chars;
   int line = 0;
-  std::string bytes;               // Chars: Windows-1252 codes
-  uint16_t variable = 0;           // Select, SelectCall
+  std::string bytes;                 // Chars: Windows-1252 codes
+  uint16_t variable = 0;             // Select, SelectCall
   std::vector<HelpBranch> branches;  // Select
   std::vector<std::string> names;    // SelectCall (by selector value), Call (one)
 };
 
 struct HelpText {
   int line = 0;
-  int help = 0;  // help number; unused for subs
+  int help = 0;      // help number; unused for subs
   std::string name;  // sub name; empty for a help text
   Language language = Language::German;
   HelpBody body;

@@ -35,17 +35,18 @@ std::vector<PageSource> FindPages(const std::vector<SourceText>& pages, const Ra
     }
     auto [it, fresh] = byPage.emplace(syntax.value.page, &s);
     if (!fresh)
-      errors.push_back(ErrorAt(s.fileName, 1, "page " + std::to_string(syntax.value.page) + " is also in " +
-                                                  it->second->fileName));
+      errors.push_back(
+          ErrorAt(s.fileName, 1,
+                  "page " + std::to_string(syntax.value.page) + " is also in " + it->second->fileName));
   }
   std::vector<PageSource> out;
   for (auto [page, src] : byPage) out.push_back({page, src});
   return out;
 }
 
-void BuildRomA(const std::vector<PageSource>& pages, Language lang, const RamMap& ram, std::vector<uint8_t>& romA,
-               std::map<int, std::set<int>>& declared, std::map<int, std::vector<FieldLimits>>& fields,
-               std::vector<std::string>& errors) {
+void BuildRomA(const std::vector<PageSource>& pages, Language lang, const RamMap& ram,
+               std::vector<uint8_t>& romA, std::map<int, std::set<int>>& declared,
+               std::map<int, std::vector<FieldLimits>>& fields, std::vector<std::string>& errors) {
   romA.assign(kRomASize, 0xFF);
   for (int bank = 0; bank < rom::kPageBanks; ++bank) {
     const int base = rom::BankBase(bank);
@@ -63,9 +64,9 @@ void BuildRomA(const std::vector<PageSource>& pages, Language lang, const RamMap
         continue;
       }
       if (next + page.value.code.size() > rom::kBankWindowEnd) {
-        errors.push_back(ErrorAt(p.source->fileName, 1, std::string("the ") + LanguageName(lang) +
-                                                            " page scripts of bank " + std::to_string(bank) +
-                                                            " do not fit in its 0x5000 bytes"));
+        errors.push_back(ErrorAt(p.source->fileName, 1,
+                                 std::string("the ") + LanguageName(lang) + " page scripts of bank " +
+                                     std::to_string(bank) + " do not fit in its 0x5000 bytes"));
         return;
       }
       table[rom::PageTableIndex(p.page)] = static_cast<uint16_t>(next);
@@ -94,14 +95,17 @@ void CheckLanguagePairs(const HelpSyntax& help, std::vector<std::string>& errors
   std::map<int, int> german, english;  // help number -> line
   for (const HelpText& t : help.texts) (t.language == Language::German ? german : english)[t.help] = t.line;
   for (auto [h, line] : german)
-    if (!english.count(h)) errors.push_back(help.ErrorAt(line, "help " + std::to_string(h) + " has no English text"));
+    if (!english.count(h))
+      errors.push_back(help.ErrorAt(line, "help " + std::to_string(h) + " has no English text"));
   for (auto [h, line] : english)
-    if (!german.count(h)) errors.push_back(help.ErrorAt(line, "help " + std::to_string(h) + " has no German text"));
+    if (!german.count(h))
+      errors.push_back(help.ErrorAt(line, "help " + std::to_string(h) + " has no German text"));
 }
 
 }  // namespace
 
-Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap& ram, const HelpContext& context) {
+Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap& ram,
+                                         const HelpContext& context) {
   Assembled<AssembledHelp> result;
   Assembled<HelpSyntax> syntax = ParseHelp(source, ram, context);
   result.errors = syntax.errors;
@@ -120,7 +124,8 @@ Assembled<AssembledHelp> CheckHelpSource(const SourceText& source, const RamMap&
   return result;
 }
 
-Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language language, const BuildOptions& options) {
+Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language language,
+                                    const BuildOptions& options) {
   Assembled<RomImages> result;
   Assembled<RamMap> ram = ParseRamMap(sources.ramMap);
   result.errors = ram.errors;
@@ -149,8 +154,9 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
     if (!h.ok()) continue;
     auto [it, fresh] = helpByPage.emplace(h.value.page, helps.size() - 1);
     if (!fresh)
-      result.errors.push_back(ErrorAt(s.fileName, 1, "the help of page " + std::to_string(h.value.page) +
-                                                         " is also in " + sources.helps[it->second].fileName));
+      result.errors.push_back(ErrorAt(s.fileName, 1,
+                                      "the help of page " + std::to_string(h.value.page) + " is also in " +
+                                          sources.helps[it->second].fileName));
   }
   std::vector<HelpPageInput> inputs;
   for (int p = rom::kFirstPage; p <= rom::kLastPage; ++p) {
@@ -177,8 +183,11 @@ Assembled<RomImages> BuildRomImages(const FirmwareSources& sources, Language lan
   }
   if (options.complete) {
     for (const auto& [page, index] : helpByPage)
-      if (!declared.count(page) || std::none_of(pages.begin(), pages.end(), [page = page](const PageSource& s) { return s.page == page; }))
-        result.errors.push_back(sources.helps[index].fileName + ": page " + std::to_string(page) + " has no page source");
+      if (!declared.count(page) ||
+          std::none_of(pages.begin(), pages.end(),
+                       [page = page](const PageSource& s) { return s.page == page; }))
+        result.errors.push_back(sources.helps[index].fileName + ": page " + std::to_string(page) +
+                                " has no page source");
   }
   result.value.romB.assign(kRomBSize, 0xFF);
   for (int bank = 0; bank < rom::kHelpBanks; ++bank) {
@@ -196,7 +205,8 @@ Assembled<BuiltFirmware> BuildFirmware(const FirmwareSources& sources, const Bui
   result.errors = ram.errors;
   if (!ram.ok()) return result;
   result.value.ram = ram.value;
-  for (const std::string& e : CheckLabelLookup(ram.value)) result.errors.push_back(sources.ramMap.fileName + ": " + e);
+  for (const std::string& e : CheckLabelLookup(ram.value))
+    result.errors.push_back(sources.ramMap.fileName + ": " + e);
   Assembled<RomImages> german = BuildRomImages(sources, Language::German, options);
   Assembled<RomImages> english = BuildRomImages(sources, Language::English, options);
   result.errors.insert(result.errors.end(), german.errors.begin(), german.errors.end());
@@ -211,7 +221,8 @@ std::vector<uint8_t> ProgramImage(const BuiltFirmware& firmware) {
   std::vector<uint8_t> image(kProgramImageSize, 0xFF);
   auto store = [&image](const std::vector<uint8_t>& block, int offset) {
     BlockScrambler scrambler;  // key index 0 at each block's start
-    for (size_t i = 0; i < block.size() && offset + i < image.size(); ++i) image[offset + i] = scrambler.Apply(block[i]);
+    for (size_t i = 0; i < block.size() && offset + i < image.size(); ++i)
+      image[offset + i] = scrambler.Apply(block[i]);
   };
   store(firmware.english.romA, kProgramRomAEnglish);
   store(firmware.english.romB, kProgramRomBEnglish);

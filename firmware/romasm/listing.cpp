@@ -25,7 +25,8 @@ std::string Hex4(int v) {
 std::string VariableName(const RamMap& ram, int address) {
   for (const RamLabel& l : ram.labels) {
     if (l.address == address) return l.name;
-    if (address > l.address && address < l.address + l.size) return l.name + "+" + std::to_string(address - l.address);
+    if (address > l.address && address < l.address + l.size)
+      return l.name + "+" + std::to_string(address - l.address);
   }
   return "0x" + Hex4(address);
 }
@@ -34,7 +35,9 @@ std::string VariableName(const RamMap& ram, int address) {
 struct Bank {
   const std::vector<uint8_t>& image;
   int base;
-  bool Has(int address, int n) const { return address >= rom::kBankWindowStart && address + n <= rom::kBankWindowEnd; }
+  bool Has(int address, int n) const {
+    return address >= rom::kBankWindowStart && address + n <= rom::kBankWindowEnd;
+  }
   int Byte(int address) const { return image[rom::BankOffset(address, base)]; }
   int Word(int address) const { return Byte(address) | (Byte(address + 1) << 8); }
   // The page-script command at `address` (inside the bank); its offsets are
@@ -102,8 +105,8 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
         ret = " return " + Hex4(word(c.ReturnAt()));
         d.next.push_back(word(c.ReturnAt()));
       }
-      d.text = std::string(b == rom::kSelect ? "select " : "selectcall ") + VariableName(ram, word(c.SelectorAt())) +
-               ret + " [" + std::to_string(c.count) + "]" +
+      d.text = std::string(b == rom::kSelect ? "select " : "selectcall ") +
+               VariableName(ram, word(c.SelectorAt())) + ret + " [" + std::to_string(c.count) + "]" +
                Targets(bank, rom::kBankWindowStart + c.SelectTableAt(), c.count, d.next);
       return d;
     }
@@ -125,14 +128,15 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
         auto attribute = [&](int i) { return std::to_string(bank.image[bank.base + c.AttributeAt(k, i)]); };
         auto s16 = [&](int w) { return std::to_string(static_cast<int16_t>(word(c.FieldWordAt(k, w)))); };
         d.text += " {row " + attribute(0) + " col " + attribute(1) + " width " + attribute(2) + " help " +
-                  attribute(3) + " " + VariableName(ram, word(c.FieldWordAt(k, 0))) + " " + s16(1) + ".." + s16(2) +
-                  "}";
+                  attribute(3) + " " + VariableName(ram, word(c.FieldWordAt(k, 0))) + " " + s16(1) + ".." +
+                  s16(2) + "}";
       }
       d.next.push_back(a + d.length);
       return d;
     case rom::CommandKind::ShowValue: {
       std::string format;
-      for (int k = 0; k < c.count; ++k) format += static_cast<char>(bank.image[bank.base + c.OperandsAt() + k]);
+      for (int k = 0; k < c.count; ++k)
+        format += static_cast<char>(bank.image[bank.base + c.OperandsAt() + k]);
       d.text = "show \"" + format + "\"";
       d.next.push_back(a + d.length);
       return d;
@@ -142,7 +146,8 @@ Decoded DecodeScript(const Bank& bank, int a, const RamMap& ram) {
       d.next.push_back(a + d.length);
       return d;
     case rom::CommandKind::Character:
-    case rom::CommandKind::End: break;
+    case rom::CommandKind::End:
+      break;
   }
   d.length = 1;
   d.text = "end (" + std::to_string(b) + ")";
@@ -155,7 +160,8 @@ Decoded DecodeHelp(const Bank& bank, int a, const RamMap& ram) {
     Decoded d;
     std::string raw;
     d.length = 0;
-    while (bank.Has(a + d.length, 1) && bank.Byte(a + d.length) >= rom::kFirstCharacter) raw += static_cast<char>(bank.Byte(a + d.length++));
+    while (bank.Has(a + d.length, 1) && bank.Byte(a + d.length) >= rom::kFirstCharacter)
+      raw += static_cast<char>(bank.Byte(a + d.length++));
     if (d.length == 0) {
       d.length = 1;
       d.text = "line break";
@@ -211,7 +217,8 @@ std::string ListPage(const RomImages& rom, int page, const RamMap& ram) {
   const Bank bank{rom.romA, rom::BankBase(rom::PageBank(page))};
   const int entry = bank.Word(rom::TableEntryOffset(rom::kBankWindowStart, rom::PageTableIndex(page)));
   return "page " + std::to_string(page) + ", bank " + std::to_string(rom::PageBank(page)) + ", table entry " +
-         std::to_string(rom::PageTableIndex(page)) + " -> " + Hex4(entry) + "\n" + Walk(bank, entry, ram, DecodeScript);
+         std::to_string(rom::PageTableIndex(page)) + " -> " + Hex4(entry) + "\n" +
+         Walk(bank, entry, ram, DecodeScript);
 }
 
 std::string ListHelp(const RomImages& rom, int page, int help, const RamMap& ram) {
@@ -225,7 +232,8 @@ std::string ListHelp(const RomImages& rom, int page, int help, const RamMap& ram
   if (!bank.Has(stream, 1)) return "help stream outside the bank\n";
   return "page " + std::to_string(page) + " help " + std::to_string(help) + ", bank " +
          std::to_string(rom::HelpBank(page)) + ", table " + Hex4(table) + " -> " + Hex4(stream) + "\n" +
-         Walk(bank, stream, ram, DecodeHelp) + "--- text with every selector 0:\n" + HelpPreview(bank, stream) + "\n";
+         Walk(bank, stream, ram, DecodeHelp) + "--- text with every selector 0:\n" +
+         HelpPreview(bank, stream) + "\n";
 }
 
 }  // namespace di1::romasm

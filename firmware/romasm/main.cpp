@@ -19,7 +19,6 @@
 
 #include "core/device/file_replace.h"
 #include "core/util/message_text.h"
-
 #include "firmware/romasm/assembler.h"
 #include "firmware/romasm/source_text.h"
 
@@ -73,7 +72,9 @@ bool AddSource(const fs::path& path, FirmwareSources& sources, std::vector<std::
     errors.insert(errors.end(), src.errors.begin(), src.errors.end());
     return false;
   }
-  (ext == ".page" ? sources.pages : ext == ".help" ? sources.helps : sources.helpIncludes)
+  (ext == ".page"   ? sources.pages
+   : ext == ".help" ? sources.helps
+                    : sources.helpIncludes)
       .push_back(std::move(src.value));
   return true;
 }
@@ -123,15 +124,24 @@ int main(int argc, char** argv) {
       return true;
     };
     bool ok = true;
-    if (a == "--ram-map") ok = value(ramMapPath);
-    else if (a == "--prg") ok = value(prgPath);
-    else if (a == "--sym") ok = value(symPath);
-    else if (a == "--lang") ok = value(langCode);
-    else if (a == "--partial") partial = true;
-    else if (a == "--list-page") ok = number(listPage);
-    else if (a == "--list-help") ok = number(listHelpPage) && number(listHelp);
-    else if (!a.empty() && a[0] == '-') ok = false;
-    else inputs.push_back(a);
+    if (a == "--ram-map")
+      ok = value(ramMapPath);
+    else if (a == "--prg")
+      ok = value(prgPath);
+    else if (a == "--sym")
+      ok = value(symPath);
+    else if (a == "--lang")
+      ok = value(langCode);
+    else if (a == "--partial")
+      partial = true;
+    else if (a == "--list-page")
+      ok = number(listPage);
+    else if (a == "--list-help")
+      ok = number(listHelpPage) && number(listHelp);
+    else if (!a.empty() && a[0] == '-')
+      ok = false;
+    else
+      inputs.push_back(a);
     if (!ok) return Usage();
   }
   const std::optional<Language> lang = LanguageFromCode(langCode);
@@ -144,8 +154,10 @@ int main(int argc, char** argv) {
   sources.ramMap = ramMap.value;
   for (const std::string& in : inputs) {
     std::error_code ec;
-    if (fs::is_directory(in, ec)) AddFolder(in, sources, errors);
-    else AddSource(in, sources, errors);
+    if (fs::is_directory(in, ec))
+      AddFolder(in, sources, errors);
+    else
+      AddSource(in, sources, errors);
   }
   if (errors.empty()) {
     BuildOptions options;

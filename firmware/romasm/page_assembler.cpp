@@ -20,13 +20,21 @@ Assembled<SourceText> ReadSource(const std::string& path) {
   result.value.fileName = path;
   FileRead read = ReadFileUpTo(path, kMaxSourceBytes);
   switch (read.problem) {
-    case FileProblem::kNone: result.value.text = std::move(read.bytes); break;
-    case FileProblem::kMissing: result.errors.push_back(path + ": no such file"); break;
-    case FileProblem::kNotAFile: result.errors.push_back(path + ": not a file"); break;
+    case FileProblem::kNone:
+      result.value.text = std::move(read.bytes);
+      break;
+    case FileProblem::kMissing:
+      result.errors.push_back(path + ": no such file");
+      break;
+    case FileProblem::kNotAFile:
+      result.errors.push_back(path + ": not a file");
+      break;
     case FileProblem::kTooLarge:
       result.errors.push_back(path + ": larger than " + std::to_string(kMaxSourceBytes) + " bytes");
       break;
-    case FileProblem::kCannotRead: result.errors.push_back(path + ": cannot read (" + read.reason + ")"); break;
+    case FileProblem::kCannotRead:
+      result.errors.push_back(path + ": cannot read (" + read.reason + ")");
+      break;
   }
   return result;
 }

@@ -50,7 +50,9 @@ class Generator {
     std::optional<SourcePlace> firstJump;
   };
 
-  void Error(const SourcePlace& p, const std::string& m) { errors_.push_back(ErrorAt(src_.fileName, p.line, m + p.note)); }
+  void Error(const SourcePlace& p, const std::string& m) {
+    errors_.push_back(ErrorAt(src_.fileName, p.line, m + p.note));
+  }
   int NewLabel() { return nextLabel_++; }
   int NewBlock() { return nextBlock_++; }
   static int LastLine(const Block& b) { return b.back().place.line; }
@@ -74,8 +76,8 @@ class Generator {
     }
     if (sub.width) {
       if (*ctx.pos > *sub.width)
-        Error(sub.place, "sub '" + sub.name + "' shows " + std::to_string(*ctx.pos) + " cells, more than its width " +
-                             std::to_string(*sub.width));
+        Error(sub.place, "sub '" + sub.name + "' shows " + std::to_string(*ctx.pos) +
+                             " cells, more than its width " + std::to_string(*sub.width));
       else
         Blanks(ctx, *sub.width - *ctx.pos, sub.place.line);
     }
@@ -122,9 +124,9 @@ class Generator {
         }
         const int target = static_cast<int>(n.a * rom::kScreenColumns + n.b);
         if (target < *ctx.pos) {
-          Error(n.place, "the output is already at row " + std::to_string(*ctx.pos / rom::kScreenColumns) + " column " +
-                             std::to_string(*ctx.pos % rom::kScreenColumns) + ", past row " + std::to_string(n.a) + " column " +
-                             std::to_string(n.b));
+          Error(n.place, "the output is already at row " + std::to_string(*ctx.pos / rom::kScreenColumns) +
+                             " column " + std::to_string(*ctx.pos % rom::kScreenColumns) + ", past row " +
+                             std::to_string(n.a) + " column " + std::to_string(n.b));
           break;
         }
         Blanks(ctx, target - *ctx.pos, line);
@@ -382,8 +384,8 @@ class Generator {
     }
     info.defined = true;
     if (ctx.pos && info.pos && *info.pos != *ctx.pos) {
-      Error(n.place, "paths reach label '" + n.name + "' at different output positions (" + std::to_string(*ctx.pos) +
-                         " and " + std::to_string(*info.pos) + ")");
+      Error(n.place, "paths reach label '" + n.name + "' at different output positions (" +
+                         std::to_string(*ctx.pos) + " and " + std::to_string(*info.pos) + ")");
     }
     if (ctx.pos)
       info.pos = ctx.pos;
@@ -410,7 +412,8 @@ class Generator {
   void CheckLabels() {
     for (const auto& [key, info] : labels_)
       if (!info.defined && info.firstJump)
-        Error(*info.firstJump, "jump to unknown label '" + key.second + "' (labels are local to their block)");
+        Error(*info.firstJump,
+              "jump to unknown label '" + key.second + "' (labels are local to their block)");
   }
 
   const SourceText& src_;
@@ -445,7 +448,8 @@ int NumberFormatCells(const std::string& format, std::string& problem) {
     } else if (c == '#') {
       ++digits;
     } else {
-      problem = "number format \"" + format + "\": use + - > for signs, # for digit places and . for the point";
+      problem =
+          "number format \"" + format + "\": use + - > for signs, # for digit places and . for the point";
       return -1;
     }
   }

@@ -14,8 +14,8 @@
 namespace di1::romasm {
 
 struct GeneratedPage {
-  CodeBuffer code;           // entry at offset 0, routines behind the end byte
-  std::set<int> helpNumbers; // of the fields this language declares
+  CodeBuffer code;                  // entry at offset 0, routines behind the end byte
+  std::set<int> helpNumbers;        // of the fields this language declares
   std::vector<FieldLimits> fields;  // every field declaration, in source order
 };
 

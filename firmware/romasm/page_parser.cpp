@@ -15,16 +15,17 @@ namespace {
 constexpr int kMaxNesting = 64;
 
 const std::set<std::string>& Keywords() {
-  static const std::set<std::string> k = {"page", "at",     "space", "num",  "values", "show", "field",
-                                          "fields", "slot", "select", "selectcall", "case", "else", "sub",
-                                          "call", "label",  "jump",  "stop", "de",     "en",   "end",
-                                          "width", "help",  "text",  "macro", "use"};
+  static const std::set<std::string> k = {
+      "page",   "at",         "space", "num",   "values", "show", "field", "fields", "slot",
+      "select", "selectcall", "case",  "else",  "sub",    "call", "label", "jump",   "stop",
+      "de",     "en",         "end",   "width", "help",   "text", "macro", "use"};
   return k;
 }
 
 class Parser {
  public:
-  Parser(const SourceText& src, const std::vector<Token>& tokens, const RamMap& ram, std::vector<std::string>& errors)
+  Parser(const SourceText& src, const std::vector<Token>& tokens, const RamMap& ram,
+         std::vector<std::string>& errors)
       : src_(src), t_(tokens), ram_(ram), errors_(errors) {}
 
   PageSyntax Run() {
@@ -212,7 +213,8 @@ class Parser {
     if (f.help < 0) Error(head, "field needs 'help N'");
     if (!f.width && !f.text) Error(head, "field needs 'width W' or 'text \"...\"'");
     if (f.width && f.text) Error(head, "field takes either 'width' or 'text', not both");
-    if (f.text && f.row) Error(head, "a field with 'text' is placed at the output position; use 'at' before it");
+    if (f.text && f.row)
+      Error(head, "a field with 'text' is placed at the output position; use 'at' before it");
     if (f.low > f.high) Error(head, "field: the lowest value is above the highest");
     return f;
   }
@@ -284,7 +286,8 @@ class Parser {
     const std::string& w = head.text;
     if (w == "at") {
       n.kind = Node::Kind::At;
-      if (!NumberOperand(head, "at (row)", n.a, 0, 11) || !NumberOperand(head, "at (column)", n.b, 0, 19)) return;
+      if (!NumberOperand(head, "at (row)", n.a, 0, 11) || !NumberOperand(head, "at (column)", n.b, 0, 19))
+        return;
     } else if (w == "space") {
       n.kind = Node::Kind::Space;
       if (!NumberOperand(head, "space", n.a, 1, rom::kScreenCells)) return;
@@ -326,7 +329,8 @@ class Parser {
       n.kind = Node::Kind::Slot;
       if (!NumberOperand(head, "slot", n.a, 0, 9) || !NumberOperand(head, "slot (width)", n.b, 1, 80)) return;
       if (8 * n.a + n.b > 80) {
-        Error(head, "slot " + std::to_string(n.a) + " with width " + std::to_string(n.b) + " runs past the last text slot");
+        Error(head, "slot " + std::to_string(n.a) + " with width " + std::to_string(n.b) +
+                        " runs past the last text slot");
         return;
       }
     } else if (w == "select" || w == "selectcall") {

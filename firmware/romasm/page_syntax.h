@@ -45,27 +45,42 @@ struct Branch {
   SourcePlace place;
   std::vector<int> values;  // case numbers; empty for else
   bool isElse = false;
-  Block body;               // select
-  std::string sub;          // selectcall: routine name
+  Block body;       // select
+  std::string sub;  // selectcall: routine name
 };
 
 struct Node {
   enum class Kind {
-    Text, At, Space, Num, Values, Show, Field, Fields, Slot,
-    Select, SelectCall, Call, Label, Jump, Stop, Lang, Sub
+    Text,
+    At,
+    Space,
+    Num,
+    Values,
+    Show,
+    Field,
+    Fields,
+    Slot,
+    Select,
+    SelectCall,
+    Call,
+    Label,
+    Jump,
+    Stop,
+    Lang,
+    Sub
   };
   Kind kind = Kind::Text;
   SourcePlace place;
-  Bilingual text;               // Text
-  long long a = 0, b = 0;       // At row/col, Space count, Slot number/width
-  std::vector<Variable> vars;   // Num, Values, Select, SelectCall
-  std::string format;           // Num, Show
-  std::string name;             // Call, Label, Jump, Sub
-  std::vector<FieldSpec> fields;  // Field (one), Fields (several)
-  std::vector<Branch> branches;   // Select, SelectCall
+  Bilingual text;                        // Text
+  long long a = 0, b = 0;                // At row/col, Space count, Slot number/width
+  std::vector<Variable> vars;            // Num, Values, Select, SelectCall
+  std::string format;                    // Num, Show
+  std::string name;                      // Call, Label, Jump, Sub
+  std::vector<FieldSpec> fields;         // Field (one), Fields (several)
+  std::vector<Branch> branches;          // Select, SelectCall
   Language language = Language::German;  // Lang
-  Block body;                   // Lang, Sub
-  std::optional<int> width;     // Sub
+  Block body;                            // Lang, Sub
+  std::optional<int> width;              // Sub
 };
 
 struct PageSyntax {

@@ -42,8 +42,9 @@ void Lex(const SourceText& src, std::vector<Token>& out, std::vector<std::string
         }
         const unsigned char u = static_cast<unsigned char>(ch);
         if (u < 32 || u > 126) {
-          error(u >= 128 ? "the display shows only printable ASCII: write umlauts as AE, OE, UE"
-                         : "character code " + std::to_string(u) + " in a text: the display shows codes 32..126");
+          error(u >= 128
+                    ? "the display shows only printable ASCII: write umlauts as AE, OE, UE"
+                    : "character code " + std::to_string(u) + " in a text: the display shows codes 32..126");
         }
         t.text += ch;
         ++i;
@@ -61,7 +62,8 @@ void Lex(const SourceText& src, std::vector<Token>& out, std::vector<std::string
       size_t start = i++;
       while (i < s.size() && std::isalnum(static_cast<unsigned char>(s[i]))) ++i;
       Token t{Token::Kind::Number, s.substr(start, i - start), 0, line, ""};
-      if (!ParseInteger(t.text, t.number) || t.number < -100000 || t.number > 100000) error("bad number '" + t.text + "'");
+      if (!ParseInteger(t.text, t.number) || t.number < -100000 || t.number > 100000)
+        error("bad number '" + t.text + "'");
       out.push_back(std::move(t));
     } else if (IsWordStart(c)) {
       size_t start = i;
@@ -105,7 +107,9 @@ class MacroExpander {
   }
 
  private:
-  void Error(const Token& t, const std::string& m) { errors_.push_back(ErrorAt(src_.fileName, t.line, m + t.note)); }
+  void Error(const Token& t, const std::string& m) {
+    errors_.push_back(ErrorAt(src_.fileName, t.line, m + t.note));
+  }
 
   size_t Define(const std::vector<Token>& in, size_t i) {
     const Token& head = in[i++];
@@ -160,10 +164,12 @@ class MacroExpander {
       // A use takes exactly as many arguments as the macro has parameters,
       // all on its line; whatever follows is the next statement.
       std::vector<Token> args;
-      while (args.size() < m.params.size() && i < in.size() && in[i].line == head.line && in[i].note == head.note)
+      while (args.size() < m.params.size() && i < in.size() && in[i].line == head.line &&
+             in[i].note == head.note)
         args.push_back(in[i++]);
       if (args.size() != m.params.size()) {
-        Error(head, "macro '" + name + "' takes " + std::to_string(m.params.size()) + " arguments on the line of its use");
+        Error(head, "macro '" + name + "' takes " + std::to_string(m.params.size()) +
+                        " arguments on the line of its use");
         continue;
       }
       if (std::find(active_.begin(), active_.end(), name) != active_.end()) {

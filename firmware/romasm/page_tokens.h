@@ -23,7 +23,7 @@ struct Token {
   std::string text;      // word, string contents, or the token as written
   long long number = 0;  // Number only
   int line = 0;
-  std::string note;      // " (in macro X used at line N)" for expanded tokens
+  std::string note;  // " (in macro X used at line N)" for expanded tokens
 };
 
 // Words that open a block closed by "end".

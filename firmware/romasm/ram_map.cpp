@@ -30,7 +30,8 @@ constexpr RomSymbol kRomSymbols[] = {
 bool IsLabelName(std::string_view name) {
   if (name.empty() || !std::islower(static_cast<unsigned char>(name[0]))) return false;
   return std::all_of(name.begin(), name.end(), [](char c) {
-    return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+    return std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
+           c == '_';
   });
 }
 
@@ -81,9 +82,12 @@ bool ExpandName(const std::string& word, std::vector<std::string>& names, std::s
 
 const char* KindText(RamKind kind) {
   switch (kind) {
-    case RamKind::Word: return "word";
-    case RamKind::Byte: return "byte";
-    case RamKind::Text: return "text";
+    case RamKind::Word:
+      return "word";
+    case RamKind::Byte:
+      return "byte";
+    case RamKind::Text:
+      return "text";
   }
   return "?";
 }
@@ -224,7 +228,8 @@ std::vector<std::string> CheckLabelLookup(const RamMap& ram) {
   for (const RamLabel& l : ram.labels) {
     try {
       const int32_t index = FindLabel(*mem, host, l.name);
-      if (index != l.address - kRamBase) errors.push_back("label '" + l.name + "' looked up at a wrong address");
+      if (index != l.address - kRamBase)
+        errors.push_back("label '" + l.name + "' looked up at a wrong address");
     } catch (const FatalError&) {
       std::replace(message.begin(), message.end(), '\n', ' ');
       errors.push_back("label '" + l.name + "' is not found by the label lookup (" + message + ")");

@@ -13,15 +13,15 @@ namespace {
 constexpr int kStateLimit = 2000000;
 
 struct State {
-  int pc = 0;    // offset into the code
-  int pos = 0;   // cells written
+  int pc = 0;   // offset into the code
+  int pos = 0;  // cells written
   int values = 0, shown = 0, fields = 0;
   int ret = -1;  // remembered return offset, -1 for none
 
   // Every field fits its bits: the code is smaller than a bank, and pos,
   // values and fields stay within the page limits (larger ones stop).
-  static_assert(rom::kScreenCells < (1 << 8) && rom::kMaxValues < (1 << 6) && rom::kMaxPageFields < (1 << 6) &&
-                rom::kBankSize < (1 << 15));
+  static_assert(rom::kScreenCells < (1 << 8) && rom::kMaxValues < (1 << 6) &&
+                rom::kMaxPageFields < (1 << 6) && rom::kBankSize < (1 << 15));
   uint64_t Key() const {
     return (static_cast<uint64_t>(pc) << 41) | (static_cast<uint64_t>(pos) << 33) |
            (static_cast<uint64_t>(values) << 27) | (static_cast<uint64_t>(shown) << 21) |
@@ -31,7 +31,8 @@ struct State {
 
 class PathChecker {
  public:
-  PathChecker(const std::vector<uint8_t>& code, const std::vector<int>& lines, uint16_t address, const std::string& file)
+  PathChecker(const std::vector<uint8_t>& code, const std::vector<int>& lines, uint16_t address,
+              const std::string& file)
       : code_(code), lines_(lines), address_(address), file_(file) {}
 
   std::vector<std::string> Run() {
@@ -123,7 +124,8 @@ class PathChecker {
       Truncated(pc);
       return;
     }
-    const rom::ScriptCommand c = rom::DecodeScriptCommand(code_.data(), static_cast<int32_t>(code_.size()), pc);
+    const rom::ScriptCommand c =
+        rom::DecodeScriptCommand(code_.data(), static_cast<int32_t>(code_.size()), pc);
     if (!c.complete) return Truncated(pc);
     const int after = pc + c.length;
     switch (c.kind) {
@@ -172,7 +174,8 @@ class PathChecker {
           if (!RamVariable(pc, Word(c.ValueAt(k)), true)) return;
         s.values += c.count;
         if (s.values > rom::kMaxValues)
-          return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxValues) + " values");
+          return Report(
+              pc, "a path of this page declares more than " + std::to_string(rom::kMaxValues) + " values");
         s.pc = after;
         out.push_back(s);
         return;
@@ -182,7 +185,8 @@ class PathChecker {
           if (!RamVariable(pc, Word(c.FieldWordAt(k, 0)), true)) return;
         s.fields += c.count;
         if (s.fields > rom::kMaxPageFields)
-          return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxPageFields) + " fields");
+          return Report(pc, "a path of this page declares more than " + std::to_string(rom::kMaxPageFields) +
+                                " fields");
         s.pc = after;
         out.push_back(s);
         return;
@@ -200,7 +204,8 @@ class PathChecker {
         }
         if (++s.shown > s.values) return Report(pc, "a value is shown that was not declared before");
         if (digits > rom::kMaxDigitPlaces)
-          return Report(pc, "a number format with more than " + std::to_string(rom::kMaxDigitPlaces) + " digit places");
+          return Report(
+              pc, "a number format with more than " + std::to_string(rom::kMaxDigitPlaces) + " digit places");
         const int cells = digits == 0 ? signs : signs + digits + (point >= 0 && point < digits ? 1 : 0);
         if (!Cells(pc, s, cells)) return;
         s.pc = after;
@@ -212,7 +217,8 @@ class PathChecker {
         s.pc = after;
         out.push_back(s);
         return;
-      case rom::CommandKind::End: return;  // rom::kEnd and the other codes: the end of the script
+      case rom::CommandKind::End:
+        return;  // rom::kEnd and the other codes: the end of the script
     }
   }
 

@@ -4,7 +4,8 @@
 
 namespace di1::romasm {
 
-bool MakeSelectTable(const std::vector<SelectBranch>& branches, std::vector<int>& table, std::string& problem) {
+bool MakeSelectTable(const std::vector<SelectBranch>& branches, std::vector<int>& table,
+                     std::string& problem) {
   std::map<int, int> byValue;
   int elseBranch = -1;
   for (size_t b = 0; b < branches.size(); ++b) {

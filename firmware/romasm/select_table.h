@@ -15,6 +15,7 @@ struct SelectBranch {
 };
 
 // Fills `table` (entry = branch index) or returns false with `problem` set.
-bool MakeSelectTable(const std::vector<SelectBranch>& branches, std::vector<int>& table, std::string& problem);
+bool MakeSelectTable(const std::vector<SelectBranch>& branches, std::vector<int>& table,
+                     std::string& problem);
 
 }  // namespace di1::romasm

@@ -56,9 +56,8 @@ class GlyphFileReader {
     std::optional<int> code = words.size() >= 2 ? ParseInt(words[1]) : std::nullopt;
     if (!code || *code < Layout::kFirstCode || *code > kLastCode) {
       errors_.Add(path_, lineNo,
-                  "unknown glyph code '" + (words.size() >= 2 ? words[1] : std::string()) +
-                      "' (expected " + std::to_string(Layout::kFirstCode) + ".." +
-                      std::to_string(kLastCode) + ")");
+                  "unknown glyph code '" + (words.size() >= 2 ? words[1] : std::string()) + "' (expected " +
+                      std::to_string(Layout::kFirstCode) + ".." + std::to_string(kLastCode) + ")");
       block_.ignored = true;
       return;
     }
@@ -72,11 +71,10 @@ class GlyphFileReader {
     }
     // A one-character name must be the character itself: catches blocks
     // copied without fixing the header.
-    if (words.size() == 3 && words[2].size() == 1 && *code < 127 &&
-        words[2][0] != static_cast<char>(*code)) {
+    if (words.size() == 3 && words[2].size() == 1 && *code < 127 && words[2][0] != static_cast<char>(*code)) {
       errors_.Add(path_, lineNo,
-                  "glyph " + std::to_string(*code) + " is '" +
-                      std::string(1, static_cast<char>(*code)) + "', not '" + words[2] + "'");
+                  "glyph " + std::to_string(*code) + " is '" + std::string(1, static_cast<char>(*code)) +
+                      "', not '" + words[2] + "'");
     }
     firstLine_[*code] = lineNo;
     block_.code = *code;
@@ -98,17 +96,17 @@ class GlyphFileReader {
       return;
     }
     if (static_cast<int>(row.size()) != Layout::kBoxWidth) {
-      errors_.Add(path_, lineNo,
-                  "row has " + std::to_string(row.size()) + " pixels, expected " +
-                      std::to_string(Layout::kBoxWidth));
+      errors_.Add(
+          path_, lineNo,
+          "row has " + std::to_string(row.size()) + " pixels, expected " + std::to_string(Layout::kBoxWidth));
     }
     GlyphBox& box = glyphs_[block_.code - Layout::kFirstCode];
     for (size_t x = 0; x < row.size(); ++x) {
       char c = row[x];
       if (c != '#' && c != '.') {
-        errors_.Add(path_, lineNo,
-                    std::string("unexpected character '") + c +
-                        "' in a pixel row (use '#' for ink, '.' for none)");
+        errors_.Add(
+            path_, lineNo,
+            std::string("unexpected character '") + c + "' in a pixel row (use '#' for ink, '.' for none)");
         break;
       }
       if (x < static_cast<size_t>(Layout::kBoxWidth)) box[block_.rows][x] = (c == '#');
@@ -147,8 +145,7 @@ void SourceErrors::Add(const std::string& file, int line, const std::string& mes
   messages.push_back(file + ":" + std::to_string(line) + ": " + message);
 }
 
-std::array<GlyphBox, GlyphSheetLayout::kCount> ReadGlyphs(const std::string& path,
-                                                         SourceErrors& errors) {
+std::array<GlyphBox, GlyphSheetLayout::kCount> ReadGlyphs(const std::string& path, SourceErrors& errors) {
   return GlyphFileReader(path, errors).Read();
 }
 

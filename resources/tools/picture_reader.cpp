@@ -28,8 +28,7 @@ class PictureFileReader {
     }
     for (int number = kFirstPicture; number <= kLastPicture; ++number) {
       if (!firstLine_.count(number)) {
-        errors_.Add(path_, static_cast<int>(lines->size()),
-                    "missing picture " + std::to_string(number));
+        errors_.Add(path_, static_cast<int>(lines->size()), "missing picture " + std::to_string(number));
       }
     }
     return std::move(pictures_);
@@ -52,17 +51,16 @@ class PictureFileReader {
     size_t wanted = command == "outline" ? 5 : 4;
     if (!Numbers(words, wanted, args)) {
       errors_.Add(path_, lineNo,
-                  "'" + command + "' needs X Y W H" + (wanted == 5 ? " T" : "") +
-                      " as whole numbers");
+                  "'" + command + "' needs X Y W H" + (wanted == 5 ? " T" : "") + " as whole numbers");
       return;
     }
     int x = args[0], y = args[1], w = args[2], h = args[3];
     const Canvas& c = current_->canvas;
     if (w <= 0 || h <= 0 || x < 0 || y < 0 || x > c.width - w || y > c.height - h) {
       errors_.Add(path_, lineNo,
-                  "rectangle " + std::to_string(x) + " " + std::to_string(y) + " " +
-                      std::to_string(w) + " " + std::to_string(h) + " leaves the " +
-                      std::to_string(c.width) + " x " + std::to_string(c.height) + " picture");
+                  "rectangle " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " +
+                      std::to_string(h) + " leaves the " + std::to_string(c.width) + " x " +
+                      std::to_string(c.height) + " picture");
       return;
     }
     if (command == "outline") {
@@ -82,26 +80,24 @@ class PictureFileReader {
     skipping_ = true;  // commands of a broken header are not reported again
     std::vector<int> size;
     std::optional<int> number = words.size() == 5 ? ParseInt(words[1]) : std::nullopt;
-    if (!number || words.size() != 5 ||
-        !Numbers({words[0], words[3], words[4]}, 2, size)) {
+    if (!number || words.size() != 5 || !Numbers({words[0], words[3], words[4]}, 2, size)) {
       errors_.Add(path_, lineNo, "expected 'picture NUMBER NAME WIDTH HEIGHT'");
       return;
     }
     if (*number < kFirstPicture || *number > kLastPicture) {
       errors_.Add(path_, lineNo,
-                  "unknown picture number " + words[1] + " (expected " +
-                      std::to_string(kFirstPicture) + ".." + std::to_string(kLastPicture) + ")");
+                  "unknown picture number " + words[1] + " (expected " + std::to_string(kFirstPicture) +
+                      ".." + std::to_string(kLastPicture) + ")");
       return;
     }
     if (auto seen = firstLine_.find(*number); seen != firstLine_.end()) {
-      errors_.Add(path_, lineNo,
-                  "picture " + words[1] + " defined again (first at line " +
-                      std::to_string(seen->second) + ")");
+      errors_.Add(
+          path_, lineNo,
+          "picture " + words[1] + " defined again (first at line " + std::to_string(seen->second) + ")");
       return;
     }
     if (size[0] <= 0 || size[1] <= 0 || size[0] > kMaxSide || size[1] > kMaxSide) {
-      errors_.Add(path_, lineNo,
-                  "picture size must be 1.." + std::to_string(kMaxSide) + " on each side");
+      errors_.Add(path_, lineNo, "picture size must be 1.." + std::to_string(kMaxSide) + " on each side");
       return;
     }
     firstLine_[*number] = lineNo;

@@ -18,12 +18,10 @@ struct SourceErrors {
   bool Any() const { return !messages.empty(); }
 };
 
-using GlyphBox = std::array<std::array<bool, GlyphSheetLayout::kBoxWidth>,
-                            GlyphSheetLayout::kBoxHeight>;
+using GlyphBox = std::array<std::array<bool, GlyphSheetLayout::kBoxWidth>, GlyphSheetLayout::kBoxHeight>;
 
 // Glyphs indexed by code - 32. Missing or broken glyphs are reported.
-std::array<GlyphBox, GlyphSheetLayout::kCount> ReadGlyphs(const std::string& path,
-                                                         SourceErrors& errors);
+std::array<GlyphBox, GlyphSheetLayout::kCount> ReadGlyphs(const std::string& path, SourceErrors& errors);
 
 // The pictures 101..105 with their commands applied. Each must appear once.
 std::vector<NamedPicture> ReadPictures(const std::string& path, SourceErrors& errors);

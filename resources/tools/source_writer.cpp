@@ -15,8 +15,7 @@ bool WritePictureSource(const std::vector<NamedPicture>& pictures, const std::st
          "namespace di1 {\nnamespace {\n\n";
   for (const NamedPicture& p : pictures) {
     const int stride = (p.canvas.width + 7) / 8;
-    out << "// " << p.number << " " << p.name << ": " << p.canvas.width << " x "
-        << p.canvas.height << "\n";
+    out << "// " << p.number << " " << p.name << ": " << p.canvas.width << " x " << p.canvas.height << "\n";
     out << "const uint8_t kBits" << p.number << "[] = {";
     int written = 0;
     for (int y = 0; y < p.canvas.height; ++y) {
@@ -32,8 +31,8 @@ bool WritePictureSource(const std::vector<NamedPicture>& pictures, const std::st
       }
     }
     out << "\n};\n";
-    out << "const Bitmap1 kPicture" << p.number << "{" << p.canvas.width << ", "
-        << p.canvas.height << ", " << stride << ", kBits" << p.number << "};\n\n";
+    out << "const Bitmap1 kPicture" << p.number << "{" << p.canvas.width << ", " << p.canvas.height << ", "
+        << stride << ", kBits" << p.number << "};\n\n";
   }
   out << "const Bitmap1 kNoPicture{};\n\n}  // namespace\n\n"
          "const Bitmap1& Picture(PictureId id) {\n"

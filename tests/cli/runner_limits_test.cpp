@@ -2,7 +2,6 @@
 // "line N: message" and status 2, whatever the argument looks like.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,8 +130,8 @@ TEST(RunnerFaults, BrokenPathsAndFailedWritesEndWithAMessage) {
   }
   // Standard output on a full disk.
   const std::string err = dir + "/stdout.err";
-  const std::string full = std::string("cd '") + DI1_BUILD_DIR + "' && printf 'wait 1100\\nscreen\\n' | ./di1-cli > /dev/full 2> '" +
-                           err + "'";
+  const std::string full = std::string("cd '") + DI1_BUILD_DIR +
+                           "' && printf 'wait 1100\\nscreen\\n' | ./di1-cli > /dev/full 2> '" + err + "'";
   const int status = std::system(full.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
   EXPECT_EQ(ReadAll(err), "cannot write standard output\n");
@@ -146,14 +145,15 @@ TEST(RunnerFaults, BrokenPathsAndFailedWritesEndWithAMessage) {
 TEST(RunnerFaults, AFolderThatCannotBeSearchedAsAnUnprivilegedUser) {
   namespace fs = std::filesystem;
   const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  if (std::system((asNobody + "true 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "setpriv cannot run as nobody here";
+  if (std::system((asNobody + "true 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "setpriv cannot run as nobody here";
   const std::string dir = "/tmp/di1-runner-closed-" + std::to_string(::getpid());
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::permissions(dir, fs::perms::none);
   const std::string base = "/tmp/di1-runner-closed-out-" + std::to_string(::getpid());
-  const std::string command = asNobody + DI1_BUILD_DIR + "/di1-cli --data-dir '" + dir + "' < /dev/null > '" + base +
-                              ".out' 2> '" + base + ".err'";
+  const std::string command = asNobody + DI1_BUILD_DIR + "/di1-cli --data-dir '" + dir + "' < /dev/null > '" +
+                              base + ".out' 2> '" + base + ".err'";
   const int status = std::system(command.c_str());
   if (WIFEXITED(status) && WEXITSTATUS(status) == 126) GTEST_SKIP() << "the runner is not open to nobody";
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);

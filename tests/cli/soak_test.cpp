@@ -1,9 +1,10 @@
+#include "cli/soak.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <sstream>
 
-#include "cli/soak.h"
 #include "cli/soak_checks.h"
 #include "core/shell/startup.h"
 
@@ -59,8 +60,7 @@ TEST(SoakChecks, EachBrokenRuleIsReported) {
          ++s.display.blitCount;
        },
        "the display differs from a full redraw of page 0"},
-      {"a highlight left behind",
-       [](Simulator& s) { s.cursor.highlightX += 10; },
+      {"a highlight left behind", [](Simulator& s) { s.cursor.highlightX += 10; },
        "the highlight is not on the selected field"},
   };
   for (const Case& c : cases) {

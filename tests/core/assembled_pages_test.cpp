@@ -27,8 +27,10 @@ struct Assembled {
   Assembled(const std::vector<std::string>& pages, const std::vector<std::string>& helps = {}) {
     romasm::FirmwareSources src;
     src.ramMap = {"ram.map", kRamMap};
-    for (size_t i = 0; i < pages.size(); ++i) src.pages.push_back({"p" + std::to_string(i) + ".page", pages[i]});
-    for (size_t i = 0; i < helps.size(); ++i) src.helps.push_back({"h" + std::to_string(i) + ".help", helps[i]});
+    for (size_t i = 0; i < pages.size(); ++i)
+      src.pages.push_back({"p" + std::to_string(i) + ".page", pages[i]});
+    for (size_t i = 0; i < helps.size(); ++i)
+      src.helps.push_back({"h" + std::to_string(i) + ".help", helps[i]});
     auto ram = romasm::ParseRamMap(src.ramMap);
     EXPECT_TRUE(ram.ok()) << ram.ErrorText();
     auto rom = romasm::BuildRomImages(src, romasm::Language::English);
@@ -50,11 +52,12 @@ struct Assembled {
 };
 
 TEST(AssembledPage, TextNumbersSelectsAndSlotsLandWhereWritten) {
-  Assembled fx({"page 7\n"
-                "at 0 0 \"QNH\" at 0 5 num qnhw \"+####\"\n"
-                "at 1 2 select modew case 0 \"VARIO\" case 1 \"SPEED\" end \"!\"\n"
-                "at 2 0 slot 3 6\n"
-                "at 11 15 num mcw \">##.#\"\n"});
+  Assembled fx(
+      {"page 7\n"
+       "at 0 0 \"QNH\" at 0 5 num qnhw \"+####\"\n"
+       "at 1 2 select modew case 0 \"VARIO\" case 1 \"SPEED\" end \"!\"\n"
+       "at 2 0 slot 3 6\n"
+       "at 11 15 num mcw \">##.#\"\n"});
   SetWord(*fx.sim, Var::qnhw, -1013);
   SetByte(fx.sim->mem, fx.sim->host, "modew", 1);
   const std::string slots = "........................NAME12..";
@@ -70,9 +73,12 @@ TEST(AssembledPage, TextNumbersSelectsAndSlotsLandWhereWritten) {
 
 TEST(AssembledPage, CursorStatusAndHelpFollowTheSelectedField) {
   Assembled fx({"page 4\n"
-                "at 0 0 field txtnrw 1 23 width 2 help 0\n" "num txtnrw \"##\"\n"
-                "at 2 0 \"QNH \" field qnhw -53 40 width 4 help 1\n" "num qnhw \"####\"\n"
-                "at 4 0 \"MC \" field mcw 0 50 width 4 help 2\n" "num mcw \"##.#\"\n"},
+                "at 0 0 field txtnrw 1 23 width 2 help 0\n"
+                "num txtnrw \"##\"\n"
+                "at 2 0 \"QNH \" field qnhw -53 40 width 4 help 1\n"
+                "num qnhw \"####\"\n"
+                "at 4 0 \"MC \" field mcw 0 50 width 4 help 2\n"
+                "num mcw \"##.#\"\n"},
                {"@page 4\n"
                 "@help 0 de\nSEITE\n@help 0 en\nPAGE\n"
                 "@help 1 de\nQNH\n@help 1 en\nQNH\nThe knob sets it.\n\n\n\nIn hPa.\n"
@@ -105,24 +111,25 @@ TEST(AssembledPage, CursorStatusAndHelpFollowTheSelectedField) {
 // The menu page keeps a cursor per menu level, the main page its own; the
 // first main-menu screen cannot select its title line.
 TEST(AssembledPage, MenuAndMainPageKeepTheirCursors) {
-  Assembled fx({"page -1\n"
-                "select menuesw1 case 0 \"MAIN\" else \"SUB\" end\n"
-                "fields\n"
-                "field menuesw0 0 0 width 4 help 0 at 0 0\n"
-                "field menuesw0 0 0 width 4 help 1 at 1 0\n"
-                "field menuesw0 0 0 width 4 help 2 at 2 0\n"
-                "field menuesw0 0 0 width 4 help 3 at 3 0\n"
-                "field menuesw0 0 0 width 4 help 4 at 4 0\n"
-                "end\n",
-                "page 0\n"
-                "fields\n"
-                "field mcw 0 50 width 2 help 0 at 0 0\n"
-                "field mcw 0 50 width 2 help 1 at 1 0\n"
-                "field mcw 0 50 width 2 help 2 at 2 0\n"
-                "field mcw 0 50 width 2 help 3 at 3 0\n"
-                "field mcw 0 50 width 2 help 4 at 4 0\n"
-                "end\n",
-                "page 9\n\"WIND\"\n"});
+  Assembled fx(
+      {"page -1\n"
+       "select menuesw1 case 0 \"MAIN\" else \"SUB\" end\n"
+       "fields\n"
+       "field menuesw0 0 0 width 4 help 0 at 0 0\n"
+       "field menuesw0 0 0 width 4 help 1 at 1 0\n"
+       "field menuesw0 0 0 width 4 help 2 at 2 0\n"
+       "field menuesw0 0 0 width 4 help 3 at 3 0\n"
+       "field menuesw0 0 0 width 4 help 4 at 4 0\n"
+       "end\n",
+       "page 0\n"
+       "fields\n"
+       "field mcw 0 50 width 2 help 0 at 0 0\n"
+       "field mcw 0 50 width 2 help 1 at 1 0\n"
+       "field mcw 0 50 width 2 help 2 at 2 0\n"
+       "field mcw 0 50 width 2 help 3 at 3 0\n"
+       "field mcw 0 50 width 2 help 4 at 4 0\n"
+       "end\n",
+       "page 9\n\"WIND\"\n"});
   Simulator& sim = *fx.sim;
   sim.logic.menues0 = 0;
   fx.Show(-1);

@@ -29,8 +29,7 @@ std::vector<uint8_t> ReadFile(const std::string& path) {
 TEST(BitmapFiles, AreMonochromeBmpsOfTheEmbeddedPictures) {
   for (PictureId id : {PictureId::GlyphSheet, PictureId::CursorBlock, PictureId::MainFrame,
                        PictureId::SmallFrame, PictureId::LargeFrame}) {
-    const std::string path =
-        std::string(DI1_BUILD_DIR) + "/resources/" + std::to_string(int(id)) + ".bmp";
+    const std::string path = std::string(DI1_BUILD_DIR) + "/resources/" + std::to_string(int(id)) + ".bmp";
     SCOPED_TRACE(path);
     std::vector<uint8_t> b = ReadFile(path);
     ASSERT_GE(b.size(), 62u);
@@ -39,12 +38,12 @@ TEST(BitmapFiles, AreMonochromeBmpsOfTheEmbeddedPictures) {
     EXPECT_EQ(b[1], 'M');
     EXPECT_EQ(Le(b, 2, 4), b.size());
     const uint32_t offset = Le(b, 10, 4);
-    EXPECT_EQ(Le(b, 14, 4), 40u);                  // info header
+    EXPECT_EQ(Le(b, 14, 4), 40u);  // info header
     EXPECT_EQ(int32_t(Le(b, 18, 4)), p.width);
-    EXPECT_EQ(int32_t(Le(b, 22, 4)), p.height);    // positive: bottom-up rows
-    EXPECT_EQ(Le(b, 26, 2), 1u);                   // planes
-    EXPECT_EQ(Le(b, 28, 2), 1u);                   // bits per pixel
-    EXPECT_EQ(Le(b, 30, 4), 0u);                   // uncompressed
+    EXPECT_EQ(int32_t(Le(b, 22, 4)), p.height);     // positive: bottom-up rows
+    EXPECT_EQ(Le(b, 26, 2), 1u);                    // planes
+    EXPECT_EQ(Le(b, 28, 2), 1u);                    // bits per pixel
+    EXPECT_EQ(Le(b, 30, 4), 0u);                    // uncompressed
     EXPECT_EQ(Le(b, 54, 4) & 0xFFFFFF, 0x000000u);  // palette 0: black
     EXPECT_EQ(Le(b, 58, 4) & 0xFFFFFF, 0xFFFFFFu);  // palette 1: white
     const size_t rowBytes = ((p.width + 31) / 32) * 4;

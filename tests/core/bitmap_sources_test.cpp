@@ -31,9 +31,9 @@ Lines BlankGlyphs() {
 int HeaderLine(int code) { return 13 * (code - 32) + 1; }
 
 Lines SmallPictureList() {
-  return {"picture 101 sheet 125 110", "glyphs glyphs.txt", "picture 102 block 55 34",
-          "fill 0 0 55 34", "picture 103 main 215 110", "picture 104 small 215 176",
-          "picture 105 large 215 176"};
+  return {
+      "picture 101 sheet 125 110", "glyphs glyphs.txt",         "picture 102 block 55 34",  "fill 0 0 55 34",
+      "picture 103 main 215 110",  "picture 104 small 215 176", "picture 105 large 215 176"};
 }
 
 struct RunResult {
@@ -49,14 +49,13 @@ void WriteLines(const std::string& path, const Lines& lines) {
 
 RunResult RunGenerator(const Lines& pictures, const Lines& glyphs) {
   // One folder per test, so that tests running side by side do not collide.
-  const std::string dir = test::ScratchDir(
-      std::string("bitmap-sources-") +
-      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const std::string dir = test::ScratchDir(std::string("bitmap-sources-") +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
   WriteLines(dir + "/pictures.txt", pictures);
   WriteLines(dir + "/glyphs.txt", glyphs);
   const std::string command = std::string(DI1_BUILD_DIR) + "/di1-make-bitmaps --pictures " + dir +
-                              "/pictures.txt --bmp-dir " + dir + " --cpp " + dir +
-                              "/bits.cpp 2> " + dir + "/errors.txt";
+                              "/pictures.txt --bmp-dir " + dir + " --cpp " + dir + "/bits.cpp 2> " + dir +
+                              "/errors.txt";
   RunResult r;
   r.status = std::system(command.c_str());
   std::ifstream err(dir + "/errors.txt");
@@ -119,7 +118,8 @@ TEST(BitmapGenerator, ReportsMistakesInTheGlyphFile) {
     RunResult r = RunGenerator(SmallPictureList(), glyphs);
     EXPECT_NE(r.status, 0) << c.what;
     EXPECT_NE(r.errors.find(c.message), std::string::npos)
-        << c.what << ": expected \"" << c.message << "\" in:\n" << r.errors;
+        << c.what << ": expected \"" << c.message << "\" in:\n"
+        << r.errors;
     EXPECT_FALSE(r.wroteSource) << c.what;
   }
 }
@@ -156,7 +156,8 @@ TEST(BitmapGenerator, ReportsMistakesInThePictureList) {
     RunResult r = RunGenerator(pictures, BlankGlyphs());
     EXPECT_NE(r.status, 0) << c.what;
     EXPECT_NE(r.errors.find(c.message), std::string::npos)
-        << c.what << ": expected \"" << c.message << "\" in:\n" << r.errors;
+        << c.what << ": expected \"" << c.message << "\" in:\n"
+        << r.errors;
     EXPECT_FALSE(r.wroteSource) << c.what;
   }
 }

@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
+#include "core/device/converter.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
-#include "core/device/converter.h"
 #include "core/device/data_files.h"
 #include "core/device/device_memory.h"
 #include "tests/support/test_simulator.h"
@@ -113,7 +113,7 @@ TEST(SymbolFileWriter, MissingFileOrLineWithoutTabKeepsTheOldDataFile) {
     std::string message;
   } cases[] = {
       {dir + "/NONE.SYM", "NONE.SYM fehlt!"},
-            // The ROM symbol without a tab on line 4 is skipped before its tab is
+      // The ROM symbol without a tab on line 4 is skipped before its tab is
       // looked for; only the RAM line is reported.
       {dir + "/NOTAB.SYM", "Zeile 5 in NOTAB.SYM ohne Tabulator!"},
   };
@@ -177,7 +177,8 @@ std::vector<WriterCase> Writers(const std::string& dir) {
 
 std::vector<std::string> Entries(const std::string& dir) {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -219,7 +220,6 @@ TEST(DataFileWriters, NeverWriteThroughALinkLeftInTheFolder) {
     EXPECT_EQ(Entries(out), (std::vector<std::string>{w.name, std::string(w.name) + ".tmp", "victim"}));
   }
 }
-
 
 // Inputs that cannot be read are failures that name the file and the
 // reason; the old data file stays. Only a readable file with nothing but its
@@ -299,7 +299,8 @@ TEST(DataFilePair, AFailedStepOfEitherFileLeavesTheOldPair) {
       const ConverterResult r = WriteConvertedSet({&da1, &da2}, out, &fault);
       const std::string what = std::string(name) + " step " + std::to_string(static_cast<int>(s.step));
       EXPECT_FALSE(r.ok) << what;
-      EXPECT_EQ(r.message, std::string(name) + " kann nicht " + s.verb + " werden (" + std::strerror(s.error) + ")!");
+      EXPECT_EQ(r.message,
+                std::string(name) + " kann nicht " + s.verb + " werden (" + std::strerror(s.error) + ")!");
       EXPECT_EQ(r.message.find("fertig"), std::string::npos) << what;
       EXPECT_EQ(ReadAll(out + "/ZEraza.da1"), "old 1") << what;
       EXPECT_EQ(ReadAll(out + "/ZEraza.da2"), "old 2") << what;
@@ -315,7 +316,8 @@ TEST(DataFilePair, AFailedStepOfEitherFileLeavesTheOldPair) {
   const std::string out = test::ScratchDir("pair-ok");
   const ConverterResult r = WriteConvertedSet({&da1, &da2}, out);
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(r.message, " 262145 Bytes geschrieben\nZEraza.da1 fertig!\n 1 Marken gefunden\nZEraza.da2 fertig!");
+  EXPECT_EQ(r.message,
+            " 262145 Bytes geschrieben\nZEraza.da1 fertig!\n 1 Marken gefunden\nZEraza.da2 fertig!");
   EXPECT_EQ(Entries(out), (std::vector<std::string>{"ZEraza.da1", "ZEraza.da2"}));
 }
 
@@ -337,7 +339,8 @@ TEST(DataFilePair, AFolderOrDeviceAtATargetIsRefusedBeforeAnythingIsWritten) {
   // A pipe stands for devices such as /dev/full: never renamed over.
   fs::remove(out + "/ZEraza.da2");
   ASSERT_EQ(::mkfifo((out + "/ZEraza.da2").c_str(), 0600), 0);
-  EXPECT_EQ(WriteConvertedSet({&da1, &da2}, out).message, "ZEraza.da2 kann nicht ersetzt werden (not an ordinary file)!");
+  EXPECT_EQ(WriteConvertedSet({&da1, &da2}, out).message,
+            "ZEraza.da2 kann nicht ersetzt werden (not an ordinary file)!");
   struct stat st {};
   ASSERT_EQ(::lstat((out + "/ZEraza.da2").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -351,11 +354,13 @@ TEST(DataFileWriters, TemporaryFilesOfAKilledRunAreRemovedAtTheNextWrite) {
   for (const WriterCase& w : Writers(in)) {
     const std::string out = test::ScratchDir("stale-out");
     const std::string name = w.name;
-    for (const std::string& leftover : {name + ".a1B2c3", name + ".ZZZZZZ"}) WriteFile(out + "/" + leftover, "x");
+    for (const std::string& leftover : {name + ".a1B2c3", name + ".ZZZZZZ"})
+      WriteFile(out + "/" + leftover, "x");
     for (const std::string& other : {name + ".tmp", name + ".a1B2c3d", std::string("other.a1B2c3")})
       WriteFile(out + "/" + other, "kept");
     EXPECT_TRUE(w.write(out).ok);
-    EXPECT_EQ(Entries(out), (std::vector<std::string>{name, name + ".a1B2c3d", name + ".tmp", "other.a1B2c3"}));
+    EXPECT_EQ(Entries(out),
+              (std::vector<std::string>{name, name + ".a1B2c3d", name + ".tmp", "other.a1B2c3"}));
   }
 }
 

@@ -1,3 +1,5 @@
+#include "core/device/data_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/device/data_files.h"
 #include "core/device/scramble_key.h"
 #include "tests/support/test_simulator.h"
 
@@ -121,8 +122,7 @@ TEST_F(DataFilesTest, WholeBlockScramblingMatchesTheWalk) {
 }
 
 TEST_F(DataFilesTest, SymbolTableAndReverseTable) {
-  Write(FirstFile(1, 0, 0, 0, 0),
-        SecondFile("01", {"C000ALPHA", "C010BETA", "C010GAMMA", "FFFEZETA"}));
+  Write(FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"C000ALPHA", "C010BETA", "C010GAMMA", "FFFEZETA"}));
   LoadDataFiles(*sim);
   EXPECT_EQ(sim->mem.labelMaxIndex, 3);
   EXPECT_EQ(sim->mem.labels[0], "ALPHA");
@@ -142,7 +142,8 @@ TEST_F(DataFilesTest, OnlyTheVersionLineGivesAnEmptyTable) {
 TEST_F(DataFilesTest, WrongVersionsWarnAndLoadingGoesOn) {
   Write(FirstFile(2, 0x11, 0, 0x33, 0), SecondFile("02", {"C002QNHW"}));
   LoadDataFiles(*sim);
-  EXPECT_EQ(rec.warnings, (std::vector<std::string>{"wrong version: ZEraza.da1", "wrong version: ZEraza.da2"}));
+  EXPECT_EQ(rec.warnings,
+            (std::vector<std::string>{"wrong version: ZEraza.da1", "wrong version: ZEraza.da2"}));
   EXPECT_EQ(sim->mem.romA[0], 0x33);
   EXPECT_EQ(LabelIndexByName(*sim, "QNHW"), 2);
 }
@@ -215,10 +216,18 @@ TEST(DataFilesUnreadable, EveryBrokenPathSaysWhy) {
     const std::string path = d + "/" + c.file;
     fs::remove(path);
     switch (c.what) {
-      case kLoop: fs::create_symlink(c.file, path); break;
-      case kFolder: fs::create_directory(path); break;
-      case kDangling: fs::create_symlink("nowhere", path); break;
-      case kEmpty: WriteFile(path, ""); break;
+      case kLoop:
+        fs::create_symlink(c.file, path);
+        break;
+      case kFolder:
+        fs::create_directory(path);
+        break;
+      case kDangling:
+        fs::create_symlink("nowhere", path);
+        break;
+      case kEmpty:
+        WriteFile(path, "");
+        break;
       case kHuge:
         WriteFile(path, SecondFile("01", {}));
         fs::resize_file(path, kMaxDa2Bytes + 1);  // sparse: nothing of it is read

@@ -1,9 +1,10 @@
+#include "core/device/data_location.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "core/device/data_location.h"
 #include "core/package_info.h"
 #include "tests/support/test_simulator.h"
 

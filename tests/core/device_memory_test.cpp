@@ -28,8 +28,8 @@ TEST(WordAndByteAccess, StoreLittleEndianAndReadSigned) {
     int32_t stored;
     uint8_t lo, hi;
     int32_t read;
-  } cases[] = {{-1, 0xFF, 0xFF, -1}, {40000, 0x40, 0x9C, -25536}, {32767, 0xFF, 0x7F, 32767},
-               {-32768, 0x00, 0x80, -32768}, {65535, 0xFF, 0xFF, -1}, {-65536, 0, 0, 0}};
+  } cases[] = {{-1, 0xFF, 0xFF, -1},         {40000, 0x40, 0x9C, -25536}, {32767, 0xFF, 0x7F, 32767},
+               {-32768, 0x00, 0x80, -32768}, {65535, 0xFF, 0xFF, -1},     {-65536, 0, 0, 0}};
   Recorded rec;
   auto sim = test::MakeTestSimulator(rec);
   test::SetSymbols(*sim, {{"QNHW", 100}});
@@ -110,8 +110,7 @@ TEST(LabelLookup, SmallTablesFindFirstAndLastSlot) {
 TEST(LabelLookup, IntegerStepsRoundLikeFloatingPoint) {
   for (int shift : {1, 2}) {
     for (int32_t v = -8; v <= 4000; ++v) {
-      ASSERT_EQ(RoundEvenShift(v, shift), RoundEven(v / double(1 << shift)))
-          << v << " / " << (1 << shift);
+      ASSERT_EQ(RoundEvenShift(v, shift), RoundEven(v / double(1 << shift))) << v << " / " << (1 << shift);
     }
   }
 }

@@ -1,14 +1,14 @@
 // The drawing area: exclusive-or blits, clipping, stretching, the changed
 // rectangle and the counters.
 
+#include "core/lcd/display.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
-
-#include "core/lcd/display.h"
 
 namespace di1 {
 namespace {
@@ -32,8 +32,8 @@ InkRegion FindInk(const Display& d) {
   int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x)
-      if (Ink(d, x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x),
-                        y1 = std::max(y1, y);
+      if (Ink(d, x, y))
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
   InkRegion r;
   if (x1 < 0) return r;
   r.box = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
@@ -95,8 +95,8 @@ TEST(XorBlit, InvertsInkAndLeavesTheRestAlone) {
   for (int y = 25; y < 50; ++y) {
     for (int x = 15; x < 35; ++x) {
       const bool block = x >= 20 && x < 30 && y >= 30 && y < 44;
-      const bool glyph = sheet.Ink(GlyphX('A') + x - 21, GlyphY('A') + y - 31) &&
-                         x >= 21 && x < 30 && y >= 31 && y < 43;
+      const bool glyph =
+          sheet.Ink(GlyphX('A') + x - 21, GlyphY('A') + y - 31) && x >= 21 && x < 30 && y >= 31 && y < 43;
       EXPECT_EQ(Ink(d, x, y), block != glyph) << x << "," << y;
     }
   }
@@ -117,8 +117,8 @@ TEST(XorBlit, PlacesGlyphPixelsAtAnyOffset) {
           for (int x = 0; x < kW; ++x) {
             const bool inBox = x >= dx && x < dx + 9 && y >= dy && y < dy + 12;
             const bool expected = inBox && sheet.Ink(GlyphX(code) + x - dx, GlyphY(code) + y - dy);
-            ASSERT_EQ(Ink(d, x, y), expected) << "code " << code << " at " << dx << "," << dy << ": " << x
-                                              << "," << y;
+            ASSERT_EQ(Ink(d, x, y), expected)
+                << "code " << code << " at " << dx << "," << dy << ": " << x << "," << y;
           }
       }
     }
@@ -162,8 +162,7 @@ TEST(XorBlit, IgnoresEmptyAndAbsurdRectangles) {
       {"zero destination of a real source", PictureId::CursorBlock, 0, 0, 10, 14, 10, 10, 0, 0},
       {"unknown picture", static_cast<PictureId>(7), 0, 0, 10, 14, 10, 10, 10, 14},
       {"source far outside", PictureId::CursorBlock, INT_MAX - 5, INT_MIN, 10, 14, 0, 0, 10, 14},
-      {"destination far outside", PictureId::CursorBlock, 0, 0, 10, 14, INT_MAX - 3, INT_MIN + 1,
-       10, 14},
+      {"destination far outside", PictureId::CursorBlock, 0, 0, 10, 14, INT_MAX - 3, INT_MIN + 1, 10, 14},
   };
   for (const Case& c : cases) {
     Display d;
@@ -186,8 +185,10 @@ TEST(XorBlit, StretchesByTheSourcePixelUnderEachCentre) {
   struct Case {
     const char* what;
     int sw, sh, dw, dh;
-  } cases[] = {{"halved", 120, 104, 60, 52}, {"doubled", 9, 12, 18, 24},
-               {"wider only", 40, 26, 60, 26}, {"lower only", 40, 26, 40, 13}};
+  } cases[] = {{"halved", 120, 104, 60, 52},
+               {"doubled", 9, 12, 18, 24},
+               {"wider only", 40, 26, 60, 26},
+               {"lower only", 40, 26, 40, 13}};
   for (const Case& c : cases) {
     Display d;
     XorBlit(d, PictureId::GlyphSheet, 0, 0, c.sw, c.sh, 10, 20, c.dw, c.dh);
@@ -195,12 +196,11 @@ TEST(XorBlit, StretchesByTheSourcePixelUnderEachCentre) {
       for (int x = 0; x < c.dw; ++x) {
         const int srcX = c.dw == 2 * c.sw   ? x / 2
                          : c.sw == 2 * c.dw ? 2 * x + 1
-                         : (2 * x + 1) * c.sw / (2 * c.dw);
+                                            : (2 * x + 1) * c.sw / (2 * c.dw);
         const int srcY = c.dh == 2 * c.sh   ? y / 2
                          : c.sh == 2 * c.dh ? 2 * y + 1
-                         : (2 * y + 1) * c.sh / (2 * c.dh);
-        ASSERT_EQ(Ink(d, 10 + x, 20 + y), sheet.Ink(srcX, srcY))
-            << c.what << " at " << x << "," << y;
+                                            : (2 * y + 1) * c.sh / (2 * c.dh);
+        ASSERT_EQ(Ink(d, 10 + x, 20 + y), sheet.Ink(srcX, srcY)) << c.what << " at " << x << "," << y;
       }
   }
 }

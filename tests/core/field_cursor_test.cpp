@@ -1,6 +1,7 @@
+#include "core/lcd/field_cursor.h"
+
 #include <gtest/gtest.h>
 
-#include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
 #include "tests/core/lcd_fixture.h"
 
@@ -65,7 +66,8 @@ TEST(FieldCursorClamp, LimitsTheCursorToThePageFields) {
   for (const Case& c : cases) {
     LcdFixture fx;
     fx.sim->logic.menues0 = c.menuScreen;
-    ShowFields(fx, c.page, std::vector<Field>(kFourFields.begin(), kFourFields.begin() + c.fieldCount), c.csrnr);
+    ShowFields(fx, c.page, std::vector<Field>(kFourFields.begin(), kFourFields.begin() + c.fieldCount),
+               c.csrnr);
     EXPECT_EQ(fx.sim->logic.csrnr, c.expected) << c.name;
     EXPECT_EQ(fx.sim->cursor.lastFieldIndex, c.last) << c.name;
   }
@@ -161,11 +163,9 @@ TEST(FieldCursorHighlight, RowPositionFollowsThePageLayout) {
   struct Case {
     int page, row, y;
   } cases[] = {
-      {0, 3, 6 + 14 * 3 + 14 - 1},       // main page: band after row 2
-      {0, 2, 6 + 14 * 2 - 1},
-      {0, 7, 6 + 14 * 7 + 28 - 1},       // and after row 6
-      {17, 3, 6 + 17 * 3 - 1},
-      {5, 3, 6 + 14 * 3 - 1},
+      {0, 3, 6 + 14 * 3 + 14 - 1},                               // main page: band after row 2
+      {0, 2, 6 + 14 * 2 - 1},      {0, 7, 6 + 14 * 7 + 28 - 1},  // and after row 6
+      {17, 3, 6 + 17 * 3 - 1},     {5, 3, 6 + 14 * 3 - 1},
   };
   for (const Case& c : cases) {
     LcdFixture fx;

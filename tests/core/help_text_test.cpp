@@ -1,7 +1,8 @@
+#include "core/help/help_text.h"
+
 #include <gtest/gtest.h>
 
 #include "core/device/cp1252.h"
-#include "core/help/help_text.h"
 #include "tests/core/lcd_fixture.h"
 
 namespace di1 {
@@ -45,7 +46,9 @@ TEST(HelpStream, CharactersLineBreaksAndUnderscores) {
       {"end code 12", {65, 12, 66}, "A"},
       {"end code 14", {65, 14, 66}, "A"},
       {"end code 31", {65, 31, 66}, "A"},
-      {"Windows-1252 letters become UTF-8", {0xC4, 0xDF, 0x80, 0xB0, 0}, "\xC3\x84\xC3\x9F\xE2\x82\xAC\xC2\xB0"},
+      {"Windows-1252 letters become UTF-8",
+       {0xC4, 0xDF, 0x80, 0xB0, 0},
+       "\xC3\x84\xC3\x9F\xE2\x82\xAC\xC2\xB0"},
       {"code 127 is kept", {127, 0}, "\x7F"},
   };
   for (const Case& c : cases) {
@@ -56,7 +59,7 @@ TEST(HelpStream, CharactersLineBreaksAndUnderscores) {
 
 TEST(HelpStream, JumpsCallsAndReturnsDoNotRestartTheBreakCount) {
   LcdFixture fx;
-  fx.PlaceB(kBank, 0x7100, Code({13, 4}));                      // routine: one break
+  fx.PlaceB(kBank, 0x7100, Code({13, 4}));  // routine: one break
   fx.PlaceB(kBank, 0x7200, Code({13, 5, Word{0x7300}, Word{0x7100}}));
   fx.PlaceB(kBank, 0x7300, Code({13, "B", 0}));
   EXPECT_EQ(HelpOf(fx, Code({"A", 1, Word{0x7200}})), "A\r\n\r\nB");
@@ -73,8 +76,9 @@ TEST(HelpStream, SelectTakesTheEntryOrTheLast) {
     fx.PlaceB(kBank, 0x7100, Code({"x", 4}));
     fx.PlaceB(kBank, 0x7110, Code({"y", 4}));
     fx.PlaceB(kBank, 0x7200, Code({">", 0}));
-    EXPECT_EQ(HelpOf(fx, Code({"<", 3, Word{0x7200}, Ram(test::kSelector), Word{2}, Word{0x7100}, Word{0x7110}})),
-              c.text)
+    EXPECT_EQ(
+        HelpOf(fx, Code({"<", 3, Word{0x7200}, Ram(test::kSelector), Word{2}, Word{0x7100}, Word{0x7110}})),
+        c.text)
         << c.selector;
     // The same with a plain select that jumps on.
     LcdFixture fx2;
@@ -164,7 +168,7 @@ TEST(BrokenHelpData, TablesOutsideTheImageGiveAnEmptyText) {
   fx.PlaceB(kBank, 0x6000 + 2 * 7, Code({Word{0x1000}}));  // field table outside
   BuildHelpText(*fx.sim);
   EXPECT_EQ(fx.sim->help.text, "");
-  fx.sim->logic.txtnr = -30000;                            // page table entry outside
+  fx.sim->logic.txtnr = -30000;  // page table entry outside
   BuildHelpText(*fx.sim);
   EXPECT_EQ(fx.sim->help.text, "");
 }
@@ -187,8 +191,8 @@ TEST(Cp1252, UndefinedCodesKeepTheirNumber) {
   struct Case {
     int code;
     char32_t unicode;
-  } cases[] = {{0x41, 0x41}, {0x80, 0x20AC}, {0x81, 0x81}, {0x8D, 0x8D}, {0x8F, 0x8F}, {0x90, 0x90},
-               {0x9D, 0x9D}, {0x9F, 0x178}, {0x96, 0x2013}, {0xA0, 0xA0}, {0xFF, 0xFF}};
+  } cases[] = {{0x41, 0x41}, {0x80, 0x20AC}, {0x81, 0x81},   {0x8D, 0x8D}, {0x8F, 0x8F}, {0x90, 0x90},
+               {0x9D, 0x9D}, {0x9F, 0x178},  {0x96, 0x2013}, {0xA0, 0xA0}, {0xFF, 0xFF}};
   for (const Case& c : cases) EXPECT_EQ(Cp1252ToUnicode(static_cast<uint8_t>(c.code)), c.unicode) << c.code;
 }
 

@@ -1,14 +1,15 @@
+#include "core/shell/initial_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/lcd/screen_text.h"
 #include "core/lcd/display.h"
+#include "core/lcd/screen_text.h"
 #include "core/logic/route_math.h"
 #include "core/panel/panel_input.h"
 #include "core/panel/timer_actions.h"
-#include "core/shell/initial_settings.h"
 #include "core/shell/startup.h"
 #include "tests/core/panel_fixture.h"
 #include "tests/support/logic_fixture.h"

@@ -35,11 +35,11 @@ struct Event {
   int weight;
 };
 constexpr Event kEvents[] = {
-    {"E", 8},     {"M", 6},        {"UP", 6},      {"DN", 6},      {"H", 2},
-    {"F1", 1},    {"V", 1},        {"-1", 5},      {"+1", 5},      {"-10", 2},
-    {"+10", 2},   {"Option3", 1},  {"Option4", 1}, {"Option5", 1}, {"Option6", 1},
-    {"hold", 1},  {"wait", 6},     {"language", 1}, {"keycode", 2},
-    {"move waypoint", 2}, {"route entry", 1},
+    {"E", 8},           {"M", 6},       {"UP", 6},       {"DN", 6},      {"H", 2},
+    {"F1", 1},          {"V", 1},       {"-1", 5},       {"+1", 5},      {"-10", 2},
+    {"+10", 2},         {"Option3", 1}, {"Option4", 1},  {"Option5", 1}, {"Option6", 1},
+    {"hold", 1},        {"wait", 6},    {"language", 1}, {"keycode", 2}, {"move waypoint", 2},
+    {"route entry", 1},
 };
 
 void Apply(Panel& p, const std::string& event, int64_t arg) {
@@ -61,8 +61,10 @@ void Apply(Panel& p, const std::string& event, int64_t arg) {
   } else if (event == "wait") {
     p.Wait(arg % 2500);
   } else if (event == "language") {
-    if (arg % 2 == 0) mnuEnglisch_Click(sim);
-    else mnuDeutsch_Click(sim);
+    if (arg % 2 == 0)
+      mnuEnglisch_Click(sim);
+    else
+      mnuDeutsch_Click(sim);
     SyncTimers(p.clock, sim);
     p.Wait(600);
   } else if (event == "keycode") {

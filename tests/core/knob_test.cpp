@@ -1,6 +1,7 @@
+#include "core/logic/knob.h"
+
 #include <gtest/gtest.h>
 
-#include "core/logic/knob.h"
 #include "tests/core/panel_fixture.h"
 
 namespace di1 {
@@ -20,11 +21,11 @@ TEST(KnobStep, StopsAtTheFieldLimits) {
     int32_t value, low, high, step;
     uint8_t lo, hi;  // the word as stored afterwards
   } cases[] = {
-      {5, 0, 10, 10, 10, 0},          {5, 0, 10, -10, 0, 0},
-      {5, 0, 10, 1, 6, 0},            {10, 0, 10, 1, 10, 0},
-      {-3, -10, 10, 1, 0xFE, 0xFF},   {-10, -10, 10, -1, 0xF6, 0xFF},
-      {0, -10, 10, -10, 0xF6, 0xFF},  {250, 0, 999, 10, 0x04, 0x01},
-      {5, 20, 10, 1, 10, 0},          // a minimum above the maximum: the maximum wins
+      {5, 0, 10, 10, 10, 0},         {5, 0, 10, -10, 0, 0},
+      {5, 0, 10, 1, 6, 0},           {10, 0, 10, 1, 10, 0},
+      {-3, -10, 10, 1, 0xFE, 0xFF},  {-10, -10, 10, -1, 0xF6, 0xFF},
+      {0, -10, 10, -10, 0xF6, 0xFF}, {250, 0, 999, 10, 0x04, 0x01},
+      {5, 20, 10, 1, 10, 0},  // a minimum above the maximum: the maximum wins
       {5, 20, 10, -1, 10, 0},
   };
   for (const Case& c : cases) {
@@ -43,7 +44,11 @@ TEST(KnobStep, TheAltitudeOffsetEditedLastDecidesTheAltitudeShown) {
   struct Case {
     Var label;
     int32_t hmtypBefore, hmtypAfter;
-  } cases[] = {{Var::hmgpnpw, 0, 1}, {Var::hmsrnpw, 1, 0}, {Var::hmgpnpw, 1, 1}, {Var::tekkorw, 1, 1}, {Var::tekkorw, 0, 0}};
+  } cases[] = {{Var::hmgpnpw, 0, 1},
+               {Var::hmsrnpw, 1, 0},
+               {Var::hmgpnpw, 1, 1},
+               {Var::tekkorw, 1, 1},
+               {Var::tekkorw, 0, 0}};
   for (const Case& c : cases) {
     auto p = Panel::Running();
     SetWord(*p->sim, Var::hmtypw, c.hmtypBefore);

@@ -14,9 +14,11 @@ std::vector<uint8_t> Code(std::initializer_list<Piece> pieces) {
 }
 
 LcdFixture::LcdFixture() : sim(MakeTestSimulator(rec)) {
-  std::vector<std::pair<std::string, int>> symbols = {
-      {"TXTNRW", kTxtnrw}, {"SEKTYPW", kSektypw}, {"VALAW", kValueA},
-      {"VALBW", kValueB},  {"SELW", kSelector}};
+  std::vector<std::pair<std::string, int>> symbols = {{"TXTNRW", kTxtnrw},
+                                                      {"SEKTYPW", kSektypw},
+                                                      {"VALAW", kValueA},
+                                                      {"VALBW", kValueB},
+                                                      {"SELW", kSelector}};
   const char* local[] = {"INDEX1W", "INDEX2W", "INDEX3W", "FLAG1W",  "FLAG2W",  "FLAG3W", "FLAG4W",
                          "SWZLR1W", "SWZLR2W", "SWZLR3W", "SWZLR4W", "SWZLR5W", "SWZLR6W"};
   for (int i = 0; i < 13; ++i) symbols.push_back({local[i], kPageLocalFirst + 2 * i});

@@ -31,9 +31,9 @@ std::vector<uint8_t> Code(std::initializer_list<Piece> pieces);
 // RAM words of the fixture (RAM index; device address = 0xC000 + index).
 constexpr int kTxtnrw = 0x100;
 constexpr int kSektypw = 0x102;
-constexpr int kValueA = 0x200;   // "VALAW"
-constexpr int kValueB = 0x202;   // "VALBW"
-constexpr int kSelector = 0x204; // "SELW" (a byte is read)
+constexpr int kValueA = 0x200;    // "VALAW"
+constexpr int kValueB = 0x202;    // "VALBW"
+constexpr int kSelector = 0x204;  // "SELW" (a byte is read)
 // The thirteen page-local words, in the order the renderer clears them.
 constexpr int kPageLocalFirst = 0x120;
 
@@ -56,7 +56,7 @@ struct LcdFixture {
   // Puts `code` at device address `address` of bank `bank` of ROM image B.
   void PlaceB(int bank, int address, const std::vector<uint8_t>& code);
 
-  void ShowPage(int page);   // sets txtnrw
+  void ShowPage(int page);  // sets txtnrw
   void SetRamWord(int index, int value);
   int RamWord(int index) const;
   std::string ScreenRow(int row) const;

@@ -185,11 +185,13 @@ TEST(Practice, FollowsTheStudentThroughALesson) {
 }
 
 TEST(PanelScript, ReadsEveryCommandAndRejectsBadOnes) {
-  for (const char* good : {"key E", "key PWR", "knob -10", "knob +1", "option 6", "lang en", "wait 0",
-                           "hold DN 2000", "keycode 13", "keyname PageUp", "keyname Enter", "restart", "lesson 7"})
+  for (const char* good :
+       {"key E", "key PWR", "knob -10", "knob +1", "option 6", "lang en", "wait 0", "hold DN 2000",
+        "keycode 13", "keyname PageUp", "keyname Enter", "restart", "lesson 7"})
     EXPECT_TRUE(ParsePanelCommand(good, nullptr)) << good;
   for (const char* bad : {"", "key X", "knob 2", "option 7", "lang fr", "wait -1", "wait 86400001",
-                          "hold E 10", "hold UP", "keycode 256", "keyname Tab", "keyname", "knob +-1", "key +1", "restart now", "lesson 12", "screen"}) {
+                          "hold E 10", "hold UP", "keycode 256", "keyname Tab", "keyname", "knob +-1",
+                          "key +1", "restart now", "lesson 12", "screen"}) {
     std::string error;
     EXPECT_FALSE(ParsePanelCommand(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

@@ -27,10 +27,8 @@ TEST(NearestLists, FiveRowsOfTextAndValues) {
     const char* text;
     int32_t number, dist, dir, arrival;
   } cases[] = {
-      {16, 1, "INNSBRUCK     1", 1, 17, 107, 3278},
-      {16, 5, "BENEDIKTBEUR  1", 5, 32, 35, 1119},
-      {18, 1, "FERNPASS      #", 1, 8, 286, 3278},
-      {18, 3, "IMST          K", 3, 14, 241, 3278},
+      {16, 1, "INNSBRUCK     1", 1, 17, 107, 3278}, {16, 5, "BENEDIKTBEUR  1", 5, 32, 35, 1119},
+      {18, 1, "FERNPASS      #", 1, 8, 286, 3278},  {18, 3, "IMST          K", 3, 14, 241, 3278},
       {18, 5, "REUTTE        1", 5, 17, 303, 2234},
   };
   for (const Case& c : cases) {
@@ -54,12 +52,9 @@ TEST(ListDetails, EntryByListPosition) {
     const char* second;
     int32_t number, elevation, dist, arrival;
   } cases[] = {
-      {17, 0, "INNSBR", "UCK   ", 1, 581, 27, 999},
-      {17, 3, "FUESSE", "N     ", 4, 783, 36, 638},
-      {17, 9, "BENEDI", "KTBEUR", 10, 607, 52, 341},
-      {17, -1, "BENEDI", "KTBEUR", 0, 607, 52, 341},
-      {19, 0, "FERNPA", "SS    ", 1, 1209, 13, 999},
-      {19, 2, "IMST  ", "      ", 3, 0, 22, 999},
+      {17, 0, "INNSBR", "UCK   ", 1, 581, 27, 999},  {17, 3, "FUESSE", "N     ", 4, 783, 36, 638},
+      {17, 9, "BENEDI", "KTBEUR", 10, 607, 52, 341}, {17, -1, "BENEDI", "KTBEUR", 0, 607, 52, 341},
+      {19, 0, "FERNPA", "SS    ", 1, 1209, 13, 999}, {19, 2, "IMST  ", "      ", 3, 0, 22, 999},
       {19, 4, "REUTTE", "      ", 5, 855, 28, 840},
   };
   for (const Case& c : cases) {
@@ -117,10 +112,9 @@ TEST(AltitudeAlarmPage, AlarmAltitudeAndHeightAboveTheGlider) {
     int qnh, alarm, feet;
     int32_t hpa, alarmFeet, alarmMetres, above;
   } cases[] = {
-      {0, 70, 0, 1013, 7000, 2134, -342},   // 2133.6 - 2476
-      {0, 70, 1, 1013, 7000, 2134, -999},   // -1122 ft, limited
-      {10, 70, 0, 1023, 7273, 2217, -342},
-      {0, 100, 0, 1013, 10000, 3048, 572},
+      {0, 70, 0, 1013, 7000, 2134, -342},  // 2133.6 - 2476
+      {0, 70, 1, 1013, 7000, 2134, -999},  // -1122 ft, limited
+      {10, 70, 0, 1023, 7273, 2217, -342}, {0, 100, 0, 1013, 10000, 3048, 572},
       {0, 120, 0, 1013, 12000, 3658, 999},  // 1182, limited
   };
   for (const Case& c : cases) {
@@ -162,12 +156,12 @@ TEST(FixedValuePages, ValuesInTheUsersUnits) {
     Var label;
     int32_t metric, imperial;
   } cases[] = {
-      {1, Var::kontraw, 5, 5},      {2, Var::lcd7, 3028, 3028},  {5, Var::lcd1, 13, 8},
-      {5, Var::lcd2, 1553, 5095},   {5, Var::lcd11, 31, 31},     {5, Var::stoppatypw, 3, 3},
-      {6, Var::lcd3, 854, 461},     {6, Var::lcd5, 258, 846},    {6, Var::lcd6, 153, 306},
-      {6, Var::lcd7, 105, 65},      {7, Var::lcd3, 1553, 5095},  {7, Var::lcd6, 97, 52},
-      {8, Var::lcd4, 10, 10},       {8, Var::lcd10, 123, 123},   {10, Var::lcd3, 120, 65},
-      {20, Var::aatw2w, 359, 359},  {20, Var::lcd3, 1729, 1729},
+      {1, Var::kontraw, 5, 5},     {2, Var::lcd7, 3028, 3028},  {5, Var::lcd1, 13, 8},
+      {5, Var::lcd2, 1553, 5095},  {5, Var::lcd11, 31, 31},     {5, Var::stoppatypw, 3, 3},
+      {6, Var::lcd3, 854, 461},    {6, Var::lcd5, 258, 846},    {6, Var::lcd6, 153, 306},
+      {6, Var::lcd7, 105, 65},     {7, Var::lcd3, 1553, 5095},  {7, Var::lcd6, 97, 52},
+      {8, Var::lcd4, 10, 10},      {8, Var::lcd10, 123, 123},   {10, Var::lcd3, 120, 65},
+      {20, Var::aatw2w, 359, 359}, {20, Var::lcd3, 1729, 1729},
   };
   for (const Case& c : cases) {
     for (bool imperial : {false, true}) {
@@ -175,8 +169,7 @@ TEST(FixedValuePages, ValuesInTheUsersUnits) {
       auto sim = OnPage(rec, c.page);
       if (imperial) ImperialUnits(*sim);
       LogicPass(*sim);
-      EXPECT_EQ(GetWord(*sim, c.label), imperial ? c.imperial : c.metric)
-          << c.page << " " << c.label;
+      EXPECT_EQ(GetWord(*sim, c.label), imperial ? c.imperial : c.metric) << c.page << " " << c.label;
     }
   }
   Recorded rec;

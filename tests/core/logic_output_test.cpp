@@ -24,20 +24,20 @@ TEST(UnitConversions, ReadTheirSettingAndRoundTheSingleQuotientToEven) {
       {kVario, Var::msktset, 1, 19, 38},
       {kVario, Var::msktset, 1, -3, -6},
       {kSpeed, Var::kmhktset, 0, 120, 120},
-      {kSpeed, Var::kmhktset, 1, 120, 65},        // 64.79
+      {kSpeed, Var::kmhktset, 1, 120, 65},  // 64.79
       {kSpeed, Var::kmhktset, 1, -97, -52},
       {kDist, Var::kmmiset, 0, 27, 27},
-      {kDist, Var::kmmiset, 1, 27, 17},           // 16.78 statute miles
-      {kDist, Var::kmmiset, 2, 27, 15},           // 14.58 nautical miles
-      {kDist, Var::kmmiset, 3, 27, 27},           // unknown unit: unchanged
+      {kDist, Var::kmmiset, 1, 27, 17},  // 16.78 statute miles
+      {kDist, Var::kmmiset, 2, 27, 15},  // 14.58 nautical miles
+      {kDist, Var::kmmiset, 3, 27, 27},  // unknown unit: unchanged
       // 4064.50009 in double; single precision holds 4064.5, ties go to even.
       {kDist, Var::kmmiset, 1, 6541, 4064},
-      {kDist, Var::kmmiset, 1, 9552, 5936},       // 5935.49991 -> 5935.5 -> 5936
+      {kDist, Var::kmmiset, 1, 9552, 5936},  // 5935.49991 -> 5935.5 -> 5936
       {kAlt, Var::meftset, 0, 1553, 1553},
       {kAlt, Var::meftset, 1, 1553, 5095},
-      {kAlt, Var::meftset, 1, 10000, 31999},      // limited, not 32808
+      {kAlt, Var::meftset, 1, 10000, 31999},  // limited, not 32808
       {kAlt, Var::meftset, 1, -10000, -31999},
-      {kAlt, Var::meftset, 0x100, 1553, 1553},    // high byte set, setting byte 0
+      {kAlt, Var::meftset, 0x100, 1553, 1553},  // high byte set, setting byte 0
       {kDist, Var::kmmiset, 0x201, 27, 17},
   };
   for (const Case& c : cases) {
@@ -46,10 +46,18 @@ TEST(UnitConversions, ReadTheirSettingAndRoundTheSingleQuotientToEven) {
     SetWord(*sim, c.setting, c.settingWord);
     int32_t got = 0;
     switch (c.kind) {
-      case kVario: got = ToVarioUnit(*sim, c.value); break;
-      case kSpeed: got = ToSpeedUnit(*sim, c.value); break;
-      case kDist: got = ToDistUnit(*sim, c.value); break;
-      case kAlt: got = ToAltUnit(*sim, c.value); break;
+      case kVario:
+        got = ToVarioUnit(*sim, c.value);
+        break;
+      case kSpeed:
+        got = ToSpeedUnit(*sim, c.value);
+        break;
+      case kDist:
+        got = ToDistUnit(*sim, c.value);
+        break;
+      case kAlt:
+        got = ToAltUnit(*sim, c.value);
+        break;
     }
     EXPECT_EQ(got, c.expected) << c.setting << "=" << c.settingWord << " value " << c.value;
   }
@@ -69,16 +77,14 @@ TEST(RelativeDirection, FoldsIntoMinus180To179) {
   struct Case {
     int32_t direction, heading, expected;
   } cases[] = {
-      {10, 350, 20},   {350, 10, -20}, {190, 10, -180}, {10, 190, -180},
-      {0, 0, 0},       {179, 0, 179},  {181, 0, -179},  {359, 0, -1},
-      {90, 0, 90},     {0, 90, -90},   {720, 0, 0},     {-450, 0, -90},
+      {10, 350, 20},  {350, 10, -20}, {190, 10, -180}, {10, 190, -180}, {0, 0, 0},   {179, 0, 179},
+      {181, 0, -179}, {359, 0, -1},   {90, 0, 90},     {0, 90, -90},    {720, 0, 0}, {-450, 0, -90},
   };
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = test::MakeLogicSimulator(rec);
     sim->logic.heading = c.heading;
-    EXPECT_EQ(RelativeToHeading(*sim, c.direction), c.expected)
-        << c.direction << " heading " << c.heading;
+    EXPECT_EQ(RelativeToHeading(*sim, c.direction), c.expected) << c.direction << " heading " << c.heading;
   }
 }
 
@@ -109,8 +115,11 @@ TEST(TextSlots, WaypointNamesClampTheNumber) {
     int32_t wp;
     int n;
     const char* text;
-  } cases[] = {{46, 5, "INNSB"}, {46, 12, "INNSBRUCK   "}, {-4, 5, "NONE-"},
-               {5000, 12, "LAST-RECORD-"}, {999, 9, "*POSITION"}};
+  } cases[] = {{46, 5, "INNSB"},
+               {46, 12, "INNSBRUCK   "},
+               {-4, 5, "NONE-"},
+               {5000, 12, "LAST-RECORD-"},
+               {999, 9, "*POSITION"}};
   for (const Case& c : cases) {
     sim->logic.textSlots.fill('X');
     PutWaypointName(*sim, c.wp, c.n, 4);
@@ -120,9 +129,9 @@ TEST(TextSlots, WaypointNamesClampTheNumber) {
 }
 
 TEST(StepCounters, ClearingSetsCountersIndexesAndFlagsToZero) {
-  const Var cleared[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w, Var::flag2w,
-                           Var::flag3w, Var::flag4w, Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
-                           Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
+  const Var cleared[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,
+                         Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
+                         Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   Recorded rec;
   auto sim = test::MakeLogicSimulator(rec);
   for (Var label : cleared) SetWord(*sim, label, -5);

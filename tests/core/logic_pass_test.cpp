@@ -1,9 +1,10 @@
 // The values every logic pass computes before the page section, and the
 // page dispatch.
 
+#include "core/logic/logic_pass.h"
+
 #include <gtest/gtest.h>
 
-#include "core/logic/logic_pass.h"
 #include "core/logic/route_math.h"
 #include "tests/support/logic_fixture.h"
 
@@ -17,13 +18,11 @@ TEST(PassAltitudes, FollowQnhOffsetsAndLesson) {
     int qnh, baroOffset, gpsOffset, type, lesson;
     int32_t baro, gps, shown;
   } cases[] = {
-      {0, 0, 0, 0, 0, 2476, 2487, 2476},
-      {10, 0, 0, 0, 0, 2559, 2570, 2559},       // 2476 + 83.21
-      {0, 0, -12, 1, 0, 2476, 2475, 2475},      // GPS altitude shown
-      {0, 30, 0, 0, 0, 2506, 2487, 2506},       // barometric offset
-      {0, 0, 0, 0, 7, 560, 575, 560},           // the lesson's own altitudes
-      {0, 0, 0, 1, 7, 560, 575, 575},
-      {-53, 0, 0, 0, 0, 2035, 2046, 2035},      // 2476 - 441.013
+      {0, 0, 0, 0, 0, 2476, 2487, 2476},   {10, 0, 0, 0, 0, 2559, 2570, 2559},   // 2476 + 83.21
+      {0, 0, -12, 1, 0, 2476, 2475, 2475},                                       // GPS altitude shown
+      {0, 30, 0, 0, 0, 2506, 2487, 2506},                                        // barometric offset
+      {0, 0, 0, 0, 7, 560, 575, 560},                                            // the lesson's own altitudes
+      {0, 0, 0, 1, 7, 560, 575, 575},      {-53, 0, 0, 0, 0, 2035, 2046, 2035},  // 2476 - 441.013
       {0, 0, 0, 0, 6, 2476, 2487, 2476},
   };
   for (const Case& c : cases) {
@@ -60,13 +59,12 @@ TEST(PassWind, MeasuredWindAndTrackComponent) {
     int windType, heading;
     int32_t dir, speed, track;
   } cases[] = {
-      {1, 270, 270, 20, -20},  // flying into the wind
-      {1, 90, 270, 20, 20},    // wind from behind
-      {1, 0, 270, 20, 0},      // crosswind
-      {1, 180, 270, 20, 0},
-      {1, 330, 270, 20, -10},  // -cos(60 deg) * 20 = -10 exactly: floor(-9.5)
-      {2, 270, 265, 18, -7},   // the second measurement keeps the component
-      {0, 270, 0, 0, -7},      // nothing measured
+      {1, 270, 270, 20, -20},                          // flying into the wind
+      {1, 90, 270, 20, 20},                            // wind from behind
+      {1, 0, 270, 20, 0},                              // crosswind
+      {1, 180, 270, 20, 0},   {1, 330, 270, 20, -10},  // -cos(60 deg) * 20 = -10 exactly: floor(-9.5)
+      {2, 270, 265, 18, -7},                           // the second measurement keeps the component
+      {0, 270, 0, 0, -7},                              // nothing measured
   };
   for (const Case& c : cases) {
     Recorded rec;
@@ -86,8 +84,8 @@ TEST(PassWind, WindPageWindFollowsTheMeasurementsItsFlagsSelect) {
     int flags, windType;
     int32_t dir, speed;
   } cases[] = {
-      {1, 2, 265, 18}, {1, 1, 100, 5}, {2, 1, 270, 20}, {2, 2, 100, 5},
-      {3, 1, 270, 20}, {3, 2, 265, 18}, {0, 1, 100, 5}, {0, 2, 100, 5}, {3, 0, 100, 5},
+      {1, 2, 265, 18}, {1, 1, 100, 5}, {2, 1, 270, 20}, {2, 2, 100, 5}, {3, 1, 270, 20},
+      {3, 2, 265, 18}, {0, 1, 100, 5}, {0, 2, 100, 5},  {3, 0, 100, 5},
   };
   for (const Case& c : cases) {
     Recorded rec;

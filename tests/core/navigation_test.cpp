@@ -1,3 +1,5 @@
+#include "core/logic/navigation.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 
 #include "core/device/page_table.h"
 #include "core/logic/menu_tree.h"
-#include "core/logic/navigation.h"
 #include "core/panel/panel_input.h"
 #include "tests/core/panel_fixture.h"
 
@@ -63,9 +64,8 @@ TEST(MenuTree, SubmenuLinesOpenTheirPages) {
   struct Case {
     int32_t menues1, menues2, line, page, setting;
   } cases[] = {
-      {1, 0, 1, *ListSubmenuPage(1), 1}, {1, 0, 2, *ListSubmenuPage(2), 1},
-      {1, 0, 3, *ListSubmenuPage(3), 1}, {1, 0, 4, *ListSubmenuPage(4), 1},
-      {2, 0, 1, kSettingsPage, 1},       {2, 0, 7, kSettingsPage, 7},
+      {1, 0, 1, *ListSubmenuPage(1), 1}, {1, 0, 2, *ListSubmenuPage(2), 1}, {1, 0, 3, *ListSubmenuPage(3), 1},
+      {1, 0, 4, *ListSubmenuPage(4), 1}, {2, 0, 1, kSettingsPage, 1},       {2, 0, 7, kSettingsPage, 7},
       {2, 1, 4, kSettingsPage, 14},      {2, 1, 1, kSettingsPage, 11},
   };
   for (const Case& c : cases) {
@@ -197,14 +197,11 @@ TEST(MenuScreens, ACursorBeyondAScreenSwitchesScreens) {
   } cases[] = {
       {0, 0, 0, 11, 1, 0, 1},  // below screen 1: screen 2, line 1
       {1, 0, 0, 0, 0, 0, 10},  // above screen 2: screen 1, line 10
-      {0, 0, 0, 10, 0, 0, 10},
-      {1, 0, 0, 11, 1, 0, 11},
+      {0, 0, 0, 10, 0, 0, 10}, {1, 0, 0, 11, 1, 0, 11},
       {0, 2, 0, 11, 0, 1, 1},  // submenu 2 turns its own screens
-      {0, 2, 1, 0, 0, 0, 10},
-      {1, 2, 0, 11, 1, 1, 1},
-      {0, 1, 0, 0, 0, 0, 1},   // submenus 1 and 3 have no line 0
-      {0, 3, 0, 0, 0, 0, 1},
-      {0, 1, 0, 11, 0, 0, 11},
+      {0, 2, 1, 0, 0, 0, 10},  {1, 2, 0, 11, 1, 1, 1},
+      {0, 1, 0, 0, 0, 0, 1},  // submenus 1 and 3 have no line 0
+      {0, 3, 0, 0, 0, 0, 1},   {0, 1, 0, 11, 0, 0, 11},
   };
   for (const Case& c : cases) {
     test::Recorded rec;
@@ -233,8 +230,7 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
     int32_t line, page;
   } cases[] = {
       // The fixed lines (the info lines follow their types, below).
-      {3, 4}, {4, 9}, {5, 13}, {6, 14},
-      {10, 0}, {-1, 0},
+      {3, 4}, {4, 9}, {5, 13}, {6, 14}, {10, 0}, {-1, 0},
   };
   for (const Case& c : cases) {
     auto p = Panel::Running();
@@ -444,8 +440,8 @@ TEST(EnterOnPages, WindPageLinesChooseWindAndComponent) {
   struct Case {
     int32_t line, windDir, windSpeed, windeaw, csrnr;
   } cases[] = {
-      {1, 265, 18, 0, 1}, {2, 270, 20, 0, 2}, {5, 0, 0, 11, 5},
-      {6, 0, 0, -12, 6},  {7, 0, 0, 13, 7},   {3, 0, 0, 0, 0}, {4, 0, 0, 0, 0},
+      {1, 265, 18, 0, 1}, {2, 270, 20, 0, 2}, {5, 0, 0, 11, 5}, {6, 0, 0, -12, 6},
+      {7, 0, 0, 13, 7},   {3, 0, 0, 0, 0},    {4, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     auto p = Panel::Running(test::PanelData::ManyLines);
@@ -517,8 +513,9 @@ namespace di1 {
 namespace {
 
 TEST(MenuKey, AlwaysClearsTheStepCounters) {
-  const Var counters[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,  Var::flag3w,  Var::flag4w,
-                                  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w, Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
+  const Var counters[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,
+                          Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
+                          Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   struct Case {
     const char* name;
     int32_t menues0, line;

@@ -1,16 +1,16 @@
+#include "core/lcd/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "core/lcd/number_format.h"
 
 namespace di1 {
 namespace {
 
 std::string Format(const std::string& format, int32_t value) {
   std::string out;
-  FormatNumber(value, reinterpret_cast<const uint8_t*>(format.data()),
-               static_cast<int32_t>(format.size()), out);
+  FormatNumber(value, reinterpret_cast<const uint8_t*>(format.data()), static_cast<int32_t>(format.size()),
+               out);
   return out;
 }
 
@@ -26,9 +26,11 @@ TEST(NumberFormat, SignsDigitsAndPoint) {
       {"-###", -7, "-007"},
       {">", -1, "\x7F"},
       {">", 0, "\x7E"},
-      {">##", 25, "\x7E" "25"},
-      {"##.#", 5, "00.5"},     // leading zeros stay
-      {"###", 12345, "345"},   // higher digits are dropped
+      {">##", 25,
+       "\x7E"
+       "25"},
+      {"##.#", 5, "00.5"},    // leading zeros stay
+      {"###", 12345, "345"},  // higher digits are dropped
       {"+#####", -32768, "-32768"},
       {"#####", 32767, "32767"},
       {".##", 42, ".42"},      // point before the first digit
@@ -36,8 +38,8 @@ TEST(NumberFormat, SignsDigitsAndPoint) {
       {"#.#.#", 123, "12.3"},  // the last point counts
       {"+", 5, "+"},           // signs only, no digits
       {"+-", -1, "--"},
-      {"#+#", -12, "-12"},     // signs come before all digits
-      {"a0x", 123, "123"},     // any other byte is a digit place
+      {"#+#", -12, "-12"},            // signs come before all digits
+      {"a0x", 123, "123"},            // any other byte is a digit place
       {"#######", 12345, "0012345"},  // places beyond the fifth show 0
   };
   for (const Case& c : cases) {

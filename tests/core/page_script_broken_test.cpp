@@ -45,8 +45,8 @@ TEST(BrokenPageScript, StopsWhereItWouldBreakALimit) {
       {"select from an empty table", Code({"A", 2, Ram(test::kSelector), Word{0}, "B", 0}), "A"},
       {"select entry pointing outside", Code({"A", 2, Ram(test::kSelector), Word{1}, Word{0x0001}}), "A"},
       {"number without a declared value", Code({"A", 8, "##", 9, "B", 0}), "A"},
-      {"more numbers than declared values",
-       Code({6, 1, Ram(test::kValueA), 8, "#", 9, 8, "#", 9, "B", 0}), "0"},
+      {"more numbers than declared values", Code({6, 1, Ram(test::kValueA), 8, "#", 9, 8, "#", 9, "B", 0}),
+       "0"},
       {"value outside RAM", Code({"A", 6, 1, Word{0x0010}, 8, "#", 9, "B", 0}), "A"},
       {"loop without end", Code({"A", 1, Word{0x7001}}), "A"},
       {"silent loop through call and return", Code({"A", 5, Word{0x7001}, Word{0x7001}}), "A"},
@@ -94,7 +94,8 @@ TEST(BrokenPageScript, AtMost40FieldsAreDeclaredAndTheCursorStaysInside) {
   // 30 fields, then 11 more: 10 of those fit, then the script stops.
   auto fields = [](int n, int row) {
     std::vector<uint8_t> s = {7, static_cast<uint8_t>(n)};
-    for (int i = 0; i < n; ++i) s.insert(s.end(), {static_cast<uint8_t>(row), static_cast<uint8_t>(i % 20), 1, 7});
+    for (int i = 0; i < n; ++i)
+      s.insert(s.end(), {static_cast<uint8_t>(row), static_cast<uint8_t>(i % 20), 1, 7});
     for (int i = 0; i < n; ++i) {
       auto w = Code({Ram(0x400 + 2 * i), Word{0}, Word{i}});
       s.insert(s.end(), w.begin(), w.end());

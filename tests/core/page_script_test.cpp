@@ -63,8 +63,8 @@ TEST(PageScriptNumbers, ValuesAreShownInDeclarationOrder) {
   fx.SetRamWord(test::kValueA, -123);
   fx.SetRamWord(test::kValueB, 7);
   // Two declarations append; the number commands consume them in order.
-  RenderPage5(fx, Code({6, 1, Ram(test::kValueA), 6, 1, Ram(test::kValueB),
-                        8, "+##.#", 9, "/", 8, "-###", 9, 0}));
+  RenderPage5(
+      fx, Code({6, 1, Ram(test::kValueA), 6, 1, Ram(test::kValueB), 8, "+##.#", 9, "/", 8, "-###", 9, 0}));
   EXPECT_EQ(fx.ScreenRow(0), "-12.3/ 007          ");
 }
 
@@ -99,7 +99,7 @@ TEST(PageScriptFlow, SelectTakesTheEntryOrTheLast) {
 
 TEST(PageScriptFlow, JumpCallAndReturn) {
   LcdFixture fx;
-  fx.PlaceA(1, 0x7000, Code({"S", 4}));                         // routine
+  fx.PlaceA(1, 0x7000, Code({"S", 4}));                              // routine
   fx.PlaceA(1, 0x7100, Code({"J", 5, Word{0x7200}, Word{0x7000}}));  // call, back at 0x7200
   fx.PlaceA(1, 0x7200, Code({"R", 0}));
   RenderPage5(fx, Code({"A", 1, Word{0x7100}}));
@@ -134,11 +134,33 @@ TEST(PageScriptFlow, ACallInsideACallOverwritesTheReturnPoint) {
 
 TEST(PageScriptFields, DeclarationsAppendAndTheRestStaysUndeclared) {
   LcdFixture fx;
-  RenderPage5(fx, Code({7, 2, 1, 2, 5, 10, 3, 4, 3, 11,
-                        Ram(test::kValueA), Word{-5 & 0xFFFF}, Word{300},
-                        Ram(test::kValueB), Word{0}, Word{0xFFFF},
+  RenderPage5(fx, Code({7,
+                        2,
+                        1,
+                        2,
+                        5,
+                        10,
+                        3,
+                        4,
+                        3,
+                        11,
+                        Ram(test::kValueA),
+                        Word{-5 & 0xFFFF},
+                        Word{300},
+                        Ram(test::kValueB),
+                        Word{0},
+                        Word{0xFFFF},
                         "X",
-                        7, 1, 6, 0, 20, 12, Word{0xC000}, Word{-32768 & 0xFFFF}, Word{32767}, 0}));
+                        7,
+                        1,
+                        6,
+                        0,
+                        20,
+                        12,
+                        Word{0xC000},
+                        Word{-32768 & 0xFFFF},
+                        Word{32767},
+                        0}));
   const auto& a = fx.sim->render.fieldAttributes;
   const auto& w = fx.sim->render.fieldWords;
   const std::vector<int> attributes(a.begin(), a.begin() + 16);

@@ -80,11 +80,11 @@ std::string WriteMadeUpDataFiles() {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "di1-test-panel-data";
   std::filesystem::create_directories(dir);
   const auto symbols = MadeUpSymbols();
-  const auto field = std::find_if(symbols.begin(), symbols.end(),
-                                  [](const auto& s) { return s.first == "TESTWERTW"; });
+  const auto field =
+      std::find_if(symbols.begin(), symbols.end(), [](const auto& s) { return s.first == "TESTWERTW"; });
   const std::string romA = Scrambled(MadeUpRomA(field->second));
   std::string da1(kDa1Size, '\0');  // zero bytes pass the descrambler unchanged
-  da1[0] = 1;                        // version "01"
+  da1[0] = 1;                       // version "01"
   da1.replace(kDa1RomAEnglish, romA.size(), romA);
   da1.replace(kDa1RomAGerman, romA.size(), romA);
   WriteFileAtomically(dir / kDataFile1, da1);

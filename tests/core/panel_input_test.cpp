@@ -1,7 +1,8 @@
+#include "core/panel/panel_input.h"
+
 #include <gtest/gtest.h>
 
 #include "core/logic/navigation.h"
-#include "core/panel/panel_input.h"
 #include "core/panel/panel_inputs.h"
 #include "core/panel/timer_actions.h"
 #include "tests/core/panel_fixture.h"
@@ -20,8 +21,8 @@ TEST(KnobOnMenuPage, MovesTheCursorWithinTheLines) {
     void (*click)(Simulator&);
     int32_t toScreen, to;
   } cases[] = {
-      {0, 3, KnopfInc10_Click, 0, 5}, {0, 3, KnopfInc_Click, 0, 4}, {0, 3, KnopfDec_Click, 0, 2},
-      {0, 5, KnopfInc_Click, 0, 5},   {0, 3, KnopfDec10_Click, 0, 1}, {0, 1, KnopfDec_Click, 0, 1},
+      {0, 3, KnopfInc10_Click, 0, 5},  {0, 3, KnopfInc_Click, 0, 4},   {0, 3, KnopfDec_Click, 0, 2},
+      {0, 5, KnopfInc_Click, 0, 5},    {0, 3, KnopfDec10_Click, 0, 1}, {0, 1, KnopfDec_Click, 0, 1},
       {1, 3, KnopfDec10_Click, 0, 10}, {1, 2, KnopfDec_Click, 1, 1},
   };
   for (const Case& c : cases) {
@@ -55,7 +56,10 @@ TEST(CursorButtons, MoveOneLineWithinTheFieldsAndRedraw) {
     void (*click)(Simulator&);
     int32_t to;
   } cases[] = {
-      {0, TasterUp_Click, 0}, {4, TasterUp_Click, 3}, {4, TasterDn_Click, 5}, {9, TasterDn_Click, 9},
+      {0, TasterUp_Click, 0},
+      {4, TasterUp_Click, 3},
+      {4, TasterDn_Click, 5},
+      {9, TasterDn_Click, 9},
   };
   for (const Case& c : cases) {
     auto p = Panel::Running();
@@ -184,24 +188,24 @@ TEST(Keyboard, KeyCodesActAsTheirButtons) {
     bool handled;
     KeyEffect effect;
   } cases[] = {
-      {13, true, {13, 5, 30, false}},   // Enter: line 5 of the main page opens page 13
-      {69, true, {13, 5, 30, false}},   // E
-      {27, true, {-1, 5, 30, false}},   // Escape: the main menu
-      {77, true, {-1, 5, 30, false}},   // M
-      {37, true, {0, 4, 30, false}},    // cursor left: up
-      {38, true, {0, 4, 30, false}},    // cursor up
-      {39, true, {0, 6, 30, false}},    // cursor right: down
-      {40, true, {0, 6, 30, false}},    // cursor down
-      {72, true, {0, 5, 30, true}},     // H: the help window
-      {86, true, {0, 5, 30, false}},    // V: nothing
-      {112, true, {0, 5, 30, false}},   // F1: nothing
-      {107, true, {0, 5, 31, false}},   // keypad plus
-      {187, true, {0, 5, 31, false}},   // plus
-      {109, true, {0, 5, 29, false}},   // keypad minus
-      {189, true, {0, 5, 29, false}},   // minus
-      {16, false, {0, 5, 30, false}},   // shift alone
-      {17, false, {0, 5, 30, false}},   // control alone
-      {65, false, {0, 5, 30, false}},   // A
+      {13, true, {13, 5, 30, false}},  // Enter: line 5 of the main page opens page 13
+      {69, true, {13, 5, 30, false}},  // E
+      {27, true, {-1, 5, 30, false}},  // Escape: the main menu
+      {77, true, {-1, 5, 30, false}},  // M
+      {37, true, {0, 4, 30, false}},   // cursor left: up
+      {38, true, {0, 4, 30, false}},   // cursor up
+      {39, true, {0, 6, 30, false}},   // cursor right: down
+      {40, true, {0, 6, 30, false}},   // cursor down
+      {72, true, {0, 5, 30, true}},    // H: the help window
+      {86, true, {0, 5, 30, false}},   // V: nothing
+      {112, true, {0, 5, 30, false}},  // F1: nothing
+      {107, true, {0, 5, 31, false}},  // keypad plus
+      {187, true, {0, 5, 31, false}},  // plus
+      {109, true, {0, 5, 29, false}},  // keypad minus
+      {189, true, {0, 5, 29, false}},  // minus
+      {16, false, {0, 5, 30, false}},  // shift alone
+      {17, false, {0, 5, 30, false}},  // control alone
+      {65, false, {0, 5, 30, false}},  // A
       {-1, false, {0, 5, 30, false}},
   };
   for (const Case& c : cases) {

@@ -182,7 +182,8 @@ TEST(PanelTexts, EveryInputHasItsTooltipAndEveryOptionItsCaption) {
     EXPECT_STREQ(tip->english, input.english);
   }
   for (const PanelOption& option : PanelOptions())
-    EXPECT_NE(FindPanelText(TextWindow::Main, option.control, TextProperty::Caption), nullptr) << option.control;
+    EXPECT_NE(FindPanelText(TextWindow::Main, option.control, TextProperty::Caption), nullptr)
+        << option.control;
   for (const PanelText& text : PanelTexts()) {
     EXPECT_NE(text.german, nullptr) << text.control;
     if (text.property == TextProperty::ToolTip) EXPECT_NE(FindPanelInputOfControl(text.control), nullptr);

@@ -37,8 +37,10 @@ TEST(Pictures, HaveTheResourceSizes) {
   struct Case {
     PictureId id;
     int width, height;
-  } cases[] = {{PictureId::GlyphSheet, 125, 110}, {PictureId::CursorBlock, 55, 34},
-               {PictureId::MainFrame, 215, 110},  {PictureId::SmallFrame, 215, 176},
+  } cases[] = {{PictureId::GlyphSheet, 125, 110},
+               {PictureId::CursorBlock, 55, 34},
+               {PictureId::MainFrame, 215, 110},
+               {PictureId::SmallFrame, 215, 176},
                {PictureId::LargeFrame, 215, 176}};
   for (const Case& c : cases) {
     const Bitmap1& p = Picture(c.id);
@@ -72,8 +74,8 @@ TEST(GlyphSheet, InkStaysInsideTheGlyphBoxes) {
   for (int y = 0; y < sheet.height; ++y) {
     for (int x = 0; x < sheet.width; ++x) {
       const int column = (x - 1) / 10, row = (y - 1) / 13;
-      const bool inBox = x >= 1 && y >= 1 && (x - 1) % 10 < kBoxWidth &&
-                         (y - 1) % 13 < kBoxHeight && column < 12 && row < 8;
+      const bool inBox =
+          x >= 1 && y >= 1 && (x - 1) % 10 < kBoxWidth && (y - 1) % 13 < kBoxHeight && column < 12 && row < 8;
       if (!inBox) {
         EXPECT_FALSE(sheet.Ink(x, y)) << "stray ink at " << x << "," << y;
       }
@@ -121,8 +123,7 @@ TEST(GlyphSheet, OnlySpaceAndBackquoteAreBlank) {
 
 TEST(GlyphSheet, SpecialGlyphsHaveTheirShapes) {
   // @: two full rows at mid height, so neighbouring cells join into a line.
-  EXPECT_EQ(GlyphRows('@'),
-            (std::array<int, 12>{0, 0, 0, 0, 0, 0x1FF, 0x1FF, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(GlyphRows('@'), (std::array<int, 12>{0, 0, 0, 0, 0, 0x1FF, 0x1FF, 0, 0, 0, 0, 0}));
   // _: a two-row bar across the glyph width at the bottom of the glyph area.
   EXPECT_EQ(GlyphRows('_'), (std::array<int, 12>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0FE, 0x0FE, 0}));
   // &: one short row at the top centre.
@@ -177,8 +178,8 @@ TEST(Pictures, FramesAreOutlinesOfTheirRectangles) {
     for (int y = 0; y < p.height; ++y) {
       for (int x = 0; x < p.width; ++x) {
         const bool inside = x < c.width && y < c.height;
-        const bool band = x < c.thickness || y < c.thickness || x >= c.width - c.thickness ||
-                          y >= c.height - c.thickness;
+        const bool band =
+            x < c.thickness || y < c.thickness || x >= c.width - c.thickness || y >= c.height - c.thickness;
         const bool open = x < c.thickness && y >= c.openFrom && y <= c.openTo;
         const bool expected = inside && band && !open;
         if (p.Ink(x, y) != expected && wrong++ < 5)

@@ -46,8 +46,11 @@ int CountInk(const Display& d) {
 TEST(RenderPixels, CellsShowTheirGlyphsWhereTheLayoutPutsThem) {
   struct Case {
     int page, row, y;
-  } cases[] = {{5, 3, kOriginY + 14 * 3}, {17, 3, kOriginY + 17 * 3}, {0, 3, kOriginY + 14 * 3 + 14},
-               {0, 8, kOriginY + 14 * 8 + 28}, {0, 1, kOriginY + 14}};
+  } cases[] = {{5, 3, kOriginY + 14 * 3},
+               {17, 3, kOriginY + 17 * 3},
+               {0, 3, kOriginY + 14 * 3 + 14},
+               {0, 8, kOriginY + 14 * 8 + 28},
+               {0, 1, kOriginY + 14}};
   for (const Case& c : cases) {
     LcdFixture fx;
     std::vector<uint8_t> script(20 * c.row + 2, ' ');
@@ -123,8 +126,8 @@ TEST(RenderPixels, TheLargeFrameIsSqueezedTo170Pixels) {
 // pixels back when it moves on.
 TEST(RenderPixels, HighlightInvertsTheFieldAndRestoresItWhenMoving) {
   LcdFixture fx;
-  std::vector<uint8_t> script = Code({7, 2, 2, 1, 5, 0, 4, 7, 3, 0,
-                                      Ram(test::kValueA), Word{0}, Word{9}, Ram(test::kValueB), Word{0}, Word{9}});
+  std::vector<uint8_t> script = Code({7, 2, 2, 1, 5, 0, 4, 7, 3, 0, Ram(test::kValueA), Word{0}, Word{9},
+                                      Ram(test::kValueB), Word{0}, Word{9}});
   std::vector<uint8_t> text(2 * 20 + 1, ' ');
   text.insert(text.end(), {'A', 'A', 'A'});
   script.insert(script.end(), text.begin(), text.end());

@@ -1,6 +1,7 @@
+#include "core/lcd/renderer.h"
+
 #include <gtest/gtest.h>
 
-#include "core/lcd/renderer.h"
 #include "core/lcd/screen_drawing.h"
 #include "tests/core/lcd_fixture.h"
 
@@ -186,14 +187,14 @@ TEST(RenderCursor, RememberedPerMenuLevelAndForTheMainPage) {
   show(-1);
   EXPECT_EQ(sim.logic.csrnr, 0);  // initial menu cursor
   sim.logic.csrnr = 4;
-  show(-1);                       // same page: remembered
+  show(-1);  // same page: remembered
   show(7);
   EXPECT_EQ(sim.logic.csrnr, 0);
   sim.logic.csrnr = 2;
   show(-1);
   EXPECT_EQ(sim.logic.csrnr, 4);
 
-  sim.logic.menues1 = 2;          // a submenu keeps its own cursor
+  sim.logic.menues1 = 2;  // a submenu keeps its own cursor
   sim.render.previousPage = 100;
   show(-1);
   EXPECT_EQ(sim.logic.csrnr, 0);

@@ -1,9 +1,10 @@
 // Waypoint positions, flat-earth distances and bearings, task and remaining
 // distances, and the route's entry count.
 
+#include "core/logic/route_math.h"
+
 #include <gtest/gtest.h>
 
-#include "core/logic/route_math.h"
 #include "tests/support/logic_fixture.h"
 
 namespace di1 {
@@ -18,8 +19,7 @@ TEST(WaypointPositionDecoding, SecondsOfArcSignedByHemisphere) {
     const char* record;
     int32_t lat, lon;
   } cases[] = {
-      {"INNSBRUCK    471536N 0112040E 0581 120.1    ", 47 * 3600 + 15 * 60 + 36,
-       11 * 3600 + 20 * 60 + 40},
+      {"INNSBRUCK    471536N 0112040E 0581 120.1    ", 47 * 3600 + 15 * 60 + 36, 11 * 3600 + 20 * 60 + 40},
       {"SOUTHWEST    101010S 0202020W 0000          ", -(36610), -(72000 + 1220)},
       {"LOWER CASE   000100n 0000100e 0000          ", 60, 60},
       {"BLANK FIELDS       N        E               ", 0, 0},
@@ -43,10 +43,10 @@ TEST(LegDistances, DistanceAndBearingOnAFlatEarth) {
     int kmmiset;
     int32_t dist, bearing;
   } cases[] = {
-      {"east", MeridianRecord("A", 47, 0), WaypointRecordText("B", 47, 0, 0, 'N', 11, 10, 0, 'E'),
-       0, 126, 90},
-      {"west", MeridianRecord("A", 47, 0), WaypointRecordText("B", 47, 0, 0, 'N', 10, 50, 0, 'E'),
-       0, 126, 270},
+      {"east", MeridianRecord("A", 47, 0), WaypointRecordText("B", 47, 0, 0, 'N', 11, 10, 0, 'E'), 0, 126,
+       90},
+      {"west", MeridianRecord("A", 47, 0), WaypointRecordText("B", 47, 0, 0, 'N', 10, 50, 0, 'E'), 0, 126,
+       270},
       {"south", MeridianRecord("A", 47, 10), MeridianRecord("B", 47, 0), 0, 185, 180},
       {"north", MeridianRecord("A", 47, 0), MeridianRecord("B", 47, 10), 0, 185, 0},
       {"one minute", MeridianRecord("A", 47, 0), MeridianRecord("B", 47, 1), 0, 19, 0},
@@ -63,14 +63,10 @@ TEST(LegDistances, DistanceAndBearingOnAFlatEarth) {
        WaypointRecordText("B", 0, 5, 0, 'N', 10, 0, 0, 'E'), 0, 185, 0},
       // 13.5 degrees of latitude: 1501 km.
       {"1500 km in km", MeridianRecord("A", 40, 0), MeridianRecord("B", 53, 30), 0, 9999, 0},
-      {"1500 km in statute miles", MeridianRecord("A", 40, 0), MeridianRecord("B", 53, 30), 1,
-       15011, 0},
-      {"2000 km in statute miles", MeridianRecord("A", 40, 0), MeridianRecord("B", 58, 0), 1,
-       16091, 0},
-      {"2000 km in nautical miles", MeridianRecord("A", 40, 0), MeridianRecord("B", 58, 0), 2,
-       18518, 0},
-      {"same place, other record", MeridianRecord("A", 47, 0), MeridianRecord("B", 47, 0), 0, 0,
-       90},
+      {"1500 km in statute miles", MeridianRecord("A", 40, 0), MeridianRecord("B", 53, 30), 1, 15011, 0},
+      {"2000 km in statute miles", MeridianRecord("A", 40, 0), MeridianRecord("B", 58, 0), 1, 16091, 0},
+      {"2000 km in nautical miles", MeridianRecord("A", 40, 0), MeridianRecord("B", 58, 0), 2, 18518, 0},
+      {"same place, other record", MeridianRecord("A", 47, 0), MeridianRecord("B", 47, 0), 0, 0, 90},
   };
   for (const Case& c : cases) {
     Recorded rec;
@@ -112,8 +108,8 @@ TEST(TaskDistances, SumTheLegsFromTheStartToTheFirstGap) {
       {"no start", {46, 0, 50, 100}, 0},
       {"full route", std::vector<int32_t>(22, 46), 0},
       // Entries 1..20 alternate: 19 legs of 185; entry 21 is never used.
-      {"twenty legs", {46, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50,
-                       46, 50, 100},
+      {"twenty legs",
+       {46, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 46, 50, 100},
        19 * 185},
   };
   for (const Case& c : cases) {
@@ -135,7 +131,7 @@ TEST(TaskDistances, RemainingDistanceByLeg) {
       {4, 6, 185},              // the finish: the own position to 46 alone
       {5, 6, 0},
       {6, 6, 0},
-      {2, 3, 0},                // too short a route
+      {2, 3, 0},  // too short a route
       {-1, 6, 0},
   };
   for (const Case& c : cases) {

@@ -95,9 +95,8 @@ TEST(RouteLegPage, KnobChoosesTheLegsWaypoint) {
     Var counter;
     int32_t n, expected;
   } cases[] = {
-      {Var::swzlr1w, 1, 150}, {Var::swzlr1w, 10, 999}, {Var::swzlr1w, -1, 1},
-      {Var::swzlr4w, 1, 60},  {Var::swzlr4w, -6, 1},
-      {Var::swzlr2w, 1, 51},  {Var::swzlr2w, -1, 47},  // the next and previous names
+      {Var::swzlr1w, 1, 150}, {Var::swzlr1w, 10, 999}, {Var::swzlr1w, -1, 1},  {Var::swzlr4w, 1, 60},
+      {Var::swzlr4w, -6, 1},  {Var::swzlr2w, 1, 51},   {Var::swzlr2w, -1, 47},  // the next and previous names
       {Var::swzlr3w, 1, 51},
   };
   for (const Case& c : cases) {
@@ -167,7 +166,7 @@ TEST(RouteLegPage, ClearedRouteLimitsTheLegOnTheNextPass) {
 TEST(RouteLegPage, ACommandActsOnceWhileItsFlagStaysSet) {
   Recorded rec;
   auto sim = OnPage(rec, 14, 3);
-  Redraw(*sim);  // the page is on show: its first render is over
+  Redraw(*sim);                    // the page is on show: its first render is over
   SetWord(*sim, Var::index1w, 1);  // delete
   SetWord(*sim, Var::flag1w, 1);
   for (int i = 0; i < 3; ++i) LogicPass(*sim);
@@ -201,9 +200,9 @@ TEST(RouteLegPage, AFlagLeftSetByAnotherPageIsNoCommand) {
 TEST(RouteLegPage, InsertIsRefusedOnlyWhenTheRouteIsFull) {
   struct Case {
     const char* what;
-    int entries;       // 46 each, the last one 100 (the landing place)
-    int32_t entry5;    // where the placeholder goes
-    int32_t entry20;   // the last entry a route holds
+    int entries;      // 46 each, the last one 100 (the landing place)
+    int32_t entry5;   // where the placeholder goes
+    int32_t entry20;  // the last entry a route holds
     int32_t legCount;
   } cases[] = {
       {"room for one more", 20, 1, 100, 21},
@@ -360,8 +359,8 @@ TEST(SectorPage, SectorTypeByLegAndMode) {
     int legNo, gotoMode;
     int32_t type, reason;  // reason: index1w when no sector, else untouched (9)
   } cases[] = {
-      {1, 0, 1, 9}, {2, 0, 2, 9}, {3, 0, 2, 9}, {4, 0, 3, 9},
-      {0, 0, 0, 0}, {5, 0, 0, 1}, {6, 0, 0, 1}, {2, 1, 0, 2}, {0, 1, 0, 2},
+      {1, 0, 1, 9}, {2, 0, 2, 9}, {3, 0, 2, 9}, {4, 0, 3, 9}, {0, 0, 0, 0},
+      {5, 0, 0, 1}, {6, 0, 0, 1}, {2, 1, 0, 2}, {0, 1, 0, 2},
   };
   for (const Case& c : cases) {
     Recorded rec;

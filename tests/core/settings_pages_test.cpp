@@ -26,9 +26,9 @@ TEST(SettingsPage, FixedSettings) {
     Var label;
     int32_t value;
   } cases[] = {
-      {7, Var::lcd4, 100},   {8, Var::kompnrw, 1},  {8, Var::lcd3, 45},     {8, Var::lcd7, 0},
-      {12, Var::lcd1, 1},    {12, Var::lcd2, 49},   {12, Var::lcd3, 50},    {12, Var::lcd4, 49},  // knots
-      {14, Var::locstdw, 1}, {14, Var::lcd1, 11},   {14, Var::lcd9, 52},    {16, Var::schriftfset, 0},
+      {7, Var::lcd4, 100},   {8, Var::kompnrw, 1}, {8, Var::lcd3, 45},  {8, Var::lcd7, 0},
+      {12, Var::lcd1, 1},    {12, Var::lcd2, 49},  {12, Var::lcd3, 50}, {12, Var::lcd4, 49},  // knots
+      {14, Var::locstdw, 1}, {14, Var::lcd1, 11},  {14, Var::lcd9, 52}, {16, Var::schriftfset, 0},
       {19, Var::nmeainw, 1},
   };
   for (const Case& c : cases) {
@@ -75,11 +75,10 @@ TEST(SettingsPage, PageSequenceEntries) {
     int32_t indexAfter, shown;
     std::array<int32_t, 3> list;
   } cases[] = {
-      {0, 0, 1, 3, {3, 21, 23}},    // no entry chosen yet: the first
-      {5, 0, 3, 23, {3, 21, 23}},   // beyond the sequence: its last
-      {2, 1, 2, 22, {3, 22, 23}},
-      {2, 5, 2, 23, {3, 23, 23}},   // 26 stops at 23
-      {1, -5, 1, 1, {1, 21, 23}},   // -2 stops at 1
+      {0, 0, 1, 3, {3, 21, 23}},                               // no entry chosen yet: the first
+      {5, 0, 3, 23, {3, 21, 23}},                              // beyond the sequence: its last
+      {2, 1, 2, 22, {3, 22, 23}}, {2, 5, 2, 23, {3, 23, 23}},  // 26 stops at 23
+      {1, -5, 1, 1, {1, 21, 23}},                              // -2 stops at 1
       {0, 1, 1, 4, {4, 21, 23}},
   };
   for (const Case& c : cases) {
@@ -92,8 +91,7 @@ TEST(SettingsPage, PageSequenceEntries) {
     EXPECT_EQ(GetWord(*sim, Var::index1w), c.indexAfter) << c.index << "+" << c.knob;
     EXPECT_EQ(GetWord(*sim, Var::seittxtselw), c.shown) << c.index << "+" << c.knob;
     EXPECT_EQ(GetWord(*sim, Var::swzlr1w), 0);
-    std::array<int32_t, 3> list{sim->logic.pageList[1], sim->logic.pageList[2],
-                                sim->logic.pageList[3]};
+    std::array<int32_t, 3> list{sim->logic.pageList[1], sim->logic.pageList[2], sim->logic.pageList[3]};
     EXPECT_EQ(list, c.list) << c.index << "+" << c.knob;
   }
 }
@@ -118,12 +116,8 @@ TEST(SettingsPage, PilotNames) {
     int index;
     int32_t flag3;
     const char* slot0;
-  } cases[] = {{0, 0, "XXXXXXXXXXXXXXXXXX"},
-               {1, 1, "XXXXXXXXXXXXXXXXXX"},
-               {2, 2, "PILOT ALFA        "},
-               {3, 2, "COPILOT BRAVO     "},
-               {4, 3, "XXXXXXXXXXXXXXXXXX"},
-               {-1, 3, "XXXXXXXXXXXXXXXXXX"}};
+  } cases[] = {{0, 0, "XXXXXXXXXXXXXXXXXX"}, {1, 1, "XXXXXXXXXXXXXXXXXX"}, {2, 2, "PILOT ALFA        "},
+               {3, 2, "COPILOT BRAVO     "}, {4, 3, "XXXXXXXXXXXXXXXXXX"}, {-1, 3, "XXXXXXXXXXXXXXXXXX"}};
   for (const Case& c : cases) {
     for (int line : {2, 3}) {
       Recorded rec;

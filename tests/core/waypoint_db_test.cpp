@@ -1,3 +1,5 @@
+#include "core/logic/waypoint_db.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -7,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/logic/waypoint_db.h"
 #include "core/logic/waypoint_db_lists.h"
 
 namespace di1 {
@@ -54,7 +55,12 @@ TEST(WaypointSeed, SpecialAndEmptyRecords) {
       {991, "*P003 011257 474935N 0114223E 0723 *        "},
       {999, "*POSITION    472000N 0110000E 0000 *12:31:52"},
       // The edges of every empty range.
-      {101, kEmpty}, {990, kEmpty}, {992, kEmpty}, {998, kEmpty}, {1091, kEmpty}, {1200, kEmpty},
+      {101, kEmpty},
+      {990, kEmpty},
+      {992, kEmpty},
+      {998, kEmpty},
+      {1091, kEmpty},
+      {1200, kEmpty},
   };
   for (const Case& c : cases) EXPECT_EQ(WaypointRecord(*db, c.n), c.text) << "record " << c.n;
   for (int n = 101; n <= 1200; ++n) {
@@ -180,12 +186,11 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> opti
 bool IsFirstListRemark(std::string_view remark) {
   const std::string_view flags = Trimmed(remark.substr(7));
   const std::string_view front = Trimmed(remark.substr(0, 7));
-  if (IsFrequency(front, 1) || IsFrequency(front, 2))
-    return IsOneOf(flags, {"A", "AF", "AW", "M"});
+  if (IsFrequency(front, 1) || IsFrequency(front, 2)) return IsOneOf(flags, {"A", "AF", "AW", "M"});
   if (front.size() == 1 && (front[0] == '1' || front[0] == '2'))
     return IsOneOf(flags, {"", "A", "AW", "M", "L"});
-  return IsOneOf(Trimmed(remark), {"#", "BAHNHOF", "BERGST", "BRUECKE", "KIRCHE", "KREUZ",
-                                   "ORTSMITTE", "SCHLOSS", "STAUSEE"});
+  return IsOneOf(Trimmed(remark),
+                 {"#", "BAHNHOF", "BERGST", "BRUECKE", "KIRCHE", "KREUZ", "ORTSMITTE", "SCHLOSS", "STAUSEE"});
 }
 
 // Second list: a three-decimal frequency, or the one height note.
@@ -199,8 +204,7 @@ TEST(WaypointSeed, ListRecordsHaveRemarksAndPositionsOfTheirRegion) {
     for (size_t i = 0; i < c.list.size(); ++i) {
       const int n = c.first + static_cast<int>(i);
       const std::string_view r = WaypointRecord(*db, n);
-      SCOPED_TRACE(std::string(c.label) + " record " + std::to_string(n) + " \"" +
-                   std::string(r) + "\"");
+      SCOPED_TRACE(std::string(c.label) + " record " + std::to_string(n) + " \"" + std::string(r) + "\"");
       const std::string_view remark = r.substr(35);
       EXPECT_TRUE(c.first == 1 ? IsFirstListRemark(remark) : IsSecondListRemark(remark));
       EXPECT_EQ(r[19], 'N');

@@ -29,8 +29,7 @@ std::unique_ptr<Simulator> OnPage(Recorded& rec, int page) {
 
 // Names sorted the way a database is: three "A", three "B", then "C".
 void NameRecords(Simulator& sim) {
-  const char* names[] = {"", "ALPHA", "ALBERT", "ARLBERG", "BRENNER", "BIELE", "BAD", "CHAM",
-                         "chur"};
+  const char* names[] = {"", "ALPHA", "ALBERT", "ARLBERG", "BRENNER", "BIELE", "BAD", "CHAM", "chur"};
   for (int n = 1; n <= 8; ++n) SetWaypointRecord(sim.waypoints, n, names[n]);
   for (int n = 990; n <= 1200; ++n) SetWaypointRecord(sim.waypoints, n, "ZUG");
 }
@@ -45,7 +44,7 @@ TEST(LetterSearch, JumpsToTheNextGroupOfNames) {
       {"last A to first B", 3, 1, 1, 1200, 4},
       {"first B to last A", 4, -1, 1, 1200, 3},
       {"steps count as one", 5, 3, 1, 1200, 7},
-      {"second letter up", 1, 1, 2, 1200, 3},    // AL.. -> AR..
+      {"second letter up", 1, 1, 2, 1200, 3},  // AL.. -> AR..
       {"second letter down", 3, -1, 2, 1200, 2},
       {"case does not matter", 7, 1, 1, 1200, 9},  // "chur" is a C as well
       {"down to the first record", 2, -1, 1, 1200, 1},
@@ -79,10 +78,9 @@ TEST(WaypointPage, BrowsingStepsAndSearches) {
     int32_t from, n, shown, edited;
   } cases[] = {
       {Var::swzlr1w, 1150, 1, 1200, 999},  // limited to the database
-      {Var::swzlr1w, 50, -1, 1, 1},
-      {Var::swzlr1w, 46, 2, 246, 246},
-      {Var::swzlr2w, 3, 1, 4, 4},          // next first letter
-      {Var::swzlr3w, 1, 1, 3, 3},          // next second letter
+      {Var::swzlr1w, 50, -1, 1, 1},       {Var::swzlr1w, 46, 2, 246, 246},
+      {Var::swzlr2w, 3, 1, 4, 4},  // next first letter
+      {Var::swzlr3w, 1, 1, 3, 3},  // next second letter
       {Var::swzlr1w, 46, 0, 46, 46},
   };
   for (const Case& c : cases) {
@@ -126,8 +124,7 @@ TEST(WaypointPage, PositionFieldsInSecondsOrThousandthsOfAMinute) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
     SetWaypointRecord(sim->waypoints, 300,
-                      WaypointRecordText("KAISERWINKL", 47, 20, 30, 'N', 11, 5, 45, 'E', 1234,
-                                         "123.450"));
+                      WaypointRecordText("KAISERWINKL", 47, 20, 30, 'N', 11, 5, 45, 'E', 1234, "123.450"));
     SetWord(*sim, Var::wpdspw, 300);
     SetWord(*sim, Var::wpformset, c.format);
     SetWord(*sim, Var::meftset, c.feet);
@@ -146,8 +143,7 @@ TEST(WaypointPage, PositionFieldsInSecondsOrThousandthsOfAMinute) {
   }
   Recorded rec;
   auto sim = OnPage(rec, 13);
-  SetWaypointRecord(sim->waypoints, 301,
-                    WaypointRecordText("SOUTH", 33, 1, 2, 'S', 70, 3, 4, 'W', 0, ""));
+  SetWaypointRecord(sim->waypoints, 301, WaypointRecordText("SOUTH", 33, 1, 2, 'S', 70, 3, 4, 'W', 0, ""));
   SetWord(*sim, Var::wpdspw, 301);
   LogicPass(*sim);
   EXPECT_EQ(test::SlotText(*sim, 16, 1), "S");
@@ -156,8 +152,8 @@ TEST(WaypointPage, PositionFieldsInSecondsOrThousandthsOfAMinute) {
 
 TEST(WaypointPage, EverySubPageClearsTheStepCounters) {
   const Var cleared[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,
-                           Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
-                           Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
+                         Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
+                         Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};
   for (int sub = 0; sub <= 7; ++sub) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
@@ -176,9 +172,10 @@ TEST(WaypointPage, FixedSubPages) {
     int sub;
     Var label;
     int32_t value;
-  } cases[] = {{1, Var::wpbojw, 991},  {3, Var::wproutw, 991}, {3, Var::lcd1, 6534}, {3, Var::lcd2, 18},
-               {3, Var::lcd3, 32},     {4, Var::wpanflw, 1},   {4, Var::wpendlw, 100},
-               {5, Var::wpnachcw, 200}, {6, Var::wpdbanz, 680}, {6, Var::wpdbanf, 300}};
+  } cases[] = {{1, Var::wpbojw, 991},  {3, Var::wproutw, 991},  {3, Var::lcd1, 6534},
+               {3, Var::lcd2, 18},     {3, Var::lcd3, 32},      {4, Var::wpanflw, 1},
+               {4, Var::wpendlw, 100}, {5, Var::wpnachcw, 200}, {6, Var::wpdbanz, 680},
+               {6, Var::wpdbanf, 300}};
   for (const Case& c : cases) {
     Recorded rec;
     auto sim = OnPage(rec, 13);
@@ -200,10 +197,8 @@ TEST(GotoPage, KnobChoosesTheTargetWithinTheDatabase) {
     int32_t from, n, expected;
   } cases[] = {
       {Var::swzlr1w, 50, -1, 1},  // limited, not -50
-      {Var::swzlr1w, 1150, 1, 1200},
-      {Var::swzlr1w, 7, 3, 307},
-      {Var::swzlr2w, 3, 1, 4},
-      {Var::swzlr3w, 3, -1, 2},
+      {Var::swzlr1w, 1150, 1, 1200}, {Var::swzlr1w, 7, 3, 307},
+      {Var::swzlr2w, 3, 1, 4},       {Var::swzlr3w, 3, -1, 2},
   };
   for (const Case& c : cases) {
     Recorded rec;

@@ -28,9 +28,8 @@ TEST(WindPage, KnobSetsDirectionAndSpeed) {
     int line, n, dir, speed;
     int32_t dirAfter, speedAfter;
   } cases[] = {
-      {3, -1, 0, 20, 350, 20},  {3, -1, 5, 20, 355, 20}, {3, 4, 350, 20, 30, 20},
-      {3, 36, 10, 20, 10, 20},  {4, -5, 0, 3, 0, 0},     {4, 10, 0, 95, 0, 99},
-      {4, 1, 0, 20, 0, 21},     {8, 5, 0, 20, 0, 20},
+      {3, -1, 0, 20, 350, 20}, {3, -1, 5, 20, 355, 20}, {3, 4, 350, 20, 30, 20}, {3, 36, 10, 20, 10, 20},
+      {4, -5, 0, 3, 0, 0},     {4, 10, 0, 95, 0, 99},   {4, 1, 0, 20, 0, 21},    {8, 5, 0, 20, 0, 20},
   };
   for (const Case& c : cases) {
     Recorded rec;
@@ -54,8 +53,7 @@ TEST(WindPage, FlagsFollowTheMeasuredWinds) {
     int line, n, flags;
     int32_t flagsAfter, flag1, flag2;
   } cases[] = {
-      {1, 1, 0, 1, 1, 0}, {1, -1, 3, 2, 0, 1}, {2, 1, 1, 3, 1, 1},
-      {2, -1, 2, 0, 0, 0}, {1, 0, 2, 2, 0, 1},
+      {1, 1, 0, 1, 1, 0}, {1, -1, 3, 2, 0, 1}, {2, 1, 1, 3, 1, 1}, {2, -1, 2, 0, 0, 0}, {1, 0, 2, 2, 0, 1},
   };
   for (const Case& c : cases) {
     Recorded rec;
@@ -126,8 +124,8 @@ TEST(WindPage, ShowsMeasuredWindsAndComponents) {
   SetWord(*sim, Var::kmhktset, 1);
   LogicPass(*sim);
   const std::pair<Var, int32_t> shown[] = {
-      {Var::lcd1, 265}, {Var::lcd2, 10}, {Var::lcd3, 270}, {Var::lcd4, 11}, {Var::lcd5, 0},
-      {Var::lcd6, 11},  {Var::lcd7, -11}, {Var::lcd8, -5}, {Var::lcd9, -4}, {Var::lcd10, 18}};
+      {Var::lcd1, 265}, {Var::lcd2, 10},  {Var::lcd3, 270}, {Var::lcd4, 11}, {Var::lcd5, 0},
+      {Var::lcd6, 11},  {Var::lcd7, -11}, {Var::lcd8, -5},  {Var::lcd9, -4}, {Var::lcd10, 18}};
   for (const auto& [label, value] : shown) EXPECT_EQ(GetWord(*sim, label), value) << label;
 }
 

@@ -15,8 +15,8 @@
 
 #include "core/panel/panel_input.h"
 #include "desktop/converter_access.h"
-#include "desktop/view_menu.h"
 #include "desktop/screen_text.h"
+#include "desktop/view_menu.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace di1::desktop::test {

@@ -1,12 +1,13 @@
 // The view options on the command line, and `--grab`: a PNG of the composed
 // main window, never a half-written file over a good one.
 
+#include "desktop/command_line.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "desktop/command_line.h"
 #include "desktop/screen_grab.h"
 #include "tests/desktop/desktop_fixture.h"
 

@@ -5,12 +5,12 @@
 // the main window closes every other window.
 
 #include <QAction>
-#include <QPushButton>
-#include <algorithm>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "tests/desktop/desktop_fixture.h"
 
@@ -303,8 +303,8 @@ void CompanionWindowsTest::closingTheMainWindowClosesTheOthers() {
   app->mainWindow().findChild<QAction*>("mnuLernen")->trigger();
   QVERIFY(app->openConverter("73921"));
   QVERIFY(app->mainWindow().close());
-  for (QWidget* w : std::initializer_list<QWidget*>{&app->helpWindow(), &app->pictureWindow(), &app->learnWindow(),
-                                                    app->converterWindow()})
+  for (QWidget* w : std::initializer_list<QWidget*>{&app->helpWindow(), &app->pictureWindow(),
+                                                    &app->learnWindow(), app->converterWindow()})
     QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
 }
 

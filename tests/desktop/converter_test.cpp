@@ -2,14 +2,14 @@
 // settings; "Fertig" hides it with its texts, its close box discards it.
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -66,8 +66,9 @@ void ConverterTest::onlyTheExactCodeOpens() {
   if (!opens) return;
   QVERIFY(converter->isModal());
   const QRect screen = converter->screen()->geometry();
-  QCOMPARE(converter->pos(), QPoint(screen.x() + (screen.width() - converter->frameGeometry().width()) / 2,
-                                    screen.y() + (screen.height() - converter->frameGeometry().height()) / 2));
+  QCOMPARE(converter->pos(),
+           QPoint(screen.x() + (screen.width() - converter->frameGeometry().width()) / 2,
+                  screen.y() + (screen.height() - converter->frameGeometry().height()) / 2));
   QCOMPARE(converter->windowTitle(), QString("Datei-Umsetzer für ZeRaza"));
 }
 

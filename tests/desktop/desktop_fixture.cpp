@@ -30,8 +30,6 @@ void ShowMainWindow(DesktopApp& app) {
   if (!QTest::qWaitForWindowActive(&app.mainWindow())) qWarning("main window not active");
 }
 
-void FireTimer(DesktopApp& app, TimerId id) {
-  QMetaObject::invokeMethod(&app.timers().timer(id), "timeout");
-}
+void FireTimer(DesktopApp& app, TimerId id) { QMetaObject::invokeMethod(&app.timers().timer(id), "timeout"); }
 
 }  // namespace di1::desktop::test

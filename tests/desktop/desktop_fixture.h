@@ -45,8 +45,8 @@ T* Child(QWidget& window, const char* name) {
 
 // Skips a test that needs a running instrument when the data files have not
 // been built.
-#define REQUIRE_DATA_FILES()                                                            \
-  do {                                                                                  \
-    if (!::di1::desktop::test::DataFilesPresent())                                      \
+#define REQUIRE_DATA_FILES()                                                                \
+  do {                                                                                      \
+    if (!::di1::desktop::test::DataFilesPresent())                                          \
       QSKIP("needs ZEraza.da1 and ZEraza.da2 in the working directory (the build folder)"); \
   } while (false)

@@ -46,7 +46,8 @@ void DisplayWidgetTest::showsInkWhereTheCoreDrewIt() {
   const QPoint blank[] = {{8, 5}, {6, 5}, {1, 0}, {203, 180}, {100, 90}};
   for (QPoint p : blank) QCOMPARE(image.pixelColor(p + QPoint(2, 2)), DisplayWidget::kBackground);
   // The border is not drawing area.
-  QVERIFY(image.pixelColor(0, 0) != DisplayWidget::kInk && image.pixelColor(0, 0) != DisplayWidget::kBackground);
+  QVERIFY(image.pixelColor(0, 0) != DisplayWidget::kInk &&
+          image.pixelColor(0, 0) != DisplayWidget::kBackground);
 }
 
 void DisplayWidgetTest::keepsTheDrawingAcrossRepaints() {

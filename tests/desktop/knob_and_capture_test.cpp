@@ -45,7 +45,8 @@ struct Face {
     QObject::connect(&gestures, &KnobGestures::stepped, [this](int d, bool t) { steps.append({d, t}); });
   }
   void wheel(QWidget* target, QPoint pos, int delta, Qt::KeyboardModifiers mods = {}) {
-    QWheelEvent e(pos, target->mapToGlobal(pos), {}, QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+    QWheelEvent e(pos, target->mapToGlobal(pos), {}, QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase,
+                  false);
     QApplication::sendEvent(target, &e);
   }
 };
@@ -62,13 +63,20 @@ QString Steps(const QList<QPair<int, bool>>& steps) {
 void KnobAndCaptureTest::wheelAndDragBecomeSteps_data() {
   QTest::addColumn<QString>("gesture");
   QTest::addColumn<QString>("expected");
-  QTest::newRow("notch up on the display") << "display 120" << "+1";
-  QTest::newRow("two notches down on the knob") << "knob -240" << "-1 -1";
-  QTest::newRow("half notches add up") << "display 60 60 60" << "+1";
-  QTest::newRow("shift turns ten") << "shift 120" << "+10";
-  QTest::newRow("beside the knob nothing") << "corner 120" << "";
-  QTest::newRow("quarter turn clockwise") << "drag 90" << "+1 +1 +1 +1 +1 +1";
-  QTest::newRow("back a little") << "drag -40" << "-1 -1";
+  QTest::newRow("notch up on the display") << "display 120"
+                                           << "+1";
+  QTest::newRow("two notches down on the knob") << "knob -240"
+                                                << "-1 -1";
+  QTest::newRow("half notches add up") << "display 60 60 60"
+                                       << "+1";
+  QTest::newRow("shift turns ten") << "shift 120"
+                                   << "+10";
+  QTest::newRow("beside the knob nothing") << "corner 120"
+                                           << "";
+  QTest::newRow("quarter turn clockwise") << "drag 90"
+                                          << "+1 +1 +1 +1 +1 +1";
+  QTest::newRow("back a little") << "drag -40"
+                                 << "-1 -1";
 }
 
 void KnobAndCaptureTest::wheelAndDragBecomeSteps() {
@@ -134,7 +142,8 @@ void KnobAndCaptureTest::clipboardHoldsImageAndText() {
   QCOMPARE(image.size(), QSize(Display::kWidth, Display::kHeight));
   for (int y = 0; y < Display::kHeight; y += 7)
     for (int x = 0; x < Display::kWidth; ++x)
-      QCOMPARE(image.pixelColor(x, y), Ink(app->sim().display, x, y) ? DisplayWidget::kInk : DisplayWidget::kBackground);
+      QCOMPARE(image.pixelColor(x, y),
+               Ink(app->sim().display, x, y) ? DisplayWidget::kInk : DisplayWidget::kBackground);
   const QStringList rows = data->text().split('\n', Qt::SkipEmptyParts);
   QCOMPARE(rows.size(), 12);
   for (const QString& row : rows) QCOMPARE(row.size(), 20);

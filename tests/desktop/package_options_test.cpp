@@ -1,9 +1,9 @@
 // The options of the installed program: which arguments are answered
 // without a window, and the data folder an argument names.
 
-#include <QTest>
-
 #include "desktop/package_options.h"
+
+#include <QTest>
 
 namespace di1::desktop::test {
 

@@ -185,9 +185,10 @@ void PanelLayoutTest::windowsHaveFixedSizes() {
 void PanelLayoutTest::tabOrderFollowsTheTabIndexes() {
   Messages messages;
   auto app = MakeApp(messages);
-  const QStringList expected{"Picture1", "TasterHelp", "TasterUp", "TasterDn", "TasterMenu", "KnopfDec",
-                             "KnopfDec10", "KnopfInc", "KnopfInc10", "TasterEnter", "TasterVol", "TasterF1",
-                             "TasterPwrOn", "Option3", "Option4", "Option5", "Option6"};
+  const QStringList expected{"Picture1",  "TasterHelp", "TasterUp",    "TasterDn",   "TasterMenu",
+                             "KnopfDec",  "KnopfDec10", "KnopfInc",    "KnopfInc10", "TasterEnter",
+                             "TasterVol", "TasterF1",   "TasterPwrOn", "Option3",    "Option4",
+                             "Option5",   "Option6"};
   QWidget* start = &app->mainWindow().display();
   QStringList order;
   QWidget* w = start;
@@ -213,13 +214,16 @@ void PanelLayoutTest::captionsAsDesigned() {
   auto app = MakeApp(messages);
   QWidget& client = app->mainWindow().client();
   const std::pair<const char*, const char*> buttons[] = {
-      {"TasterHelp", "H"}, {"TasterUp", "UP"},   {"TasterDn", "DN"},   {"TasterMenu", "M"},
-      {"TasterEnter", "E"}, {"TasterPwrOn", "0/1"}, {"TasterF1", "F1"}, {"TasterVol", "V"},
-      {"KnopfDec", "-"},   {"KnopfInc", "+"},    {"KnopfDec10", "--"}, {"KnopfInc10", "++"}};
-  for (const auto& [name, caption] : buttons) QCOMPARE(Child<QPushButton>(client, name)->text(), QString(caption));
+      {"TasterHelp", "H"},  {"TasterUp", "UP"},     {"TasterDn", "DN"},   {"TasterMenu", "M"},
+      {"TasterEnter", "E"}, {"TasterPwrOn", "0/1"}, {"TasterF1", "F1"},   {"TasterVol", "V"},
+      {"KnopfDec", "-"},    {"KnopfInc", "+"},      {"KnopfDec10", "--"}, {"KnopfInc10", "++"}};
+  for (const auto& [name, caption] : buttons)
+    QCOMPARE(Child<QPushButton>(client, name)->text(), QString(caption));
 
-  const std::pair<const char*, const char*> menu[] = {{"mnuDeutsch", "&Deutsch"}, {"mnuEnglisch", "&English"},
-                                                      {"mnuDI1Rzeigen", "&DU1V zeigen"}, {"mnuInfo", "&Info"},
+  const std::pair<const char*, const char*> menu[] = {{"mnuDeutsch", "&Deutsch"},
+                                                      {"mnuEnglisch", "&English"},
+                                                      {"mnuDI1Rzeigen", "&DU1V zeigen"},
+                                                      {"mnuInfo", "&Info"},
                                                       {"mnuLernen", "&Lernen"}};
   QList<QAction*> barItems = app->mainWindow().menuBar()->actions();
   // The panel's own items first; the File, View and Help menus follow them.
@@ -241,8 +245,8 @@ void PanelLayoutTest::drawingsAreBuiltIn() {
   auto app = MakeApp(messages);
   auto* face = Child<SvgPicture>(app->pictureWindow(), "Picture1");
   QVERIFY(face && face->isValid());
-  for (QWidget* w : std::initializer_list<QWidget*>{&app->mainWindow(), &app->helpWindow(), &app->pictureWindow(),
-                                                    &app->infoWindow()})
+  for (QWidget* w : std::initializer_list<QWidget*>{&app->mainWindow(), &app->helpWindow(),
+                                                    &app->pictureWindow(), &app->infoWindow()})
     QVERIFY2(!w->windowIcon().pixmap(32).isNull(), qPrintable(w->objectName()));
 }
 

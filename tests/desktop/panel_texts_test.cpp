@@ -1,16 +1,17 @@
 // Every text that follows the language, in German and in English, and what a
 // language switch from the menu does to the windows.
 
+#include "desktop/panel_texts.h"
+
 #include <QAbstractButton>
-#include <algorithm>
 #include <QAction>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QTest>
+#include <algorithm>
 
-#include "desktop/panel_texts.h"
 #include "tests/desktop/desktop_fixture.h"
 
 namespace di1::desktop::test {
@@ -42,7 +43,7 @@ QString TextOf(QObject* target, Property property) {
 }
 
 QObject* Find(DesktopApp& app, const QString& window, const QString& control) {
-  QWidget* w = window == "main" ? static_cast<QWidget*>(&app.mainWindow())
+  QWidget* w = window == "main"   ? static_cast<QWidget*>(&app.mainWindow())
                : window == "help" ? static_cast<QWidget*>(&app.helpWindow())
                                   : static_cast<QWidget*>(&app.pictureWindow());
   if (w->objectName() == control) return w;
@@ -100,7 +101,8 @@ void PanelTextsTest::everyTextInBothLanguages_data() {
   };
   for (const auto& r : rows)
     QTest::addRow("%s %s %d", r.window, r.control, int(r.property))
-        << r.window << r.control << int(r.property) << QString::fromUtf8(r.german) << QString::fromUtf8(r.english);
+        << r.window << r.control << int(r.property) << QString::fromUtf8(r.german)
+        << QString::fromUtf8(r.english);
 }
 
 void PanelTextsTest::everyTextInBothLanguages() {
@@ -131,7 +133,8 @@ void PanelTextsTest::menuSwitchesTheLanguage() {
 
   app->mainWindow().findChild<QAction*>("mnuEnglisch")->trigger();
   QCOMPARE(app->sim().language, int16_t(-1));
-  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(), QString("Cursor Up (Up, Left)"));
+  QCOMPARE(Child<QWidget>(app->mainWindow().client(), "TasterUp")->toolTip(),
+           QString("Cursor Up (Up, Left)"));
   QCOMPARE(app->helpWindow().windowTitle(), QString("Help Text"));
   QVERIFY(!app->mainWindow().findChild<QAction*>("mnuEnglisch")->isEnabled());
   // The display is blank now and drawn again half a second later.

@@ -89,7 +89,7 @@ void TimerBridgeTest::delayedActionsAndTheirTicks() {
 
   const uint64_t blits = app->sim().display.blitCount;
   FireTimer(*app, TimerId::Delayed);
-  QVERIFY(!delayed.isActive());  // one shot: the core disabled it
+  QVERIFY(!delayed.isActive());                   // one shot: the core disabled it
   QVERIFY(app->sim().display.blitCount > blits);  // the first page was drawn
 
   app->bridge().call([](Simulator& sim) { StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500); });

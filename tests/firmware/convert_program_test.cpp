@@ -2,7 +2,6 @@
 // data file is written.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -20,8 +19,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 int RunConvert(const std::string& prg, const std::string& sym, const std::string& out) {
-  const std::string command = std::string(DI1_BUILD_DIR) + "/di1-convert '" + prg + "' '" + sym + "' '" + out +
-                              "' > '" + out + "/output.txt'";
+  const std::string command = std::string(DI1_BUILD_DIR) + "/di1-convert '" + prg + "' '" + sym + "' '" +
+                              out + "' > '" + out + "/output.txt'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -76,7 +75,8 @@ TEST(ConvertProgram, ABadInputLeavesBothDataFilesAsTheyWere) {
 // "nobody"): an error that names the file, exit 1, the old data files kept.
 TEST(ConvertProgram, UnreadableInputsAsAnUnprivilegedUser) {
   const std::string asNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  if (std::system((asNobody + "true 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "setpriv cannot run as nobody here";
+  if (std::system((asNobody + "true 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "setpriv cannot run as nobody here";
   const std::string dir = test::ScratchDir("convert-unprivileged");
   std::filesystem::permissions(dir, std::filesystem::perms::all);
   WriteFile(dir + "/good.prg", std::string(0x50001, 'p'));
@@ -100,8 +100,8 @@ TEST(ConvertProgram, UnreadableInputsAsAnUnprivilegedUser) {
   for (const Case& c : cases) {
     WriteFile(dir + "/ZEraza.da1", "old 1");
     WriteFile(dir + "/ZEraza.da2", "old 2");
-    const std::string command = asNobody + DI1_BUILD_DIR + "/di1-convert '" + dir + "/" + c.prg + "' '" + dir + "/" +
-                                c.sym + "' '" + dir + "' > '" + dir + "/output.txt'";
+    const std::string command = asNobody + DI1_BUILD_DIR + "/di1-convert '" + dir + "/" + c.prg + "' '" +
+                                dir + "/" + c.sym + "' '" + dir + "' > '" + dir + "/output.txt'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << c.sym;
     EXPECT_EQ(ReadAll(dir + "/output.txt"), c.output);

@@ -52,15 +52,20 @@ TEST(DemonstrationFirmware, MainPageDeclaresItsTenFieldsInCursorOrder) {
     const char* var;
     int low, high, row;
   } fields[] = {
-      {"infnr1w", 1, 31, 0}, {"infnr2w", 1, 31, 1}, {"infnr3w", 1, 31, 2}, {"mcw", 0, 50, 3},
-      {"swzlr2w", -10, 10, 4}, {"flag1w", -1, 1, 5}, {"legnrw", 0, 20, 6}, {"infnr4w", 1, 31, 7},
-      {"infnr5w", 1, 31, 8}, {"infnr6w", 1, 31, 9},
+      {"infnr1w", 1, 31, 0},   {"infnr2w", 1, 31, 1}, {"infnr3w", 1, 31, 2}, {"mcw", 0, 50, 3},
+      {"swzlr2w", -10, 10, 4}, {"flag1w", -1, 1, 5},  {"legnrw", 0, 20, 6},  {"infnr4w", 1, 31, 7},
+      {"infnr5w", 1, 31, 8},   {"infnr6w", 1, 31, 9},
   };
   for (Language lang : {Language::German, Language::English}) {
     for (int type : {1, 2, 14, 25, 27, 31}) {
       test::ScriptRun run = RunPage(lang, 0,
-                                {{"infnr1w", type}, {"infnr2w", type}, {"infnr3w", type}, {"infnr4w", type},
-                                 {"infnr5w", type}, {"infnr6w", type}, {"gpgerade5w", type % 2}});
+                                    {{"infnr1w", type},
+                                     {"infnr2w", type},
+                                     {"infnr3w", type},
+                                     {"infnr4w", type},
+                                     {"infnr5w", type},
+                                     {"infnr6w", type},
+                                     {"gpgerade5w", type % 2}});
       ASSERT_EQ(run.fields.size(), 10u) << type;
       for (size_t k = 0; k < 10; ++k) {
         EXPECT_EQ(run.fields[k].ramIndex, Index(fields[k].var)) << k;
@@ -74,8 +79,9 @@ TEST(DemonstrationFirmware, MainPageDeclaresItsTenFieldsInCursorOrder) {
 
 TEST(DemonstrationFirmware, InfoLinesShowTheirTypeWithTheLineValues) {
   // Info line 4 (row 7) of type 1 shows lcd40..lcd44 as a clock and a time.
-  test::ScriptRun run = RunPage(Language::English, 0,
-                            {{"infnr4w", 1}, {"lcd40", 12}, {"lcd41", 31}, {"lcd42", 52}, {"lcd43", 1}, {"lcd44", 14}});
+  test::ScriptRun run =
+      RunPage(Language::English, 0,
+              {{"infnr4w", 1}, {"lcd40", 12}, {"lcd41", 31}, {"lcd42", 52}, {"lcd43", 1}, {"lcd44", 14}});
   EXPECT_NE(run.Row(7).find(" 12:31:52 1:14"), std::string::npos) << run.Row(7);
   // Type 18 on line 1 (row 0): the altitude from lcd10, in metres whatever
   // the altitude setting (the logic does not convert it).
@@ -156,7 +162,7 @@ TEST(DemonstrationFirmware, EveryMenuScreenHasOneFieldPerLine) {
     int level, screen, fields;
     const char* row1German;
   } screens[] = {
-      {0, 0, 12, "FLUGSEITE"}, {0, 1, 12, "HOEHENALARM"}, {1, 0, 5, "FLUGPLATZLISTE"},
+      {0, 0, 12, "FLUGSEITE"},    {0, 1, 12, "HOEHENALARM"},    {1, 0, 5, "FLUGPLATZLISTE"},
       {2, 0, 12, " 1 EINHEITEN"}, {2, 1, 11, "11 ZENTRIERTON"}, {3, 0, 5, "GERAET DI1 / VI1V"},
   };
   for (const Screen& s : screens) {
@@ -231,9 +237,12 @@ TEST(DemonstrationFirmware, LinesTheLogicReadsByNumberSitInCursorOrder) {
     const char* var;
     int low, high;
   } lines[] = {
-      {9, {}, 1, "swzlr1w", -10, 10},  {9, {}, 2, "swzlr1w", -10, 10},
-      {9, {}, 3, "swzlr1w", -10, 10},  {9, {}, 4, "swzlr1w", -10, 10},
-      {9, {}, 5, "swzlr1w", -10, 10},  {9, {}, 6, "swzlr1w", -10, 10},
+      {9, {}, 1, "swzlr1w", -10, 10},
+      {9, {}, 2, "swzlr1w", -10, 10},
+      {9, {}, 3, "swzlr1w", -10, 10},
+      {9, {}, 4, "swzlr1w", -10, 10},
+      {9, {}, 5, "swzlr1w", -10, 10},
+      {9, {}, 6, "swzlr1w", -10, 10},
       {9, {}, 7, "swzlr1w", -10, 10},
       {4, {}, 1, "qnhw", -53, 47},  // 960 hPa must be reachable: it resets the offset
       {4, {}, 2, "hmsrnpw", -3000, 3000},
@@ -343,8 +352,8 @@ TEST(DemonstrationFirmware, HelpScreensFitTheDisplayWithoutCutWords) {
       for (int help : helps) {
         std::set<std::string> texts;
         for (int v = 0; v <= 255; ++v)
-          texts.insert(romasm::Cp1252ToUtf8(
-              test::RunHelpStream(Rom(lang).romB, page, help, std::vector<uint8_t>(16384, static_cast<uint8_t>(v)))));
+          texts.insert(romasm::Cp1252ToUtf8(test::RunHelpStream(
+              Rom(lang).romB, page, help, std::vector<uint8_t>(16384, static_cast<uint8_t>(v)))));
         for (const std::string& text : texts) {
           std::vector<std::vector<std::string>> lines;
           std::istringstream in(text);
@@ -359,18 +368,22 @@ TEST(DemonstrationFirmware, HelpScreensFitTheDisplayWithoutCutWords) {
           for (size_t l = 0; l < lines.size(); ++l) {
             for (size_t k = 0; k < lines[l].size(); ++k) {
               const std::string& w = lines[l][k];
-              if (w.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") == std::string::npos ||
+              if (w.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+                      std::string::npos ||
                   known(w))
                 continue;
               // The head of a broken word: it ends its line in a hyphen, and
               // the next line's first word completes it.
-              const bool head = k + 1 == lines[l].size() && w.back() == '-' && l + 1 < lines.size() &&
-                                !lines[l + 1].empty() &&
-                                (known(w + lines[l + 1][0]) || known(w.substr(0, w.size() - 1) + lines[l + 1][0]));
-              const bool tail = k == 0 && l > 0 && !lines[l - 1].empty() && lines[l - 1].back().back() == '-' &&
+              const bool head =
+                  k + 1 == lines[l].size() && w.back() == '-' && l + 1 < lines.size() &&
+                  !lines[l + 1].empty() &&
+                  (known(w + lines[l + 1][0]) || known(w.substr(0, w.size() - 1) + lines[l + 1][0]));
+              const bool tail = k == 0 && l > 0 && !lines[l - 1].empty() &&
+                                lines[l - 1].back().back() == '-' &&
                                 (known(lines[l - 1].back() + w) ||
                                  known(lines[l - 1].back().substr(0, lines[l - 1].back().size() - 1) + w));
-              EXPECT_TRUE(head || tail) << "page " << page << " help " << help << ": '" << w << "' is cut\n" << text;
+              EXPECT_TRUE(head || tail) << "page " << page << " help " << help << ": '" << w << "' is cut\n"
+                                        << text;
             }
           }
         }

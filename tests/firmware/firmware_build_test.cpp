@@ -21,9 +21,10 @@ void WriteBytes(const std::string& path, const void* data, size_t size) {
 
 TEST(FirmwareRoundTrip, SourcesToDataFilesToLoadedImages) {
   // Different scripts per language, and one page in each ROM A bank.
-  const romasm::FirmwareSources sources = test::Sources(
-      {"page 2\n\"ZWEI\" / \"TWO\" num qnhw \"+###\"", "page 9\nat 1 0 field mcw 0 50 width 3 help 4 \"NEUN\" / \"NINE\""},
-      {"@page 9\n@help 4 de\nMC-Wert\n@help 4 en\nMC value"});
+  const romasm::FirmwareSources sources =
+      test::Sources({"page 2\n\"ZWEI\" / \"TWO\" num qnhw \"+###\"",
+                     "page 9\nat 1 0 field mcw 0 50 width 3 help 4 \"NEUN\" / \"NINE\""},
+                    {"@page 9\n@help 4 de\nMC-Wert\n@help 4 en\nMC value"});
   auto built = romasm::BuildFirmware(sources);
   ASSERT_TRUE(built.ok()) << built.ErrorText();
 
@@ -70,8 +71,10 @@ TEST(FirmwareRoundTrip, ProgramImageHoldsTheFourBlocksScrambled) {
   struct Block {
     int offset;
     const std::vector<uint8_t>* plain;
-  } blocks[] = {{0x10001, &built.value.english.romA}, {0x20001, &built.value.english.romB},
-                {0x30001, &built.value.german.romA}, {0x40001, &built.value.german.romB}};
+  } blocks[] = {{0x10001, &built.value.english.romA},
+                {0x20001, &built.value.english.romB},
+                {0x30001, &built.value.german.romA},
+                {0x40001, &built.value.german.romB}};
   for (const Block& b : blocks) {
     BlockScrambler descrambler;
     bool same = true, scrambled = false;
@@ -88,10 +91,11 @@ TEST(FirmwareRoundTrip, ProgramImageHoldsTheFourBlocksScrambled) {
 TEST(FirmwareCompleteness, MissingPagesAndHelpTextsFailACompleteBuild) {
   romasm::BuildOptions complete;
   complete.complete = true;
-  auto built = romasm::BuildFirmware(test::Sources({"page 5\nfield qnhw 0 1 width 1 help 3"},
-                                                   {"@page 5\n@help 2 de\nx\n@help 2 en\ny"}),
-                                     complete);
-  EXPECT_TRUE(test::HasError(built.errors, "page 5: help 3 has no German text in h0.help")) << built.ErrorText();
+  auto built = romasm::BuildFirmware(
+      test::Sources({"page 5\nfield qnhw 0 1 width 1 help 3"}, {"@page 5\n@help 2 de\nx\n@help 2 en\ny"}),
+      complete);
+  EXPECT_TRUE(test::HasError(built.errors, "page 5: help 3 has no German text in h0.help"))
+      << built.ErrorText();
   EXPECT_TRUE(test::HasError(built.errors, "page 5: help 3 has no English text")) << built.ErrorText();
   EXPECT_TRUE(test::HasError(built.errors, "page -1 has no source"));
   EXPECT_TRUE(test::HasError(built.errors, "page 23 has no source"));

@@ -46,7 +46,8 @@ inline romasm::FirmwareSources DemonstrationSources() {
 
 // A zeroed RAM image with some bytes set: {ram map name, value} (words are
 // stored little-endian, bytes as the low byte).
-inline std::vector<uint8_t> Ram(const romasm::RamMap& map, const std::vector<std::pair<std::string, int>>& values) {
+inline std::vector<uint8_t> Ram(const romasm::RamMap& map,
+                                const std::vector<std::pair<std::string, int>>& values) {
   std::vector<uint8_t> ram(16384, 0);
   for (const auto& [name, v] : values) {
     const romasm::RamLabel* l = map.Find(name);

@@ -25,42 +25,58 @@ TEST(PageLanguageErrors, NameFileAndLine) {
     std::string expected;  // part of one error, with file and line
   } cases[] = {
       {"unknown variable", "page 0\nat 0 0 num nosuch \"##\"", "t.page:2: unknown variable 'nosuch'"},
-      {"at going back", "page 0\nat 1 0 \"X\"\nat 0 5 \"Y\"", "t.page:3: the output is already at row 1 column 1"},
-      {"umlaut on the display", "page 0\n\"GR\xC3\x96SSE\"", "t.page:2: the display shows only printable ASCII"},
-      {"six digit places", "page 0\nnum qnhw \"######\"", "t.page:2: number format \"######\" has more than 5"},
+      {"at going back", "page 0\nat 1 0 \"X\"\nat 0 5 \"Y\"",
+       "t.page:3: the output is already at row 1 column 1"},
+      {"umlaut on the display", "page 0\n\"GR\xC3\x96SSE\"",
+       "t.page:2: the display shows only printable ASCII"},
+      {"six digit places", "page 0\nnum qnhw \"######\"",
+       "t.page:2: number format \"######\" has more than 5"},
       {"sign after digits", "page 0\nnum qnhw \"##+\"", "t.page:2: number format \"##+\": sign characters"},
       {"point at the end", "page 0\nnum qnhw \"##.\"", "t.page:2: number format \"##.\": the point needs"},
       {"field without help", "page 0\nfield qnhw 0 9 width 2", "t.page:2: field needs 'help N'"},
-      {"field past the row", "page 0\nfield qnhw 0 9 width 5 help 1 at 0 17", "t.page:2: the field runs past the end of row 0"},
-      {"field limits reversed", "page 0\nfield qnhw 9 0 width 1 help 1", "t.page:2: field: the lowest value is above"},
-      {"call in a sub", "page 0\nsub a\n\"A\"\nend\nsub b\ncall a\nend", "t.page:6: a sub cannot call another sub"},
-      {"selectcall widths", "page 0\nsub a\n\"A\"\nend\nsub b\n\"BB\"\nend\nselectcall sel\ncase 0 a\ncase 1 b\nend",
+      {"field past the row", "page 0\nfield qnhw 0 9 width 5 help 1 at 0 17",
+       "t.page:2: the field runs past the end of row 0"},
+      {"field limits reversed", "page 0\nfield qnhw 9 0 width 1 help 1",
+       "t.page:2: field: the lowest value is above"},
+      {"call in a sub", "page 0\nsub a\n\"A\"\nend\nsub b\ncall a\nend",
+       "t.page:6: a sub cannot call another sub"},
+      {"selectcall widths",
+       "page 0\nsub a\n\"A\"\nend\nsub b\n\"BB\"\nend\nselectcall sel\ncase 0 a\ncase 1 b\nend",
        "t.page:10: the subs of a selectcall must show the same number of cells"},
       {"missing case", "page 0\nselect sel\ncase 0 \"A\"\ncase 2 \"B\"\nend", "t.page:2: case 1 is missing"},
-      {"case twice", "page 0\nselect sel\ncase 0 1 \"A\"\ncase 1 \"B\"\nend", "t.page:2: case 1 appears twice"},
+      {"case twice", "page 0\nselect sel\ncase 0 1 \"A\"\ncase 1 \"B\"\nend",
+       "t.page:2: case 1 appears twice"},
       {"unknown statement", "page 0\n\"A\"\nfoo", "t.page:3: unknown statement 'foo'"},
       {"unknown label", "page 0\njump nowhere", "t.page:2: jump to unknown label 'nowhere'"},
-      {"label at two positions", "page 0\njump a\nlabel a\n\"X\"\njump a", "t.page:5: this jump reaches label 'a' at another"},
+      {"label at two positions", "page 0\njump a\nlabel a\n\"X\"\njump a",
+       "t.page:5: this jump reaches label 'a' at another"},
       {"unknown sub", "page 0\ncall nothing", "t.page:2: unknown sub 'nothing'"},
       {"at in a sub", "page 0\nsub s\nat 1 0\nend", "t.page:3: 'at' is not allowed in a sub"},
-      {"field in a sub without at", "page 0\nsub s\nfield qnhw 0 1 width 1 help 0\nend", "t.page:3: a field in a sub needs"},
+      {"field in a sub without at", "page 0\nsub s\nfield qnhw 0 1 width 1 help 0\nend",
+       "t.page:3: a field in a sub needs"},
       {"never reached", "page 0\nstop\n\"A\"", "t.page:3: this is never reached"},
       {"page out of range", "page 24", "t.page:1: page: 24 is outside -1..23"},
       {"no page line", "\"A\"", "t.page:1: a page source starts with 'page N'"},
-      {"macro arguments", "page 0\nmacro m A B\n\"x\"\nend\nuse m 1", "t.page:5: macro 'm' takes 2 arguments"},
-      {"macro using itself", "page 0\nmacro m\nuse m\nend\nuse m", "t.page:3: macro 'm' uses itself (in macro m used at line 5)"},
+      {"macro arguments", "page 0\nmacro m A B\n\"x\"\nend\nuse m 1",
+       "t.page:5: macro 'm' takes 2 arguments"},
+      {"macro using itself", "page 0\nmacro m\nuse m\nend\nuse m",
+       "t.page:3: macro 'm' uses itself (in macro m used at line 5)"},
       {"stray slash", "page 0\nvalues qnhw / \"x\"", "t.page:2: unexpected '/'"},
       {"error inside a macro", "page 0\nmacro m V\nnum V \"##\"\nend\nuse m nosuch",
        "t.page:3: unknown variable 'nosuch' (not in the RAM map) (in macro m used at line 5)"},
-      {"slot past the slots", "page 0\nslot 9 9", "t.page:2: slot 9 with width 9 runs past the last text slot"},
+      {"slot past the slots", "page 0\nslot 9 9",
+       "t.page:2: slot 9 with width 9 runs past the last text slot"},
       {"open block", "page 0\nselect sel\ncase 0 \"A\"", "t.page:2: 'select' has no matching 'end'"},
-      {"cells over 240", "page 0\nat 11 19 \"XY\"", "t.page:2: a path of this page writes more than 240 cells"},
+      {"cells over 240", "page 0\nat 11 19 \"XY\"",
+       "t.page:2: a path of this page writes more than 240 cells"},
       {"one long branch", "page 0\nat 11 18\nselect sel\ncase 0 \"ABC\"\ncase 1 \"A\"\nend",
        "t.page:4: a path of this page writes more than 240 cells"},
       {"forty fields", "page 0\n" + Repeat("field qnhw 0 1 width 1 help 0 at 0 0\n", 40),
        "t.page:41: a path of this page declares more than 39 fields"},
-      {"fifty-two values", "page 0\nvalues" + Repeat(" qnhw", 52), "t.page:2: a path of this page declares more than 51 values"},
-      {"show before declare", "page 0\nshow \"##\"", "t.page:2: a value is shown that was not declared before"},
+      {"fifty-two values", "page 0\nvalues" + Repeat(" qnhw", 52),
+       "t.page:2: a path of this page declares more than 51 values"},
+      {"show before declare", "page 0\nshow \"##\"",
+       "t.page:2: a value is shown that was not declared before"},
       {"endless loop", "page 0\nlabel top\njump top", "t.page:3: endless loop"},
   };
   for (const Case& c : cases) {
@@ -76,16 +92,20 @@ TEST(PageLanguageErrors, BlocksNestedTooDeepGiveOneMessage) {
     const char* what;
     std::string source, expected;
   } cases[] = {
-      {"unclosed language blocks", "page 0\n" + Repeat("de\n", 8000), "t.page:66: blocks nested deeper than 64"},
-      {"selects in selects", "page 0\n" + Repeat("select sel\ncase 0\n", 8000) + "\"A\"\n" + Repeat("end\n", 8000),
+      {"unclosed language blocks", "page 0\n" + Repeat("de\n", 8000),
+       "t.page:66: blocks nested deeper than 64"},
+      {"selects in selects",
+       "page 0\n" + Repeat("select sel\ncase 0\n", 8000) + "\"A\"\n" + Repeat("end\n", 8000),
        "t.page:130: blocks nested deeper than 64"},
   };
   for (const Case& c : cases) {
     auto result = Assemble(c.source);
-    EXPECT_TRUE(test::HasError(result.errors, c.expected)) << c.what << "\n got:\n" << result.ErrorText().substr(0, 500);
+    EXPECT_TRUE(test::HasError(result.errors, c.expected)) << c.what << "\n got:\n"
+                                                           << result.ErrorText().substr(0, 500);
     EXPECT_EQ(result.errors.size(), 1u) << c.what;
   }
-  const std::string deepest = "page 0\n" + Repeat("select sel\ncase 0\n", 64) + "\"A\"\n" + Repeat("end\n", 64);
+  const std::string deepest =
+      "page 0\n" + Repeat("select sel\ncase 0\n", 64) + "\"A\"\n" + Repeat("end\n", 64);
   EXPECT_TRUE(Assemble(deepest).ok()) << Assemble(deepest).ErrorText();
 }
 
@@ -116,15 +136,16 @@ TEST(PageLanguageEncoding, FieldDeclarationBytes) {
   auto r = Assemble("page 0\nat 2 3\nfield qnhw -5 300 width 4 help 7");
   ASSERT_TRUE(r.ok()) << r.ErrorText();
   std::vector<uint8_t> expected(43, ' ');  // blanks up to row 2 column 3
-  const std::vector<uint8_t> field = {7, 1, 2, 3, 4, 7, static_cast<uint8_t>(qnhw & 0xFF), static_cast<uint8_t>(qnhw >> 8),
-                                      0xFB, 0xFF, 0x2C, 0x01, 0};
+  const std::vector<uint8_t> field = {
+      7,    1,    2,    3,    4, 7, static_cast<uint8_t>(qnhw & 0xFF), static_cast<uint8_t>(qnhw >> 8),
+      0xFB, 0xFF, 0x2C, 0x01, 0};
   expected.insert(expected.end(), field.begin(), field.end());
   EXPECT_EQ(r.value.code, expected);
   EXPECT_EQ(r.value.facts.helpNumbers, std::vector<uint8_t>{7});
 }
 
-test::ScriptRun RunPage(const std::vector<std::string>& pages, Language lang, const std::vector<std::pair<std::string, int>>& ram,
-                    int page = 0) {
+test::ScriptRun RunPage(const std::vector<std::string>& pages, Language lang,
+                        const std::vector<std::pair<std::string, int>>& ram, int page = 0) {
   auto rom = romasm::BuildRomImages(test::Sources(pages), lang);
   EXPECT_TRUE(rom.ok()) << rom.ErrorText();
   return test::RunPageScript(rom.value.romA, page, test::Ram(test::SmallRamMap(), ram));
@@ -171,8 +192,9 @@ TEST(PageLanguageLayout, SelectBranchesArePaddedSoFollowingTextStaysAligned) {
     int sel, sel2;
     const char* row0;
   } cases[] = {
-      {0, 0, "A    |"}, {1, 0, "BBB  |"}, {2, 0, "CCCCC|"}, {2, 1, "     |"}, {2, 9, "     |"}, {3, 0, "      "},
-      {200, 0, "      "},  // a selector past the table takes the last entry
+      {0, 0, "A    |"}, {1, 0, "BBB  |"}, {2, 0, "CCCCC|"},   {2, 1, "     |"},
+      {2, 9, "     |"}, {3, 0, "      "}, {200, 0, "      "},  // a selector past the table takes the last
+                                                               // entry
   };
   for (const Case& c : cases) {
     test::ScriptRun run = RunPage({page}, Language::German, {{"sel", c.sel}, {"sel2", c.sel2}});
@@ -225,7 +247,8 @@ TEST(PageLanguageLayout, SubsCallsAndSelectCall) {
     int sel;
     const char* row0;
   } cases[] = {{0, "A  |A  |"}, {1, "BB |A  |"}, {77, "BB |A  |"}};
-  for (const Case& c : cases) EXPECT_EQ(RunPage({page}, Language::German, {{"sel", c.sel}}).Row(0).substr(0, 8), c.row0);
+  for (const Case& c : cases)
+    EXPECT_EQ(RunPage({page}, Language::German, {{"sel", c.sel}}).Row(0).substr(0, 8), c.row0);
 }
 
 TEST(PageLanguageLayout, MacrosNumbersAndSlots) {
@@ -238,8 +261,8 @@ TEST(PageLanguageLayout, MacrosNumbersAndSlots) {
       "at 1 0 slot 1 3 \"|\"\n";
   auto rom = romasm::BuildRomImages(test::Sources({page}), Language::German);
   ASSERT_TRUE(rom.ok()) << rom.ErrorText();
-  test::ScriptRun run = test::RunPageScript(rom.value.romA, 7, test::Ram(test::SmallRamMap(), {{"qnhw", -123}, {"mcw", 7}}),
-                                            "01234567abcdefgh");
+  test::ScriptRun run = test::RunPageScript(
+      rom.value.romA, 7, test::Ram(test::SmallRamMap(), {{"qnhw", -123}, {"mcw", 7}}), "01234567abcdefgh");
   EXPECT_EQ(run.Row(0).substr(0, 12), "Q-12.3 M 007");
   EXPECT_EQ(run.Row(1).substr(0, 4), "abc|");
 }

@@ -23,9 +23,11 @@ TEST(RamMap, GivesOutAddressesInOrderWithSizes) {
     int address, size;
     RamKind kind;
   } expected[] = {
-      {"txtnrw", 0xC000, 2, RamKind::Word},   {"lcd1", 0xC002, 2, RamKind::Word},     {"lcd3", 0xC006, 2, RamKind::Word},
-      {"menuesw0", 0xC008, 1, RamKind::Byte}, {"menuesw2", 0xC00A, 1, RamKind::Byte}, {"namesp", 0xC00B, 18, RamKind::Text},
-      {"form99aw", 0xC100, 2, RamKind::Word}, {"form99bw", 0xC102, 2, RamKind::Word}, {"form99cw", 0xC104, 2, RamKind::Word},
+      {"txtnrw", 0xC000, 2, RamKind::Word},   {"lcd1", 0xC002, 2, RamKind::Word},
+      {"lcd3", 0xC006, 2, RamKind::Word},     {"menuesw0", 0xC008, 1, RamKind::Byte},
+      {"menuesw2", 0xC00A, 1, RamKind::Byte}, {"namesp", 0xC00B, 18, RamKind::Text},
+      {"form99aw", 0xC100, 2, RamKind::Word}, {"form99bw", 0xC102, 2, RamKind::Word},
+      {"form99cw", 0xC104, 2, RamKind::Word},
   };
   EXPECT_EQ(map.value.labels.size(), 11u);
   for (const Expect& e : expected) {

@@ -67,7 +67,8 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
       for (int k = 0; k < c.count; ++k) {
         auto attribute = [&](int i) { return r.data[c.AttributeAt(k, i)]; };
         run.fields.push_back({attribute(0), attribute(1), attribute(2), attribute(3),
-                              r.WordAt(c.FieldWordAt(k, 0)) - kRamBase, static_cast<int16_t>(r.WordAt(c.FieldWordAt(k, 1))),
+                              r.WordAt(c.FieldWordAt(k, 0)) - kRamBase,
+                              static_cast<int16_t>(r.WordAt(c.FieldWordAt(k, 1))),
                               static_cast<int16_t>(r.WordAt(c.FieldWordAt(k, 2)))});
       }
       r.pos = c.at + c.length;
@@ -76,15 +77,21 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
       ++shown;
       const bool negative = v < 0;
       if (negative) v = -v;
-      const int digits[rom::kMaxDigitPlaces] = {v / 10000, v % 10000 / 1000, v % 1000 / 100, v % 100 / 10, v % 10};
+      const int digits[rom::kMaxDigitPlaces] = {v / 10000, v % 10000 / 1000, v % 1000 / 100, v % 100 / 10,
+                                                v % 10};
       int n = 0, q = -1;
       for (int k = 0; k < c.count; ++k) {
         const uint8_t f = r.data[c.OperandsAt() + k];
-        if (f == rom::kFormatSign) put(negative ? '-' : '+');
-        else if (f == rom::kFormatMinus) put(negative ? '-' : ' ');
-        else if (f == rom::kFormatArrow) put(negative ? rom::kArrowLeft : rom::kArrowRight);
-        else if (f == rom::kFormatPoint) q = n;
-        else ++n;
+        if (f == rom::kFormatSign)
+          put(negative ? '-' : '+');
+        else if (f == rom::kFormatMinus)
+          put(negative ? '-' : ' ');
+        else if (f == rom::kFormatArrow)
+          put(negative ? rom::kArrowLeft : rom::kArrowRight);
+        else if (f == rom::kFormatPoint)
+          q = n;
+        else
+          ++n;
       }
       for (int k = 0; k < n && n <= rom::kMaxDigitPlaces; ++k) {
         if (k == q) put('.');
@@ -93,7 +100,8 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
       r.pos = c.at + c.length;
     } else if (c.kind == rom::CommandKind::TextSlot) {
       size_t i = rom::kTextSlotLength * c.Slot();
-      for (int k = 0; k < c.count; ++k, ++i) put(i < slots.size() ? static_cast<unsigned char>(slots[i]) : 'X');
+      for (int k = 0; k < c.count; ++k, ++i)
+        put(i < slots.size() ? static_cast<unsigned char>(slots[i]) : 'X');
       r.pos = c.at + c.length;
     } else {
       break;
@@ -102,7 +110,8 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
   return run;
 }
 
-std::string RunHelpStream(const std::vector<uint8_t>& romB, int page, int help, const std::vector<uint8_t>& ram) {
+std::string RunHelpStream(const std::vector<uint8_t>& romB, int page, int help,
+                          const std::vector<uint8_t>& ram) {
   BankRun bank(romB, rom::HelpBank(page), ram);
   bank.Start(bank.TableWord(bank.TableWord(rom::kBankWindowStart, rom::HelpTableEntry(page)), help));
   std::string text;

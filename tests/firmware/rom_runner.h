@@ -29,6 +29,7 @@ ScriptRun RunPageScript(const std::vector<uint8_t>& romA, int page, const std::v
                         const std::string& slots = {});
 
 // The help text of page/help with "\n" line breaks (CP1252 bytes).
-std::string RunHelpStream(const std::vector<uint8_t>& romB, int page, int help, const std::vector<uint8_t>& ram);
+std::string RunHelpStream(const std::vector<uint8_t>& romB, int page, int help,
+                          const std::vector<uint8_t>& ram);
 
 }  // namespace di1::test

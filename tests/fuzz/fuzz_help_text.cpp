@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "core/help/help_text.h"
 #include "core/device/rom_format.h"
+#include "core/help/help_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace di1::fuzz {
@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.mem.romB = base.mem.romB;
   const size_t bankBase = rom::BankBase(rom::HelpBank(page));
   const std::string_view image = in.Rest();
-  std::copy_n(image.begin(), std::min(image.size(), s.mem.romB.size() - bankBase), s.mem.romB.begin() + bankBase);
+  std::copy_n(image.begin(), std::min(image.size(), s.mem.romB.size() - bankBase),
+              s.mem.romB.begin() + bankBase);
   ++s.mem.loadGeneration;  // runs kept from the last input are of another ROM
 
   BuildHelpText(s);

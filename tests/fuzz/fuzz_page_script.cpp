@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
+#include "core/device/rom_format.h"
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
-#include "core/device/rom_format.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace di1::fuzz {
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.mem.romA = base.mem.romA;
   const size_t bankBase = rom::BankBase(rom::PageBank(page));
   const std::string_view image = in.Rest();
-  std::copy_n(image.begin(), std::min(image.size(), s.mem.romA.size() - bankBase), s.mem.romA.begin() + bankBase);
+  std::copy_n(image.begin(), std::min(image.size(), s.mem.romA.size() - bankBase),
+              s.mem.romA.begin() + bankBase);
   ++s.mem.loadGeneration;  // runs kept from the last input are of another ROM
 
   for (int round = 0; round < 2; ++round) {

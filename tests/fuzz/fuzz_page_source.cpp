@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "core/lcd/page_script.h"
 #include "core/device/rom_format.h"
+#include "core/lcd/page_script.h"
 #include "firmware/romasm/assembler.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -25,8 +25,10 @@ void RunInRenderer(Simulator& sim, const romasm::AssembledPage& page) {
   std::copy(page.code.begin(), page.code.end(), codeAt);
   sim.render.bankBase = bankBase;
   for (int fill = 0; fill < 3; ++fill) {
-    if (fill == 2) FillPattern(sim.mem.ram, 37, 1);
-    else sim.mem.ram.fill(fill == 0 ? 0 : 255);
+    if (fill == 2)
+      FillPattern(sim.mem.ram, 37, 1);
+    else
+      sim.mem.ram.fill(fill == 0 ? 0 : 255);
     sim.render.screen.fill(' ');
     sim.render.fieldAttributes.fill(255);
     if (RunPageScript(sim, page.address) != ScriptEnd::EndCode)

@@ -32,9 +32,7 @@ std::string ScratchDir(const std::string& name) {
   return dir.string();
 }
 
-std::string ReadFile(const std::string& path) {
-  return ReadWholeFile(path);
-}
+std::string ReadFile(const std::string& path) { return ReadWholeFile(path); }
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -55,7 +53,8 @@ std::unique_ptr<Simulator> StartedSimulator() {
   try {
     StartSimulator(*sim);
   } catch (const FatalError& e) {
-    Finding(std::string("the demonstration data files do not load: ") + e.what() + " (build the data files, or set DI1_FUZZ_BUILD_DIR)");
+    Finding(std::string("the demonstration data files do not load: ") + e.what() +
+            " (build the data files, or set DI1_FUZZ_BUILD_DIR)");
   }
   return sim;
 }

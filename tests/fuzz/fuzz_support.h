@@ -3,8 +3,8 @@
 // demonstration firmware's files are, a scratch folder per process, and a
 // way to report a broken promise as a finding.
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -26,9 +26,7 @@ class InputReader {
     return static_cast<uint16_t>(lo | (Byte() << 8));
   }
   // Everything not read yet.
-  std::string_view Rest() const {
-    return {reinterpret_cast<const char*>(data_) + pos_, size_ - pos_};
-  }
+  std::string_view Rest() const { return {reinterpret_cast<const char*>(data_) + pos_, size_ - pos_}; }
 
  private:
   const uint8_t* data_;

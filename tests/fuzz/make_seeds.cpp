@@ -38,7 +38,8 @@ std::string Bytes(std::initializer_list<int> bytes) {
 
 void CopyFiles(const fs::path& from, const std::string& extension, const fs::path& to) {
   for (const auto& e : fs::directory_iterator(from))
-    if (e.path().extension() == extension) fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+    if (e.path().extension() == extension)
+      fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
 }
 
 FirmwareSources ReadSources(const fs::path& firmware) {
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path source = argv[1], build = argv[2], out = argv[3];
-  for (const char* h : {"data_files", "page_script", "help_text", "page_source", "help_source", "converter", "runner"})
+  for (const char* h :
+       {"data_files", "page_script", "help_text", "page_source", "help_source", "converter", "runner"})
     fs::create_directories(out / h);
 
   // Loader: the demonstration da2 in both languages; da1 at its full length.
@@ -74,23 +76,28 @@ int main(int argc, char** argv) {
   WriteFile((out / "data_files/da2_german").string(), Bytes({0}) + da2);
   WriteFile((out / "data_files/da2_english").string(), Bytes({2}) + da2);
   WriteFile((out / "data_files/da1_full").string(),
-            Bytes({3, di1::kDa1Size & 0xFF, (di1::kDa1Size >> 8) & 0xFF, di1::kDa1Size >> 16}) + da1.substr(0, 4096));
+            Bytes({3, di1::kDa1Size & 0xFF, (di1::kDa1Size >> 8) & 0xFF, di1::kDa1Size >> 16}) +
+                da1.substr(0, 4096));
 
   // Renderer and help builder: the used part of each page's bank, plain.
-  const Assembled<BuiltFirmware> firmware = BuildFirmware(ReadSources(source / "firmware"), {.complete = true});
+  const Assembled<BuiltFirmware> firmware =
+      BuildFirmware(ReadSources(source / "firmware"), {.complete = true});
   if (!firmware.ok()) {
     std::cerr << firmware.ErrorText();
     return 1;
   }
-  for (const auto& [code, images] : {std::pair{"de", &firmware.value.german}, std::pair{"en", &firmware.value.english}}) {
+  for (const auto& [code, images] :
+       {std::pair{"de", &firmware.value.german}, std::pair{"en", &firmware.value.english}}) {
     for (int page = di1::rom::kFirstPage; page <= di1::rom::kLastPage; ++page) {
       const std::string name = std::string(code) + "_page_" + std::to_string(page);
       // page selector, cursor 1, main menu, RAM all 0, slots "ABC..."
       WriteFile((out / "page_script" / name).string(),
-                Bytes({page + 2, 1, 0, 0, 0, 1, 'A'}) + UsedPart(images->romA, di1::rom::BankBase(di1::rom::PageBank(page))));
+                Bytes({page + 2, 1, 0, 0, 0, 1, 'A'}) +
+                    UsedPart(images->romA, di1::rom::BankBase(di1::rom::PageBank(page))));
       // page selector, help 1, RAM all 0
-      WriteFile((out / "help_text" / name).string(),
-                Bytes({page + 2, 1, 0, 0}) + UsedPart(images->romB, di1::rom::BankBase(di1::rom::HelpBank(page))));
+      WriteFile(
+          (out / "help_text" / name).string(),
+          Bytes({page + 2, 1, 0, 0}) + UsedPart(images->romB, di1::rom::BankBase(di1::rom::HelpBank(page))));
     }
   }
 

@@ -6,18 +6,16 @@
 
 namespace di1::test {
 
-std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns,
-                               int lonDeg, int lonMin, int lonSec, char ew, int elevation,
-                               std::string_view remark) {
+std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns, int lonDeg,
+                               int lonMin, int lonSec, char ew, int elevation, std::string_view remark) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%-12.12s %02d%02d%02d%c %03d%02d%02d%c %04d %-9.9s",
-                std::string(name).c_str(), latDeg, latMin, latSec, ns, lonDeg, lonMin, lonSec, ew,
-                elevation, std::string(remark).c_str());
+                std::string(name).c_str(), latDeg, latMin, latSec, ns, lonDeg, lonMin, lonSec, ew, elevation,
+                std::string(remark).c_str());
   return buf;
 }
 
-std::string MeridianRecord(std::string_view name, int latDeg, int latMin, int latSec,
-                           int elevation) {
+std::string MeridianRecord(std::string_view name, int latDeg, int latMin, int latSec, int elevation) {
   return WaypointRecordText(name, latDeg, latMin, latSec, 'N', 11, 0, 0, 'E', elevation);
 }
 

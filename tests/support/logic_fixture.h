@@ -22,13 +22,12 @@
 namespace di1::test {
 
 // A record in the waypoint database's 44-character layout.
-std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns,
-                               int lonDeg, int lonMin, int lonSec, char ew, int elevation = 0,
+std::string WaypointRecordText(std::string_view name, int latDeg, int latMin, int latSec, char ns, int lonDeg,
+                               int lonMin, int lonSec, char ew, int elevation = 0,
                                std::string_view remark = "");
 
 // A record at 011 deg 00' 00" E and the given northern latitude.
-std::string MeridianRecord(std::string_view name, int latDeg, int latMin, int latSec = 0,
-                           int elevation = 0);
+std::string MeridianRecord(std::string_view name, int latDeg, int latMin, int latSec = 0, int elevation = 0);
 
 std::unique_ptr<Simulator> MakeLogicSimulator(Recorded& rec);
 

@@ -40,8 +40,7 @@ std::vector<std::string> CatalogueLabels() {
 
 std::string ScratchDir(const std::string& name) {
   // Tests run as parallel processes: each process gets folders of its own.
-  auto dir = std::filesystem::temp_directory_path() /
-             ("di1-test-" + std::to_string(::getpid()) + "-" + name);
+  auto dir = std::filesystem::temp_directory_path() / ("di1-test-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

@@ -2,11 +2,12 @@
 // "-" and "+" buttons, the focus going back to the display area, and the
 // language read only when a lesson is built.
 
+#include "desktop/learn_window.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
-
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -14,7 +15,6 @@
 
 #include "core/logic/logic_pass.h"
 #include "core/simulator.h"
-#include "desktop/learn_window.h"
 #include "desktop/lesson_book.h"
 #include "tests/support/test_simulator.h"
 
@@ -62,9 +62,8 @@ QString Shown(const Lesson& lesson) {
 // The labels the logic pass reads whatever the page; with the page number 24
 // no page section runs, so these are all a pass needs.
 void GiveLogicPassItsLabels(Simulator& sim) {
-  std::vector<std::string> names{"ELEVMW", "FLAG1W", "GLZW",  "GNDSET", "GOTOMODSET",
-                                 "HMGPNPW", "HMSRNPW", "HMTYPW", "KMMISET", "LEGNRW",
-                                 "QNHW",   "TXTNRW", "WPGOTOW"};
+  std::vector<std::string> names{"ELEVMW", "FLAG1W",  "GLZW",   "GNDSET", "GOTOMODSET", "HMGPNPW", "HMSRNPW",
+                                 "HMTYPW", "KMMISET", "LEGNRW", "QNHW",   "TXTNRW",     "WPGOTOW"};
   std::sort(names.begin(), names.end());
   std::vector<std::pair<std::string, int>> symbols;
   for (const std::string& name : names) symbols.push_back({name, 2 * int(symbols.size())});
@@ -163,13 +162,13 @@ class LearnWindowTest : public QObject {
       const char* action;
       int lesson;
       int altBaro, altGps;
-    } steps[] = {{"+", 1, 2476, 2487},     {"+6", 7, 560, 575},  {"+", 8, 2476, 2487},
-                 {"-", 7, 560, 575},       {"-", 6, 2476, 2487}, {"+", 7, 560, 575},
-                 {"close", 7, 560, 575},   {"menu", 0, 2476, 2487}};
+    } steps[] = {{"+", 1, 2476, 2487}, {"+6", 7, 560, 575}, {"+", 8, 2476, 2487},   {"-", 7, 560, 575},
+                 {"-", 6, 2476, 2487}, {"+", 7, 560, 575},  {"close", 7, 560, 575}, {"menu", 0, 2476, 2487}};
     for (const Step& step : steps) {
       const QString action = QString::fromLatin1(step.action);
       if (action == "+") f.plus()->click();
-      if (action == "+6") for (int i = 0; i < 6; ++i) f.plus()->click();
+      if (action == "+6")
+        for (int i = 0; i < 6; ++i) f.plus()->click();
       if (action == "-") f.minus()->click();
       if (action == "close") f.learn->close();
       if (action == "menu") f.open();
@@ -184,9 +183,12 @@ class LearnWindowTest : public QObject {
   void languageIsReadWhenALessonIsBuilt_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("title");
-    QTest::newRow("minus") << "-" << "Change LCD text pages";
-    QTest::newRow("plus") << "+" << "Enter or change routes";
-    QTest::newRow("menu item") << "menu" << "Item list";
+    QTest::newRow("minus") << "-"
+                           << "Change LCD text pages";
+    QTest::newRow("plus") << "+"
+                          << "Enter or change routes";
+    QTest::newRow("menu item") << "menu"
+                               << "Item list";
   }
   void languageIsReadWhenALessonIsBuilt() {
     QFETCH(QString, action);

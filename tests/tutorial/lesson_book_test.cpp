@@ -1,11 +1,11 @@
 // The lesson book without a window: stepping through the lessons, the shown
 // number, the resources and what every lesson text must contain.
 
+#include "desktop/lesson_book.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtTest>
-
-#include "desktop/lesson_book.h"
 
 using namespace di1::desktop;
 using di1::kLastLesson;
@@ -84,15 +84,24 @@ class LessonBookTest : public QObject {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("LF lines") << "Title\n\nfirst;\nsecond\n\nnext\n" << "Title"
+    QTest::newRow("LF lines") << "Title\n\nfirst;\nsecond\n\nnext\n"
+                              << "Title"
                               << "first;\r\nsecond\r\n\r\nnext\r\n";
-    QTest::newRow("CR LF lines") << "Title\r\n\r\nfirst\r\nsecond\r\n" << "Title"
+    QTest::newRow("CR LF lines") << "Title\r\n\r\nfirst\r\nsecond\r\n"
+                                 << "Title"
                                  << "first\r\nsecond\r\n";
-    QTest::newRow("trailing empty lines dropped") << "Title\n\nline\n\n\n" << "Title"
+    QTest::newRow("trailing empty lines dropped") << "Title\n\nline\n\n\n"
+                                                  << "Title"
                                                   << "line\r\n";
-    QTest::newRow("last line without end") << "Title\n\nline" << "Title" << "line\r\n";
-    QTest::newRow("title only") << "Title\n" << "Title" << "";
-    QTest::newRow("empty resource") << "" << "" << "";
+    QTest::newRow("last line without end") << "Title\n\nline"
+                                           << "Title"
+                                           << "line\r\n";
+    QTest::newRow("title only") << "Title\n"
+                                << "Title"
+                                << "";
+    QTest::newRow("empty resource") << ""
+                                    << ""
+                                    << "";
   }
   void resourceLineEndsBecomeCrLf() {
     QFETCH(QString, resource);
@@ -196,12 +205,10 @@ class LessonBookTest : public QObject {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("notice");
     QTest::newRow("German") << false
-                            << QStringList{"Achtung:",
-                                           "Simulator hat die Höhe auf Startplatzhöhe gesetzt!",
+                            << QStringList{"Achtung:", "Simulator hat die Höhe auf Startplatzhöhe gesetzt!",
                                            "(nur für diese Übung)"};
     QTest::newRow("English") << true
-                             << QStringList{"Attention:",
-                                            "Simulator has set altimeters to ground level!",
+                             << QStringList{"Attention:", "Simulator has set altimeters to ground level!",
                                             "(only for this lesson)"};
   }
   void lesson7OpensWithTheNotice() {

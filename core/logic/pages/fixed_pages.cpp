@@ -15,7 +15,9 @@ void FixedValuesPage(Simulator& sim, int32_t page) {
   auto D = [&sim](int32_t x) { return ToDistUnit(sim, x); };
   auto A = [&sim](int32_t x) { return ToAltUnit(sim, x); };
   switch (page) {
-    case 1: set(Var::kontraw, 5); break;
+    case 1:
+      set(Var::kontraw, 5);
+      break;
     case 2:  // device data
       PutTextSlot(sim, "123456", 0);
       set(Var::lcd7, 3028);
@@ -86,7 +88,8 @@ void FixedValuesPage(Simulator& sim, int32_t page) {
       set(Var::lcd2, 1845);
       set(Var::lcd3, 1729);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -95,10 +98,17 @@ void TestPage(Simulator& sim) {
   for (Var v : {Var::simheadw, Var::simcogw, Var::testbytw, Var::testnrw, Var::testwertw, Var::mrespinw})
     SetWord(sim, v, 0);
   switch (GetWord(sim, Var::funktestw)) {
-    case 0: PutTextSlot(sim, "E", 0); break;
-    case 2: PutWaypointName(sim, sim.logic.shownWp, 12, 0); break;
-    case 3: PutTextSlot(sim, "E050", 0); break;
-    default: break;
+    case 0:
+      PutTextSlot(sim, "E", 0);
+      break;
+    case 2:
+      PutWaypointName(sim, sim.logic.shownWp, 12, 0);
+      break;
+    case 3:
+      PutTextSlot(sim, "E050", 0);
+      break;
+    default:
+      break;
   }
 }
 

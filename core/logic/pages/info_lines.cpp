@@ -47,21 +47,29 @@ void HeadingErrorBar(Simulator& sim, int32_t rel) {
 void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValues& v) {
   LogicState& s = sim.logic;
   switch (type) {
-    case 1: v = {12, 31, 52, 1, 14}; break;
-    case 2: v[0] = ToDistUnit(sim, FloorHalf(ctx.pass.rem / 10.0)); break;
+    case 1:
+      v = {12, 31, 52, 1, 14};
+      break;
+    case 2:
+      v[0] = ToDistUnit(sim, FloorHalf(ctx.pass.rem / 10.0));
+      break;
     case 3:
     case 4:
       v[0] = s.trueWindDir;
       v[1] = ToSpeedUnit(sim, s.trueWindSpeed);
       if (type == 4) v[2] = RelativeToHeading(sim, s.trueWindDir);
       break;
-    case 5: v[0] = ToSpeedUnit(sim, s.windCompTrack); break;
+    case 5:
+      v[0] = ToSpeedUnit(sim, s.windCompTrack);
+      break;
     case 6:
       v[0] = ToSpeedUnit(sim, s.windCompTrack);
       v[1] = ToSpeedUnit(sim, s.trueWindSpeed);
       v[2] = Rel(sim, s.trueWindDir);
       break;
-    case 7: v[0] = ToSpeedUnit(sim, 120); break;
+    case 7:
+      v[0] = ToSpeedUnit(sim, 120);
+      break;
     case 8:
       v[0] = ToSpeedUnit(sim, 116);
       v[1] = s.heading;
@@ -71,24 +79,54 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
       v[1] = 18;
       v[2] = 35;
       break;
-    case 10: v[0] = ToSpeedUnit(sim, GetWord(sim, Var::mcw) * 2 + 100); break;
-    case 11: v[0] = 43; break;
-    case 12: v[0] = ToVarioUnit(sim, 19); break;
-    case 13: v[0] = ToVarioUnit(sim, s.varioMode == 1 ? 29 : 21); break;
-    case 14: v[0] = ctx.glide2; break;
-    case 15: v[0] = 123; break;
-    case 16: v[0] = 267; break;
-    case 17: v[0] = 121; break;
-    case 18: v[0] = s.altShown; break;
-    case 19: v[0] = s.altShown - ctx.pass.fieldElevation; break;
-    case 20: v[0] = RoundEven(s.altShown / 0.3048); break;
-    case 21: v[0] = RoundEven((s.altShown - ctx.pass.fieldElevation) / 0.3048); break;
+    case 10:
+      v[0] = ToSpeedUnit(sim, GetWord(sim, Var::mcw) * 2 + 100);
+      break;
+    case 11:
+      v[0] = 43;
+      break;
+    case 12:
+      v[0] = ToVarioUnit(sim, 19);
+      break;
+    case 13:
+      v[0] = ToVarioUnit(sim, s.varioMode == 1 ? 29 : 21);
+      break;
+    case 14:
+      v[0] = ctx.glide2;
+      break;
+    case 15:
+      v[0] = 123;
+      break;
+    case 16:
+      v[0] = 267;
+      break;
+    case 17:
+      v[0] = 121;
+      break;
+    case 18:
+      v[0] = s.altShown;
+      break;
+    case 19:
+      v[0] = s.altShown - ctx.pass.fieldElevation;
+      break;
+    case 20:
+      v[0] = RoundEven(s.altShown / 0.3048);
+      break;
+    case 21:
+      v[0] = RoundEven((s.altShown - ctx.pass.fieldElevation) / 0.3048);
+      break;
     case 22:
       v[0] = RoundEven(s.altShown / 0.3048 - GetWord(sim, Var::qnhw) * 8.321 / 0.3048);
       break;
-    case 23: v[0] = 0; break;
-    case 24: v[0] = v[1] = v[2] = 0; break;
-    case 25: HeadingErrorBar(sim, ctx.rel); break;
+    case 23:
+      v[0] = 0;
+      break;
+    case 24:
+      v[0] = v[1] = v[2] = 0;
+      break;
+    case 25:
+      HeadingErrorBar(sim, ctx.rel);
+      break;
     case 26:
       LegDistance(sim, kOwnPositionWp, s.gotoWp);
       v[0] = ToDistUnit(sim, sim.routes.legDist);
@@ -118,7 +156,9 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
       v[0] = RoundEven(sim.routes.legDist / 1.852);
       v[1] = Rel(sim, sim.routes.legBearing);
       break;
-    default: v = {0, 0, 0, 0, 0}; break;  // no such type
+    default:
+      v = {0, 0, 0, 0, 0};
+      break;  // no such type
   }
 }
 
@@ -129,8 +169,7 @@ void InfoLines(Simulator& sim, const PassValues& pass, int32_t glide2, int32_t r
   LineValues values{};
   for (int k = 1; k <= 6; ++k) {
     ComputeLine(sim, ctx, sim.logic.infoType[k], values);
-    for (int j = 0; j < 5; ++j)
-      PutWord(sim, LcdVar(k * 10 + j), values[j]);
+    for (int j = 0; j < 5; ++j) PutWord(sim, LcdVar(k * 10 + j), values[j]);
   }
 }
 

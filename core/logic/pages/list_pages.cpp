@@ -18,14 +18,16 @@ struct ListRow {
   int32_t distance, direction, arrival;
 };
 
-constexpr ListRow kAirfieldRows[5] = {
-    {"INNSBRUCK     1", 27, 107, 999}, {"REUTTE        1", 28, 303, 840},
-    {"ESCHENLOHE    1", 35, 23, 829},  {"FUESSEN       1", 36, 320, 638},
-    {"BENEDIKTBEUR  1", 52, 35, 341}};
-constexpr ListRow kWaypointRows[5] = {
-    {"FERNPASS      #", 13, 286, 999}, {"SEEFELD       B", 14, 92, 999},
-    {"IMST          K", 22, 241, 999}, {"INNSBRUCK     1", 27, 107, 968},
-    {"REUTTE        1", 28, 303, 681}};
+constexpr ListRow kAirfieldRows[5] = {{"INNSBRUCK     1", 27, 107, 999},
+                                      {"REUTTE        1", 28, 303, 840},
+                                      {"ESCHENLOHE    1", 35, 23, 829},
+                                      {"FUESSEN       1", 36, 320, 638},
+                                      {"BENEDIKTBEUR  1", 52, 35, 341}};
+constexpr ListRow kWaypointRows[5] = {{"FERNPASS      #", 13, 286, 999},
+                                      {"SEEFELD       B", 14, 92, 999},
+                                      {"IMST          K", 22, 241, 999},
+                                      {"INNSBRUCK     1", 27, 107, 968},
+                                      {"REUTTE        1", 28, 303, 681}};
 
 struct DetailEntry {
   const char* first;   // 6 characters at slot 0
@@ -34,14 +36,16 @@ struct DetailEntry {
 };
 
 // Positions 0..3, then the entry for any other position.
-constexpr DetailEntry kAirfieldDetails[5] = {
-    {"INNSBR", "UCK   ", 581, 27, 999}, {"REUTTE", "      ", 855, 28, 840},
-    {"ESCHEN", "LOHE  ", 628, 35, 829}, {"FUESSE", "N     ", 783, 36, 638},
-    {"BENEDI", "KTBEUR", 607, 52, 341}};
-constexpr DetailEntry kWaypointDetails[5] = {
-    {"FERNPA", "SS    ", 1209, 13, 999}, {"SEEFEL", "D     ", 0, 14, 999},
-    {"IMST  ", "      ", 0, 22, 999},    {"INNSBR", "UCK   ", 581, 27, 999},
-    {"REUTTE", "      ", 855, 28, 840}};
+constexpr DetailEntry kAirfieldDetails[5] = {{"INNSBR", "UCK   ", 581, 27, 999},
+                                             {"REUTTE", "      ", 855, 28, 840},
+                                             {"ESCHEN", "LOHE  ", 628, 35, 829},
+                                             {"FUESSE", "N     ", 783, 36, 638},
+                                             {"BENEDI", "KTBEUR", 607, 52, 341}};
+constexpr DetailEntry kWaypointDetails[5] = {{"FERNPA", "SS    ", 1209, 13, 999},
+                                             {"SEEFEL", "D     ", 0, 14, 999},
+                                             {"IMST  ", "      ", 0, 22, 999},
+                                             {"INNSBR", "UCK   ", 581, 27, 999},
+                                             {"REUTTE", "      ", 855, 28, 840}};
 
 Var Lcd(int32_t number) { return LcdVar(number); }
 

@@ -28,10 +28,17 @@ bool ReadInfoTypes(Simulator& sim) {
 void UpdateWindComponent(Simulator& sim) {
   LogicState& s = sim.logic;
   switch (s.windCompSource) {
-    case 1: s.windComp = s.windCompGoto; break;
-    case 2: s.windComp = s.windCompTrack; break;
-    case 3: s.windComp = s.windCompTask; break;
-    default: break;
+    case 1:
+      s.windComp = s.windCompGoto;
+      break;
+    case 2:
+      s.windComp = s.windCompTrack;
+      break;
+    case 3:
+      s.windComp = s.windCompTask;
+      break;
+    default:
+      break;
   }
   if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(sim, Var::windeaw, s.windComp);
   s.windComp = GetWord(sim, Var::windeaw);

@@ -14,27 +14,27 @@ struct PassValues {
   int32_t fieldElevation = 0;  // elevmw, or 581 when gndset is not 0
 };
 
-void MainPageSection(Simulator& sim, const PassValues& pass);            // page 0
+void MainPageSection(Simulator& sim, const PassValues& pass);  // page 0
 // Writes the five labels of each of the six info lines (part of page 0).
 // `glide2` is the margin of the glide path without MacCready, `rel` the
 // direction of the target relative to the track.
 void InfoLines(Simulator& sim, const PassValues& pass, int32_t glide2, int32_t rel);
 
-void FixedValuesPage(Simulator& sim, int32_t page);   // pages 1, 2, 5..8, 10, 20
-void SettingsPage(Simulator& sim);                    // page 3
+void FixedValuesPage(Simulator& sim, int32_t page);             // pages 1, 2, 5..8, 10, 20
+void SettingsPage(Simulator& sim);                              // page 3
 void QnhElevationPage(Simulator& sim, const PassValues& pass);  // page 4
-void WindPage(Simulator& sim);                        // page 9
-void TestPage(Simulator& sim);                        // page 11
-void RouteSetupPage(Simulator& sim);                  // page 12
-void WaypointPage(Simulator& sim);                    // page 13
-void GotoPage(Simulator& sim);                        // page 14, goto mode
-void RouteLegPage(Simulator& sim);                    // page 14, route mode
-void TaskSummaryPage(Simulator& sim, const PassValues& pass);  // page 15
-void NearestListPage(Simulator& sim, int32_t page);   // pages 16 and 18
-void ListDetailPage(Simulator& sim, int32_t page);    // pages 17 and 19
-void AirspacePage(Simulator& sim);                    // page 21
-void AltitudeAlarmPage(Simulator& sim);               // page 22
-void SectorPage(Simulator& sim);                      // page 23
+void WindPage(Simulator& sim);                                  // page 9
+void TestPage(Simulator& sim);                                  // page 11
+void RouteSetupPage(Simulator& sim);                            // page 12
+void WaypointPage(Simulator& sim);                              // page 13
+void GotoPage(Simulator& sim);                                  // page 14, goto mode
+void RouteLegPage(Simulator& sim);                              // page 14, route mode
+void TaskSummaryPage(Simulator& sim, const PassValues& pass);   // page 15
+void NearestListPage(Simulator& sim, int32_t page);             // pages 16 and 18
+void ListDetailPage(Simulator& sim, int32_t page);              // pages 17 and 19
+void AirspacePage(Simulator& sim);                              // page 21
+void AltitudeAlarmPage(Simulator& sim);                         // page 22
+void SectorPage(Simulator& sim);                                // page 23
 
 // The waypoint number reached from W by a knob search on the character at
 // position p (1 or 2) of the names: upwards (n >= 1) or downwards (n <= -1)

@@ -1,11 +1,11 @@
 // The route leg page (14 in route mode): steps through the legs of the
 // active route, edits the route (clear, delete, insert) and shows the leg.
 
+#include "core/clock/delayed_action.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/clock/delayed_action.h"
 #include "core/simulator.h"
 
 namespace di1 {
@@ -41,7 +41,8 @@ void EditRoute(Simulator& sim, int32_t command) {
       for (int i = kLastCountedEntry; i >= leg + 1; --i) SetRouteEntry(sim, i, RouteEntry(sim, i - 1));
       SetRouteEntry(sim, leg, 1);
       break;
-    default: return;
+    default:
+      return;
   }
   // Counted afresh rather than stepped: deleting the empty entry after the
   // last one shortens nothing.

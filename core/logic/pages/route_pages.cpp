@@ -19,14 +19,12 @@ struct SectorValue {
 
 // Observation-zone values, 100 per knob step: start and end values stop at
 // 990, goal values at 997, and every value at 1 below.
-constexpr SectorValue kFirstGroup[] = {
-    {Var::wpfanfw, Var::swzlr1w, 990, &LogicState::sectorFirstStart},
-    {Var::wpfendw, Var::swzlr2w, 990, &LogicState::sectorFirstEnd},
-    {Var::wpszielw, Var::swzlr3w, 997, &LogicState::sectorFirstGoal}};
-constexpr SectorValue kSecondGroup[] = {
-    {Var::wpsanfw, Var::swzlr1w, 990, &LogicState::sectorSecondStart},
-    {Var::wpsendw, Var::swzlr2w, 990, &LogicState::sectorSecondEnd},
-    {Var::wpfzielw, Var::swzlr3w, 997, &LogicState::sectorSecondGoal}};
+constexpr SectorValue kFirstGroup[] = {{Var::wpfanfw, Var::swzlr1w, 990, &LogicState::sectorFirstStart},
+                                       {Var::wpfendw, Var::swzlr2w, 990, &LogicState::sectorFirstEnd},
+                                       {Var::wpszielw, Var::swzlr3w, 997, &LogicState::sectorFirstGoal}};
+constexpr SectorValue kSecondGroup[] = {{Var::wpsanfw, Var::swzlr1w, 990, &LogicState::sectorSecondStart},
+                                        {Var::wpsendw, Var::swzlr2w, 990, &LogicState::sectorSecondEnd},
+                                        {Var::wpfzielw, Var::swzlr3w, 997, &LogicState::sectorSecondGoal}};
 
 void StepSectorValues(Simulator& sim, const SectorValue (&group)[3]) {
   for (const SectorValue& value : group) {
@@ -71,12 +69,23 @@ void RouteOverview(Simulator& sim) {
 
 void RouteSetupPage(Simulator& sim) {
   switch (GetWord(sim, Var::index1w)) {
-    case 0: RouteOverview(sim); break;
-    case 1: StepSectorValues(sim, kFirstGroup); break;
-    case 2: PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::rtfnachw)), 0); break;
-    case 3: StepSectorValues(sim, kSecondGroup); break;
-    case 4: PutTextSlot(sim, "PILOT ECHO        ", 0); break;
-    default: break;
+    case 0:
+      RouteOverview(sim);
+      break;
+    case 1:
+      StepSectorValues(sim, kFirstGroup);
+      break;
+    case 2:
+      PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::rtfnachw)), 0);
+      break;
+    case 3:
+      StepSectorValues(sim, kSecondGroup);
+      break;
+    case 4:
+      PutTextSlot(sim, "PILOT ECHO        ", 0);
+      break;
+    default:
+      break;
   }
 }
 

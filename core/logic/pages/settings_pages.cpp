@@ -38,8 +38,12 @@ void PageSequenceSetting(Simulator& sim) {
 // Setting 20: the pilot names.
 void PilotNamesSetting(Simulator& sim) {
   switch (GetWord(sim, Var::index1w)) {
-    case 0: SetWord(sim, Var::flag3w, 0); break;
-    case 1: SetWord(sim, Var::flag3w, 1); break;
+    case 0:
+      SetWord(sim, Var::flag3w, 0);
+      break;
+    case 1:
+      SetWord(sim, Var::flag3w, 1);
+      break;
     case 2:
       SetWord(sim, Var::flag3w, 2);
       PutTextSlot(sim, "PILOT ALFA        ", 0);
@@ -48,7 +52,9 @@ void PilotNamesSetting(Simulator& sim) {
       SetWord(sim, Var::flag3w, 2);
       PutTextSlot(sim, "COPILOT BRAVO     ", 0);
       break;
-    default: SetWord(sim, Var::flag3w, 3); break;
+    default:
+      SetWord(sim, Var::flag3w, 3);
+      break;
   }
   PutTextSlot(sim, "PILOT ALFA        ", 3);
   SetWord(sim, Var::flag4w, sim.logic.csrnr >= 3 ? 1 : 0);
@@ -74,10 +80,17 @@ void SetWords(Simulator& sim, std::initializer_list<std::pair<Var, int32_t>> val
 
 void SettingsPage(Simulator& sim) {
   switch (GetWord(sim, Var::setpnrw)) {
-    case 7: SetWord(sim, Var::lcd4, 100); break;
+    case 7:
+      SetWord(sim, Var::lcd4, 100);
+      break;
     case 8:
-      SetWords(sim, {{Var::kompnrw, 1}, {Var::lcd2, 1}, {Var::lcd3, 45}, {Var::lcd4, 1},
-                     {Var::lcd5, 0}, {Var::lcd6, 0}, {Var::lcd7, 0}});
+      SetWords(sim, {{Var::kompnrw, 1},
+                     {Var::lcd2, 1},
+                     {Var::lcd3, 45},
+                     {Var::lcd4, 1},
+                     {Var::lcd5, 0},
+                     {Var::lcd6, 0},
+                     {Var::lcd7, 0}});
       break;
     case 12:
       SetWord(sim, Var::lcd1, 1);
@@ -85,16 +98,35 @@ void SettingsPage(Simulator& sim) {
       PutWord(sim, Var::lcd3, ToSpeedUnit(sim, 93));
       PutWord(sim, Var::lcd4, ToSpeedUnit(sim, 90));
       break;
-    case 13: PolarSetting(sim); break;
-    case 14:
-      SetWords(sim, {{Var::locstdw, 1}, {Var::lcd1, 11}, {Var::lcd2, 31}, {Var::lcd3, 52}, {Var::lcd4, 3},
-                     {Var::lcd5, 8}, {Var::lcd6, 4}, {Var::lcd7, 12}, {Var::lcd8, 31}, {Var::lcd9, 52}});
+    case 13:
+      PolarSetting(sim);
       break;
-    case 16: SetWord(sim, Var::schriftfset, 0); break;
-    case 17: PageSequenceSetting(sim); break;
-    case 19: SetWord(sim, Var::nmeainw, 1); break;
-    case 20: PilotNamesSetting(sim); break;
-    default: break;
+    case 14:
+      SetWords(sim, {{Var::locstdw, 1},
+                     {Var::lcd1, 11},
+                     {Var::lcd2, 31},
+                     {Var::lcd3, 52},
+                     {Var::lcd4, 3},
+                     {Var::lcd5, 8},
+                     {Var::lcd6, 4},
+                     {Var::lcd7, 12},
+                     {Var::lcd8, 31},
+                     {Var::lcd9, 52}});
+      break;
+    case 16:
+      SetWord(sim, Var::schriftfset, 0);
+      break;
+    case 17:
+      PageSequenceSetting(sim);
+      break;
+    case 19:
+      SetWord(sim, Var::nmeainw, 1);
+      break;
+    case 20:
+      PilotNamesSetting(sim);
+      break;
+    default:
+      break;
   }
 }
 

@@ -102,9 +102,15 @@ void WaypointPage(Simulator& sim) {
   const int32_t m = GetWord(sim, Var::wpeditw);
   s.wpEditMode = m;
   switch (m) {
-    case 0: BrowseSubPage(sim); break;
-    case 1: BuoyListSubPage(sim); break;
-    case 2: EditNumberSubPage(sim); break;
+    case 0:
+      BrowseSubPage(sim);
+      break;
+    case 1:
+      BuoyListSubPage(sim);
+      break;
+    case 2:
+      EditNumberSubPage(sim);
+      break;
     case 3:  // route entry
       PutTextSlot(sim, RouteSetLetter(s.routeSet), 2);
       SetWord(sim, Var::lcd1, 6534);
@@ -128,7 +134,8 @@ void WaypointPage(Simulator& sim) {
       SetWord(sim, Var::wpdbanz, 680);
       SetWord(sim, Var::wpdbanf, 300);
       break;
-    default: break;
+    default:
+      break;
   }
   ClearPageLocalWords(sim);
   s.lastShownWp = s.shownWp;

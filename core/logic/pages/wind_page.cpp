@@ -28,8 +28,12 @@ void StepWindLine(Simulator& sim, int32_t n) {
       SetWord(sim, Var::flag2w, up ? 1 : 0);
       s.windFlags = up ? (s.windFlags | 2) : (s.windFlags & ~2);
       break;
-    case 3: s.windDir = WrapDirection(s.windDir + 10 * n); break;
-    case 4: s.windSpeed = Limit(s.windSpeed + n, 0, 99); break;
+    case 3:
+      s.windDir = WrapDirection(s.windDir + 10 * n);
+      break;
+    case 4:
+      s.windSpeed = Limit(s.windSpeed + n, 0, 99);
+      break;
     case 5:  // wind component towards the goto target
       if (up) {
         SetWord(sim, Var::flag3w, 1);
@@ -63,7 +67,8 @@ void StepWindLine(Simulator& sim, int32_t n) {
         s.windCompSource = 0;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -111,7 +116,8 @@ void WindPage(Simulator& sim) {
       s.windComp = s.windCompTask;
       SetWord(sim, Var::index1w, 1);
       break;
-    default: break;
+    default:
+      break;
   }
   if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(sim, Var::windeaw, s.windComp);
   PutWord(sim, Var::lcd10, ToSpeedUnit(sim, GetWord(sim, Var::windeaw)));
