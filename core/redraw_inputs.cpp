@@ -8,8 +8,7 @@ bool SameTimers(const Timers& a, const Timers& b) {
     const TimerSlot &x = a.perTimer[i], &y = b.perTimer[i];
     if (x.enabled != y.enabled || x.intervalMs != y.intervalMs || x.generation != y.generation) return false;
   }
-  return a.delayedAction == b.delayedAction && a.windMeasurement == b.windMeasurement &&
-         a.longPress == b.longPress;
+  return a.delayedAction == b.delayedAction && a.windMeasurement == b.windMeasurement;
 }
 
 }  // namespace
@@ -21,6 +20,7 @@ void TakeRedrawInputs(const Simulator& sim, RedrawInputs& into) {
   into.legDist = sim.routes.legDist;
   into.legBearing = sim.routes.legBearing;
   into.timers = sim.timers;
+  into.longPress = sim.panel.longPress;
   const RenderState& r = sim.render;
   into.screen = r.screen;
   into.drawn = r.drawn;
@@ -59,8 +59,8 @@ bool SameRedrawInputs(const Simulator& sim, const RedrawInputs& t) {
          t.helpNumber == c.helpNumber && t.highlightX == c.highlightX && t.highlightY == c.highlightY &&
          t.highlightWidth == c.highlightWidth && t.helpVisible == sim.help.visible &&
          t.legDist == sim.routes.legDist && t.legBearing == sim.routes.legBearing &&
-         SameTimers(t.timers, sim.timers) && t.screen == r.screen && t.drawn == r.drawn &&
-         t.fieldAttributes == r.fieldAttributes && t.fieldWords == r.fieldWords &&
+         SameTimers(t.timers, sim.timers) && t.longPress == sim.panel.longPress && t.screen == r.screen &&
+         t.drawn == r.drawn && t.fieldAttributes == r.fieldAttributes && t.fieldWords == r.fieldWords &&
          t.variables == r.variables && t.routeChanges == sim.routes.entryChanges;
 }
 

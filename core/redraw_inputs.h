@@ -25,6 +25,7 @@ struct RedrawInputs {
   uint64_t routeChanges;  // and the route table through SetRouteEntry
   int32_t legDist, legBearing;
   Timers timers;
+  bool longPress = false;
   std::array<uint8_t, kScreenCells + 1> screen, drawn;
   std::array<int32_t, rom::kMaxValues> variables;
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes;
