@@ -75,7 +75,7 @@ void CommandLineTest::grabNeedsNoWindowOnTheScreen() {
   REQUIRE_DATA_FILES();
   Messages messages;
   auto app = MakeApp(messages);
-  app->start(false);
+  app->start(/*english=*/false, /*show=*/false);
   QVERIFY(!app->mainWindow().isVisible());
   QTemporaryDir dir;
   const QString file = dir.filePath("main.png");
