@@ -45,7 +45,8 @@ start=$SECONDS
 if [ $all -eq 1 ]; then
   (cd build-sanitize && ctest --output-on-failure -j"${JOBS:-2}")
 else
-  # Everything but the desktop program, its tests and the package checks.
+  # Everything but the desktop program, its tests, the package checks and
+  # the contact sheets (their tool reads and writes PNG with Qt).
   (cd build-sanitize && ctest --output-on-failure -j"${JOBS:-2}" \
      -E '^(desktop_|tutorial_|di1sim_|metainfo_|cli_png$)')
 fi
