@@ -8,8 +8,7 @@ bool SameTimers(const Timers& a, const Timers& b) {
     const TimerSlot &x = a.perTimer[i], &y = b.perTimer[i];
     if (x.enabled != y.enabled || x.intervalMs != y.intervalMs || x.generation != y.generation) return false;
   }
-  return a.delayedAction == b.delayedAction && a.windMeasurement == b.windMeasurement &&
-         a.longPress == b.longPress;
+  return a.delayedAction == b.delayedAction && a.windMeasurement == b.windMeasurement;
 }
 
 }  // namespace
