@@ -271,6 +271,7 @@ void DesktopApp::toggleProjector() {
   }
   // On the screen the main window is on.
   if (QScreen* screen = main_->screen()) projector_->setGeometry(screen->geometry());
+  projector_->showLeaveHint(sim_->language != 0);
   projector_->showFullScreen();
   projector_->activateWindow();
   projector_->setFocus();

@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "desktop/key_map.h"
+#include "desktop/panel_zoom.h"
 #include "desktop/screen_image.h"
 
 namespace di1::desktop {
 
 DisplayWidget::DisplayWidget(Display& display, QWidget* parent) : QWidget(parent), display_(display) {
-  setFixedSize(Display::kWidth + 2 * kBorder, Display::kHeight + 2 * kBorder);
+  const QRect area = drawingArea();
+  setFixedSize(area.width() + 2 * area.x(), area.height() + 2 * area.y());
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -20,17 +22,24 @@ void DisplayWidget::setZoom(int zoom) {
   if (zoom == zoom_) return;
   zoom_ = zoom;
   screen_ = QImage();
-  setFixedSize((Display::kWidth + 2 * kBorder) * zoom, (Display::kHeight + 2 * kBorder) * zoom);
+  const QRect area = drawingArea();
+  setFixedSize(area.width() + 2 * area.x(), area.height() + 2 * area.y());
   update();
 }
 
-int DisplayWidget::devicePixelsPerDot() const {
-  // The small allowance keeps 1.5 x 2 at 3 despite rounding in the ratio.
-  return std::max(1, static_cast<int>(std::floor(zoom_ * devicePixelRatioF() + 1e-6)));
+int DisplayWidget::devicePixelsPerDot() const { return DevicePixelsPerDot(zoom_, devicePixelRatioF()); }
+
+int DisplayWidget::borderBand() const {
+  return std::max(1, qRound(kBorder / 2.0 * PanelScale(zoom_, devicePixelRatioF())));
 }
 
 QRect DisplayWidget::drawingArea() const {
-  return QRect(kBorder * zoom_, kBorder * zoom_, Display::kWidth * zoom_, Display::kHeight * zoom_);
+  // The fewest logical pixels that hold the image at whole device pixels.
+  const qreal ratio = devicePixelRatioF();
+  const int dot = devicePixelsPerDot();
+  auto logical = [&](int dots) { return static_cast<int>(std::ceil(dots * dot / ratio - 1e-6)); };
+  const int border = 2 * borderBand();
+  return QRect(border, border, logical(Display::kWidth), logical(Display::kHeight));
 }
 
 QPointF DisplayWidget::imageOrigin() const {
@@ -93,7 +102,7 @@ void DisplayWidget::paintArea(QPainter& painter, const QRect& rect) {
 void DisplayWidget::paintBorder(QPainter& painter) {
   const int w = width();
   const int h = height();
-  const int z = zoom_;
+  const int z = borderBand();
   auto band = [&painter](int x, int y, int bw, int bh, const QColor& colour) {
     painter.fillRect(x, y, bw, bh, colour);
   };

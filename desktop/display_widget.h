@@ -6,8 +6,9 @@
 // only the rectangle the core changed is converted and repainted.
 //
 // Whatever the zoom and the system's scale factor, each display pixel is a
-// square of a whole number of device pixels (nearest neighbour), the image
-// centred in the area when the factor leaves a rest. It is the only control
+// square of a whole number of device pixels (zoom x scale factor, rounded
+// up), and the area is sized to that image, so it fills the area; a rest
+// below one device pixel is shared out evenly. It is the only control
 // that takes the panel's keys: a key press is handed on as the platform
 // virtual key code of the key.
 
@@ -31,7 +32,8 @@ class DisplayWidget : public QWidget {
   // Takes the rectangle the core changed and schedules its repaint.
   void syncFromCore();
 
-  // Logical pixels per display pixel (1..4); the widget resizes with it.
+  // The panel's zoom (1..4); the widget resizes with it to whole device
+  // pixels per display pixel.
   void setZoom(int zoom);
   int zoom() const { return zoom_; }
 
@@ -64,6 +66,8 @@ class DisplayWidget : public QWidget {
   const QImage& ensureScreenImage();
   QPointF imageOrigin() const;  // logical position of the screen image
   void paintBorder(class QPainter& painter);
+
+  int borderBand() const;  // logical width of each of the border's two bands
 
   Display& display_;
   int zoom_ = 1;

@@ -4,13 +4,17 @@
 
 namespace di1::desktop {
 
-FocusRing::FocusRing(QWidget& target, int thickness) : QWidget(target.parentWidget()) {
+FocusRing::FocusRing(QWidget& target, int thickness) : QWidget(target.parentWidget()), target_(target) {
   setObjectName(QStringLiteral("focusRing"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
-  setGeometry(target.geometry().adjusted(-thickness, -thickness, thickness, thickness));
+  follow(thickness);
   stackUnder(&target);
   hide();
+}
+
+void FocusRing::follow(int thickness) {
+  setGeometry(target_.geometry().adjusted(-thickness, -thickness, thickness, thickness));
 }
 
 void FocusRing::paintEvent(QPaintEvent*) {

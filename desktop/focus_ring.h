@@ -1,5 +1,5 @@
 #pragma once
-// A thin frame just outside the display area that shows whether the display
+// A frame just outside the display area that shows whether the display
 // has the keyboard focus (and so takes the panel's keys). It lies under the
 // display, so only its outer ring shows, and lets the mouse through.
 
@@ -13,8 +13,15 @@ class FocusRing : public QWidget {
   // Sits `thickness` pixels around `target`'s geometry in their common parent.
   FocusRing(QWidget& target, int thickness);
 
+  // Takes the target's geometry again, `thickness` pixels around it (after a
+  // zoom, whose scale the target's size need not follow exactly).
+  void follow(int thickness);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget& target_;
 };
 
 }  // namespace di1::desktop

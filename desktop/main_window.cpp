@@ -42,6 +42,11 @@ QString InputName(CoreHandler handler) {
   return {};
 }
 
+namespace {
+// The focus frame's width at 1x: two pixels, easy to see.
+constexpr int kFocusRingPixels = 2;
+}  // namespace
+
 MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent), bridge_(bridge) {
   setObjectName("ZeRazaF1");
   setFont(PanelFont("MS Sans Serif", 8));
@@ -50,7 +55,7 @@ MainWindow::MainWindow(CoreBridge& bridge, QWidget* parent) : QMainWindow(parent
   client_->setFixedSize(TwipsSize(kClientWidthTwips, kClientHeightTwips));
   setCentralWidget(client_);
   controls_ = BuildPanel(client_, bridge_.sim().display);
-  focusRing_ = new FocusRing(*controls_.display, 1);
+  focusRing_ = new FocusRing(*controls_.display, kFocusRingPixels);
   zoom_ = new PanelZoom(*client_);
   buildMenu();
   buildViewMenu();
@@ -187,6 +192,7 @@ void MainWindow::setZoom(int zoom) {
       zoom > 1 && !FitsWorkArea(frameSizeAt(zoom, false)) && FitsWorkArea(frameSizeAt(zoom, true));
   const bool unchanged = zoom == zoom_->zoom() && compact == zoom_->compact() && menuBarHeight_ > 0;
   zoom_->apply(zoom, compact);
+  focusRing_->follow(qRound(kFocusRingPixels * PanelScale(zoom, devicePixelRatioF())));
   if (unchanged) return;
   // The menu bar grows with the panel, so the window is exactly zoom times
   // its 1x size.

@@ -2,8 +2,10 @@
 // The projector view: the display alone on a full screen, at the largest
 // whole number of screen pixels per display pixel that fits, centred on a
 // dark surround. The panel's keys still go to the instrument; F11 or a
-// double-click leaves it.
+// double-click leaves it, which a hint at the bottom says for a few seconds
+// after each entry (and the tooltip for as long as it is open).
 
+#include <QTimer>
 #include <QWidget>
 
 #include "core/lcd/display.h"
@@ -18,6 +20,15 @@ class ProjectorWindow : public QWidget {
   // Screen pixels per display pixel for a window of `size` device pixels.
   static int ScaleFor(QSize size);
 
+  // How to leave, in the panel's language.
+  static QString LeaveHint(bool english);
+
+  // Shows the hint for kHintMs from now and sets it as the tooltip.
+  void showLeaveHint(bool english);
+  bool leaveHintShown() const { return hintTimer_.isActive(); }
+
+  static constexpr int kHintMs = 4000;
+
  signals:
   void keyPressed(const QString& key);
   void leaveRequested();
@@ -29,6 +40,7 @@ class ProjectorWindow : public QWidget {
 
  private:
   const Display& display_;
+  QTimer hintTimer_;
 };
 
 }  // namespace di1::desktop

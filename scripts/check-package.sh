@@ -21,7 +21,7 @@ grep -q '^Depends:.*libqt6widgets6' <<<"$control" || fail "no Qt dependency in: 
 usr="$root/pkg/usr"
 for f in bin/di1sim bin/di1-cli bin/di1-romasm share/di1sim/ZEraza.da1 share/di1sim/ZEraza.da2 \
          share/doc/di1sim/README.md share/doc/di1sim/copyright \
-         share/man/man1/di1sim.1.gz share/man/man1/di1-cli.1.gz \
+         share/man/man1/di1sim.1.gz share/man/man1/di1-cli.1.gz share/man/man1/di1-romasm.1.gz \
          share/icons/hicolor/scalable/apps/org.di1sim.DI1Simulator.svg \
          share/icons/hicolor/48x48/apps/org.di1sim.DI1Simulator.png; do
   [ -f "$usr/$f" ] || fail "missing /usr/$f"

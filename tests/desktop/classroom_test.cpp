@@ -103,6 +103,8 @@ void ClassroomTest::focusFrameShowsWhereTheKeysGo() {
   option->setFocus();
   QTRY_VERIFY(!ring->isVisible());
   QVERIFY(ring->geometry().contains(app->mainWindow().display().geometry()));
+  // Wide enough to see at 1x: two pixels on every side.
+  QVERIFY(ring->geometry().adjusted(2, 2, -2, -2).contains(app->mainWindow().display().geometry()));
 }
 
 void ClassroomTest::screenReadersGetRowsFieldAndNames() {

@@ -1,13 +1,14 @@
 // Zoom and placement: which zoom the window starts with, the whole panel
-// scaled by a whole number with every display pixel a sharp square, the
-// screen image converted in parts equal to one converted whole, and windows
-// moved back onto the screen.
+// scaled by the zoom with every display pixel a sharp square of whole device
+// pixels at any scale factor, the screen image converted in parts equal to
+// one converted whole, and windows moved back onto the screen.
 
 #include <QAction>
 #include <QMenuBar>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
+#include <cmath>
 
 #include "desktop/panel_zoom.h"
 #include "desktop/screen_image.h"
@@ -30,6 +31,8 @@ class ZoomTest : public QObject {
   void partsConvertAsTheWhole_data();
   void partsConvertAsTheWhole();
   void zoomScalesTheWholeWindowWithSharpPixels();
+  void displayFillsItsPlaceAtEveryScaleFactor_data();
+  void displayFillsItsPlaceAtEveryScaleFactor();
 };
 
 void ZoomTest::startupZoom_data() {
@@ -138,6 +141,33 @@ void ZoomTest::zoomScalesTheWholeWindowWithSharpPixels() {
         for (int dx = 0; dx < 3; ++dx)
           if (at3.pixel(x * 3 + dx, y * 3 + dy) != at1.pixel(x, y))
             QFAIL(qPrintable(QString("display pixel %1,%2 not sharp at 3x").arg(x - 2).arg(y - 2)));
+}
+
+void ZoomTest::displayFillsItsPlaceAtEveryScaleFactor_data() {
+  QTest::addColumn<int>("zoom");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<int>("dot");
+  QTest::newRow("1x at 1") << 1 << 1.0 << 1;
+  QTest::newRow("3x at 1") << 3 << 1.0 << 3;
+  QTest::newRow("1x at 1.5") << 1 << 1.5 << 2;
+  QTest::newRow("2x at 1.5") << 2 << 1.5 << 3;
+  QTest::newRow("3x at 1.5") << 3 << 1.5 << 5;
+  QTest::newRow("1x at 1.25") << 1 << 1.25 << 2;
+  QTest::newRow("2x at 2") << 2 << 2.0 << 4;
+}
+
+// Each display pixel is a whole number of device pixels, never fewer than
+// zoom x ratio, and the panel grows by just as much, so the display fills
+// the place the panel gives it. Whole ratios keep the plain zoom.
+void ZoomTest::displayFillsItsPlaceAtEveryScaleFactor() {
+  QFETCH(int, zoom);
+  QFETCH(double, ratio);
+  QFETCH(int, dot);
+  QCOMPARE(DevicePixelsPerDot(zoom, ratio), dot);
+  const qreal scale = PanelScale(zoom, ratio);
+  QVERIFY(scale >= zoom - 1e-9);
+  QCOMPARE(scale * ratio, qreal(dot));
+  if (ratio == std::floor(ratio)) QCOMPARE(scale, qreal(zoom));
 }
 
 }  // namespace di1::desktop::test
