@@ -48,7 +48,7 @@ else
   # Everything but the desktop program, its tests, the package checks and
   # the contact sheets (their tool reads and writes PNG with Qt).
   (cd build-sanitize && ctest --output-on-failure -j"${JOBS:-2}" \
-     -E '^(desktop_|tutorial_|di1sim_|metainfo_|cli_png$)')
+     -E '^(desktop_|tutorial_|di1sim_|metainfo_|cli_png$|contact_sheets$)')
 fi
 echo "sanitized tests in $((SECONDS - start)) s"
 
