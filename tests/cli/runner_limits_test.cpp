@@ -24,17 +24,34 @@ std::string ReadAll(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-RunResult RunScript(const std::string& script) {
-  const std::string base = "/tmp/di1-runner-limits-" + std::to_string(::getpid());
-  std::ofstream(base + ".cli", std::ios::binary) << script;
-  const std::string command = std::string("cd '") + DI1_BUILD_DIR + "' && ./di1-cli '" + base + ".cli' > '" +
-                              base + ".out' 2> '" + base + ".err'";
+std::string ScratchBase() { return "/tmp/di1-runner-limits-" + std::to_string(::getpid()); }
+
+// di1-cli in the build folder with `args` (redirections included), its
+// standard output and error kept.
+RunResult RunRunner(const std::string& args) {
+  const std::string base = ScratchBase();
+  const std::string command = std::string("cd '") + DI1_BUILD_DIR + "' && ./di1-cli " + args + " > '" + base +
+                              ".out' 2> '" + base + ".err'";
   const int status = std::system(command.c_str());
   RunResult run;
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   run.out = ReadAll(base + ".out");
   run.err = ReadAll(base + ".err");
   return run;
+}
+
+// di1-cli with the script as a file named on the command line.
+RunResult RunScript(const std::string& script) {
+  const std::string file = ScratchBase() + ".cli";
+  std::ofstream(file, std::ios::binary) << script;
+  return RunRunner("'" + file + "'");
+}
+
+// di1-cli with `args`, the script on standard input.
+RunResult RunCli(const std::string& args, const std::string& script) {
+  const std::string file = ScratchBase() + ".in";
+  std::ofstream(file, std::ios::binary) << script;
+  return RunRunner(args + " < '" + file + "'");
 }
 
 TEST(RunnerLimits, BadArgumentsEndTheRunWithTheirLine) {
@@ -71,20 +88,6 @@ TEST(RunnerLimits, AnOverLongTokenIsCutShortInTheMessage) {
   EXPECT_LT(run.err.size(), 200u);
   EXPECT_EQ(run.err.rfind("line 2: not a number: 'AAAA", 0), 0u) << run.err.substr(0, 200);
   EXPECT_NE(run.err.find("characters)"), std::string::npos);
-}
-
-// di1-cli with `args`, the script on standard input.
-RunResult RunCli(const std::string& args, const std::string& script) {
-  const std::string base = "/tmp/di1-runner-limits-" + std::to_string(::getpid());
-  std::ofstream(base + ".in", std::ios::binary) << script;
-  const std::string command = std::string("cd '") + DI1_BUILD_DIR + "' && ./di1-cli " + args + " < '" + base +
-                              ".in' > '" + base + ".out' 2> '" + base + ".err'";
-  const int status = std::system(command.c_str());
-  RunResult run;
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadAll(base + ".out");
-  run.err = ReadAll(base + ".err");
-  return run;
 }
 
 bool IsCharacterDevice(const char* path) {

@@ -105,7 +105,7 @@ void ExpectSame(const Simulator& kept, const Simulator& full, int step, const st
   ASSERT_EQ(kept.logic.txtnr, full.logic.txtnr) << where;
   ASSERT_EQ(kept.mem.ram, full.mem.ram) << where;
   ASSERT_EQ(kept.logic, full.logic) << where;
-  for (int i = 0; i < kTimerCount; ++i) {
+  for (size_t i = 0; i < kTimerCount; ++i) {
     ASSERT_EQ(kept.timers.perTimer[i].enabled, full.timers.perTimer[i].enabled) << where;
     ASSERT_EQ(kept.timers.perTimer[i].intervalMs, full.timers.perTimer[i].intervalMs) << where;
     ASSERT_EQ(kept.timers.perTimer[i].generation, full.timers.perTimer[i].generation) << where;

@@ -202,7 +202,9 @@ TEST(PanelScript, ReadsEveryCommandAndRejectsBadOnes) {
 TEST(PanelScript, AKeyNameActsAsItsInput) {
   for (const PanelInput& input : PanelInputs())
     for (const char* key : input.keys)
-      if (key) EXPECT_EQ(ParsePanelCommand(std::string("keyname ") + key, nullptr)->call, input.click) << key;
+      if (key) {
+        EXPECT_EQ(ParsePanelCommand(std::string("keyname ") + key, nullptr)->call, input.click) << key;
+      }
 }
 
 }  // namespace

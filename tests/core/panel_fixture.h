@@ -50,4 +50,27 @@ struct Panel {
   void ShowMenu(int32_t menues0, int32_t menues1, int32_t menues2, int32_t line);
 };
 
+// What a key did, seen from the main page with the cursor on line 5 and the
+// knob aimed at a word holding 30: the keyboard tests of the key codes and of
+// the key names share it.
+struct KeyEffect {
+  int32_t txtnr = 0;
+  int32_t csrnr = 5;
+  int32_t value = 30;
+  bool help = false;
+};
+
+template <typename Press>
+KeyEffect OnMainPage(Press press) {
+  auto p = Panel::Running();
+  Simulator& sim = *p->sim;
+  sim.logic.csrnr = 5;
+  sim.cursor.lastFieldIndex = 9;
+  sim.cursor.editIndex = LabelIndex(sim, Var::zeitkvw);
+  sim.cursor.editLow = 0;
+  sim.cursor.editHigh = 100;
+  press(sim);
+  return {sim.logic.txtnr, sim.logic.csrnr, GetWord(sim, Var::zeitkvw), sim.help.visible};
+}
+
 }  // namespace di1::test

@@ -10,6 +10,8 @@
 namespace di1 {
 namespace {
 
+using test::KeyEffect;
+using test::OnMainPage;
 using test::Panel;
 
 TEST(KnobOnMenuPage, MovesTheCursorWithinTheLines) {
@@ -161,27 +163,6 @@ TEST(LongPress, TheKeyboardNeverStartsIt) {
   EXPECT_FALSE(sim.panel.longPress);
 }
 
-// What a key did, seen from the main page with the cursor on line 5 and the
-// knob aimed at a word holding 30.
-struct KeyEffect {
-  int32_t txtnr = 0;
-  int32_t csrnr = 5;
-  int32_t value = 30;
-  bool help = false;
-};
-
-KeyEffect PressOnMainPage(int keyCode, bool* handled) {
-  auto p = Panel::Running();
-  Simulator& sim = *p->sim;
-  sim.logic.csrnr = 5;
-  sim.cursor.lastFieldIndex = 9;
-  sim.cursor.editIndex = LabelIndex(sim, Var::zeitkvw);
-  sim.cursor.editLow = 0;
-  sim.cursor.editHigh = 100;
-  *handled = Picture1_KeyDown(sim, keyCode);
-  return {sim.logic.txtnr, sim.logic.csrnr, GetWord(sim, Var::zeitkvw), sim.help.visible};
-}
-
 TEST(Keyboard, KeyCodesActAsTheirButtons) {
   struct Case {
     int code;
@@ -210,7 +191,7 @@ TEST(Keyboard, KeyCodesActAsTheirButtons) {
   };
   for (const Case& c : cases) {
     bool handled = false;
-    const KeyEffect e = PressOnMainPage(c.code, &handled);
+    const KeyEffect e = OnMainPage([&](Simulator& sim) { handled = Picture1_KeyDown(sim, c.code); });
     EXPECT_EQ(handled, c.handled) << "key " << c.code;
     EXPECT_EQ(e.txtnr, c.effect.txtnr) << "key " << c.code;
     if (e.txtnr == 0) {

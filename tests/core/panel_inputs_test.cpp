@@ -19,6 +19,8 @@
 namespace di1 {
 namespace {
 
+using test::KeyEffect;
+using test::OnMainPage;
 using test::Panel;
 
 TEST(PanelInputTable, EveryKeyActsAsExactlyOneInput) {
@@ -34,7 +36,9 @@ TEST(PanelInputTable, EveryKeyActsAsExactlyOneInput) {
   for (const PanelKey& key : PanelKeys()) {
     EXPECT_EQ(bound[key.name], 1) << key.name;
     for (int code : key.codes) {
-      if (code != 0) EXPECT_TRUE(codes.insert(code).second) << "code " << code << " on two keys";
+      if (code != 0) {
+        EXPECT_TRUE(codes.insert(code).second) << "code " << code << " on two keys";
+      }
     }
   }
 }
@@ -53,28 +57,6 @@ TEST(PanelInputTable, NamesAreUniqueAndKnobStepsNameThemselves) {
   }
   EXPECT_EQ(FindKnobInput(0), nullptr);
   EXPECT_EQ(FindKnobInput(2), nullptr);
-}
-
-// What a key did, seen from the main page with the cursor on line 5 and the
-// knob aimed at a word holding 30.
-struct KeyEffect {
-  int32_t txtnr = 0;
-  int32_t csrnr = 5;
-  int32_t value = 30;
-  bool help = false;
-};
-
-template <typename Press>
-KeyEffect OnMainPage(Press press) {
-  auto p = Panel::Running();
-  Simulator& sim = *p->sim;
-  sim.logic.csrnr = 5;
-  sim.cursor.lastFieldIndex = 9;
-  sim.cursor.editIndex = LabelIndex(sim, Var::zeitkvw);
-  sim.cursor.editLow = 0;
-  sim.cursor.editHigh = 100;
-  press(sim);
-  return {sim.logic.txtnr, sim.logic.csrnr, GetWord(sim, Var::zeitkvw), sim.help.visible};
 }
 
 TEST(PanelKeyNames, ActAsTheirButtons) {
@@ -97,7 +79,9 @@ TEST(PanelKeyNames, ActAsTheirButtons) {
     const KeyEffect e = OnMainPage([&](Simulator& sim) { acted = PanelKeyDown(sim, c.key); });
     EXPECT_EQ(acted, c.input ? FindPanelInput(c.input) : nullptr);
     EXPECT_EQ(e.txtnr, c.effect.txtnr);
-    if (e.txtnr == 0) EXPECT_EQ(e.csrnr, c.effect.csrnr);
+    if (e.txtnr == 0) {
+      EXPECT_EQ(e.csrnr, c.effect.csrnr);
+    }
     EXPECT_EQ(e.value, c.effect.value);
     EXPECT_EQ(e.help, c.effect.help);
   }
@@ -186,7 +170,9 @@ TEST(PanelTexts, EveryInputHasItsTooltipAndEveryOptionItsCaption) {
         << option.control;
   for (const PanelText& text : PanelTexts()) {
     EXPECT_NE(text.german, nullptr) << text.control;
-    if (text.property == TextProperty::ToolTip) EXPECT_NE(FindPanelInputOfControl(text.control), nullptr);
+    if (text.property == TextProperty::ToolTip) {
+      EXPECT_NE(FindPanelInputOfControl(text.control), nullptr);
+    }
   }
 }
 
@@ -195,7 +181,9 @@ TEST(InfoText, HeadingByLanguageAndOnlyCrLfLineEnds) {
     const std::string text = InfoText(english);
     EXPECT_EQ(text.rfind(english ? "DI1 Simulator:\r\n\r\n" : "DI1-Simulator:\r\n\r\n", 0), 0u);
     for (size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "at " << i;
+      if (text[i] == '\n') {
+        EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "at " << i;
+      }
     }
   }
 }
