@@ -1,5 +1,6 @@
 #include "core/simulator.h"
 
+#include "core/device/data_files.h"
 #include "core/help/help_text.h"
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
@@ -15,6 +16,9 @@ std::unique_ptr<Simulator> MakeSimulator(Host host) {
   sim->render.pageOwner = LogicPageOwner();
   return sim;
 }
+
+DataFileContext::DataFileContext(Simulator& sim)
+    : DataFileContext(sim.mem, sim.host, sim.dataDir, sim.language, sim.versionText) {}
 
 int32_t GetWord(Simulator& sim, Var v) { return GetWord(sim.mem, sim.host, v); }
 void SetWord(Simulator& sim, Var v, int32_t value) { SetWord(sim.mem, sim.host, v, value); }

@@ -64,7 +64,7 @@ endif()
 # far the narrowing has come.
 set(whole_simulator_folders tutorial shell panel logic lcd)
 # Files of the other folders that still take the simulator.
-set(whole_simulator_exceptions device/data_files.cpp)
+set(whole_simulator_exceptions)
 set(forbidden "")
 set(counts "")
 foreach(folder IN LISTS nodes)

@@ -6,7 +6,6 @@
 
 #include "core/device/scramble_key.h"
 #include "core/device/symbol_table.h"
-#include "core/simulator.h"
 #include "core/util/file_read.h"
 #include "core/util/numbers.h"
 #include "core/util/text_lines.h"
@@ -14,8 +13,8 @@
 namespace di1 {
 namespace {
 
-std::string PathOf(const Simulator& sim, const char* name) {
-  return (std::filesystem::path(sim.dataDir) / name).string();
+std::string PathOf(const DataFileContext& files, const char* name) {
+  return (std::filesystem::path(files.dataDir) / name).string();
 }
 
 template <size_t N>
@@ -25,49 +24,49 @@ void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>&
 }
 
 // Ends the program with what kept a data file from being read.
-[[noreturn]] void Unreadable(const Simulator& sim, const char* name, const FileRead& read) {
+[[noreturn]] void Unreadable(const DataFileContext& files, const char* name, const FileRead& read) {
   switch (read.problem) {
     case FileProblem::kMissing:
-      Fatal(sim.host, std::string(name) + " missing!");
+      Fatal(files.host, std::string(name) + " missing!");
     case FileProblem::kNotAFile:
-      Fatal(sim.host, std::string(name) + " is not a file!");
+      Fatal(files.host, std::string(name) + " is not a file!");
     case FileProblem::kTooLarge:
-      Fatal(sim.host, std::string(name) + " too large: over" + NumText(static_cast<long long>(kMaxDa2Bytes)) +
+      Fatal(files.host, std::string(name) + " too large: over" + NumText(static_cast<long long>(kMaxDa2Bytes)) +
                           " bytes!");
     case FileProblem::kCannotRead:
     case FileProblem::kNone:
       break;
   }
-  Fatal(sim.host, std::string(name) + " cannot be read (" + read.reason + ")!");
+  Fatal(files.host, std::string(name) + " cannot be read (" + read.reason + ")!");
 }
 
-void LoadFirstFile(Simulator& sim) {
-  const bool english = sim.language != 0;
+void LoadFirstFile(const DataFileContext& files) {
+  const bool english = files.language != 0;
   const int32_t romA = english ? kDa1RomAEnglish : kDa1RomAGerman;
   const int32_t romB = english ? kDa1RomBEnglish : kDa1RomBGerman;
   // Only the version byte and this language's blocks are read, whatever
   // the file's size.
-  const FileRead read = ReadFileRange(PathOf(sim, kDataFile1), 0, static_cast<uint64_t>(romB) + kRomBSize);
-  if (!read.ok()) Unreadable(sim, kDataFile1, read);
+  const FileRead read = ReadFileRange(PathOf(files, kDataFile1), 0, static_cast<uint64_t>(romB) + kRomBSize);
+  if (!read.ok()) Unreadable(files, kDataFile1, read);
   const std::string& bytes = read.bytes;
-  if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
+  if (bytes.empty()) Fatal(files.host, std::string(kDataFile1) + " too short!");
 
-  if (static_cast<uint8_t>(bytes[0]) != static_cast<uint8_t>(std::stoi(sim.versionText)))
-    Warn(sim.host, std::string("wrong version: ") + kDataFile1);
+  if (static_cast<uint8_t>(bytes[0]) != static_cast<uint8_t>(std::stoi(files.versionText)))
+    Warn(files.host, std::string("wrong version: ") + kDataFile1);
 
   // A file cut short cannot fill the blocks of this language: stop before
   // reading past its end rather than loading half a firmware.
   if (static_cast<int64_t>(bytes.size()) < static_cast<int64_t>(romB) + kRomBSize)
-    Fatal(sim.host, std::string(kDataFile1) + " too short!");
-  Descramble(bytes, romA, sim.mem.romA);
-  Descramble(bytes, romB, sim.mem.romB);
-  ++sim.mem.loadGeneration;
+    Fatal(files.host, std::string(kDataFile1) + " too short!");
+  Descramble(bytes, romA, files.mem.romA);
+  Descramble(bytes, romB, files.mem.romB);
+  ++files.mem.loadGeneration;
 }
 
-void LoadSecondFile(Simulator& sim) {
-  const FileRead read = ReadFileUpTo(PathOf(sim, kDataFile2), kMaxDa2Bytes);
-  if (!read.ok()) Unreadable(sim, kDataFile2, read);
-  if (read.bytes.empty()) Fatal(sim.host, std::string(kDataFile2) + " is empty!");
+void LoadSecondFile(const DataFileContext& files) {
+  const FileRead read = ReadFileUpTo(PathOf(files, kDataFile2), kMaxDa2Bytes);
+  if (!read.ok()) Unreadable(files, kDataFile2, read);
+  if (read.bytes.empty()) Fatal(files.host, std::string(kDataFile2) + " is empty!");
   const std::vector<std::string_view> lines = GetlineLines(read.bytes);
   const bool lastUnterminated = read.bytes.back() != '\n';
 
@@ -76,8 +75,8 @@ void LoadSecondFile(Simulator& sim) {
   // A file whose lines end in CR alone reads as one long line; say so rather
   // than warn about the version and then miss every label.
   if (HasLoneCarriageReturn(line))
-    Fatal(sim.host, std::string(kDataFile2) + ": lines end in CR alone, CR LF expected!");
-  if (line != sim.versionText) Warn(sim.host, std::string("wrong version: ") + kDataFile2);
+    Fatal(files.host, std::string(kDataFile2) + ": lines end in CR alone, CR LF expected!");
+  if (line != files.versionText) Warn(files.host, std::string("wrong version: ") + kDataFile2);
 
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
@@ -88,22 +87,22 @@ void LoadSecondFile(Simulator& sim) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (i + 1 == lines.size() && lastUnterminated && line.empty()) break;  // no label after the last line end
     const std::string where = std::string(kDataFile2) + " line" + NumText(lineNo);
-    if (HasLoneCarriageReturn(line)) Fatal(sim.host, where + ": CR without LF, CR LF expected!");
+    if (HasLoneCarriageReturn(line)) Fatal(files.host, where + ": CR without LF, CR LF expected!");
     for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
     if (static_cast<int>(entries.size()) >= kMaxLabels)
-      Fatal(sim.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
+      Fatal(files.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
     switch (CheckLabelLine(line)) {
       case LabelLineFault::kTooShort:
-        Fatal(sim.host, where + ": label line too short!");
+        Fatal(files.host, where + ": label line too short!");
       case LabelLineFault::kOutsideRam:
-        Fatal(sim.host, where + ": address outside RAM!");
+        Fatal(files.host, where + ": address outside RAM!");
       case LabelLineFault::kNone:
         break;
     }
     entries.push_back({line.substr(4), HexValue(line.substr(0, 4)) - kRamBase});
   }
 
-  InstallSymbolTable(sim.mem, entries);
+  InstallSymbolTable(files.mem, entries);
 }
 
 }  // namespace
@@ -131,12 +130,12 @@ int32_t HexValue(const std::string& text) {
   return value;
 }
 
-void LoadFirstDataFile(Simulator& sim) { LoadFirstFile(sim); }
-void LoadSecondDataFile(Simulator& sim) { LoadSecondFile(sim); }
+void LoadFirstDataFile(const DataFileContext& files) { LoadFirstFile(files); }
+void LoadSecondDataFile(const DataFileContext& files) { LoadSecondFile(files); }
 
-void LoadDataFiles(Simulator& sim) {
-  LoadFirstDataFile(sim);
-  LoadSecondDataFile(sim);
+void LoadDataFiles(const DataFileContext& files) {
+  LoadFirstDataFile(files);
+  LoadSecondDataFile(files);
 }
 
 }  // namespace di1

@@ -15,6 +15,22 @@ namespace di1 {
 
 struct Simulator;
 
+// What the loader reads and fills: the data folder, the language and the
+// version the files must carry; the images and the symbol table go into
+// `mem`, faults to `host`. core/simulator.cpp builds it from the simulator,
+// so a caller that holds the simulator passes it as it is.
+struct DataFileContext {
+  DataFileContext(Simulator& sim);  // not explicit: a simulator converts
+  DataFileContext(DeviceMemory& mem, const Host& host, const std::string& dataDir, int16_t language,
+                  const std::string& versionText)
+      : mem(mem), host(host), dataDir(dataDir), language(language), versionText(versionText) {}
+  DeviceMemory& mem;
+  const Host& host;
+  const std::string& dataDir;  // folder holding ZEraza.da1 and ZEraza.da2
+  int16_t language;            // 0 German, -1 English
+  const std::string& versionText;
+};
+
 constexpr const char* kDataFile1 = "ZEraza.da1";
 constexpr const char* kDataFile2 = "ZEraza.da2";
 
@@ -37,14 +53,14 @@ constexpr int kDa2CharShift = 10;
 constexpr uint64_t kMaxDa2Bytes = 1 << 20;
 
 // Fills ROM images A and B, the symbol table, labelMaxIndex and the reverse
-// label table from the data files in sim.dataDir for sim.language. A missing,
+// label table from the data files in files.dataDir for files.language. A missing,
 // unreadable or unusable file ends the program through Fatal with a message
 // that says which and why; a wrong version warns.
-void LoadDataFiles(Simulator& sim);
+void LoadDataFiles(const DataFileContext& files);
 // The two halves of LoadDataFiles, in its order: the ROM images from
 // ZEraza.da1, then the symbol table from ZEraza.da2.
-void LoadFirstDataFile(Simulator& sim);
-void LoadSecondDataFile(Simulator& sim);
+void LoadFirstDataFile(const DataFileContext& files);
+void LoadSecondDataFile(const DataFileContext& files);
 
 // The loader's rules for one label line of ZEraza.da2 with the shift undone
 // ("AAAAname"): at least the four address characters, and an address in RAM
