@@ -45,14 +45,14 @@ Redrawn FullRedraw(Simulator& sim, int32_t sectorType) {
   const FieldCursorState cursor = sim.cursor;
 
   ClearDisplay(sim.display);
-  DrawPageFrame(sim, sim.render.previousPage, sectorType);
+  DrawPageFrame(sim.display, sim.render, sim.render.previousPage, sectorType);
   const auto screen = sim.render.screen;
   sim.render.screen = drawn;  // what the display should show
   sim.render.drawn = BlankCells();
-  DrawChangedCells(sim);
+  DrawChangedCells(sim.render, sim.display);
   sim.render.screen = screen;
   sim.render.pageChanged = true;
-  MoveHighlight(sim);
+  MoveHighlight(sim.cursor, sim.render, sim.display);
   Redrawn expected{sim.display, sim.cursor.highlightX == cursor.highlightX &&
                                     sim.cursor.highlightY == cursor.highlightY &&
                                     sim.cursor.highlightWidth == cursor.highlightWidth};

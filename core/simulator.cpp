@@ -13,7 +13,6 @@ namespace di1 {
 std::unique_ptr<Simulator> MakeSimulator(Host host) {
   auto sim = std::make_unique<Simulator>();
   sim->host = std::move(host);
-  sim->render.pageOwner = LogicPageOwner();
   return sim;
 }
 
@@ -34,6 +33,13 @@ int32_t GetByteByName(Simulator& sim, std::string_view label) { return GetByte(s
 int32_t LabelIndexByName(Simulator& sim, std::string_view label) {
   return FindLabel(sim.mem, sim.host, label);
 }
+
+ScreenOf::ScreenOf(Simulator& sim)
+    : owner_(sim),
+      screen_{sim.mem, sim.host, sim.render, sim.cursor, sim.display, owner_, sim.reuseUnchangedRuns} {}
+
+void Render(Simulator& sim) { Render(ScreenOf(sim)); }
+void UpdateFieldCursor(Simulator& sim) { UpdateFieldCursor(ScreenOf(sim)); }
 
 void BuildHelpText(Simulator& sim) {
   BuildHelpText(sim.help, {sim.mem, sim.logic.txtnr, sim.cursor.helpNumber, sim.logic.textSlots.data(),

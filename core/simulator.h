@@ -15,7 +15,9 @@
 #include "core/host.h"
 #include "core/lcd/display.h"
 #include "core/lcd/render_state.h"
+#include "core/lcd/screen_context.h"
 #include "core/logic/logic_state.h"
+#include "core/logic/page_cursor.h"
 #include "core/logic/route_table.h"
 #include "core/logic/waypoint_db.h"
 #include "core/panel/panel_state.h"
@@ -62,6 +64,24 @@ int32_t GetWordByName(Simulator& sim, std::string_view label);
 void SetWordByName(Simulator& sim, std::string_view label, int32_t value);
 int32_t GetByteByName(Simulator& sim, std::string_view label);
 int32_t LabelIndexByName(Simulator& sim, std::string_view label);
+
+// The display code's view of the simulator for one call, with the logic as
+// the owner of the page: Render(ScreenOf(sim)). Converts to the
+// ScreenContext the display code's operations take.
+class ScreenOf {
+ public:
+  explicit ScreenOf(Simulator& sim);
+  operator const ScreenContext&() const { return screen_; }
+
+ private:
+  LogicPageOwner owner_;
+  ScreenContext screen_;
+};
+
+// The display steps of the redraw cycle (core/lcd/renderer.h,
+// core/lcd/field_cursor.h) on the simulator.
+void Render(Simulator& sim);
+void UpdateFieldCursor(Simulator& sim);
 
 // The help text of the page on show and the selected field
 // (core/help/help_text.h).

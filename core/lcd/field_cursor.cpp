@@ -1,7 +1,7 @@
 #include "core/lcd/field_cursor.h"
 
 #include "core/lcd/highlight.h"
-#include "core/simulator.h"
+#include "core/lcd/screen_context.h"
 #include "core/util/numbers.h"
 
 namespace di1 {
@@ -19,25 +19,25 @@ int32_t LastFieldIndex(const RenderState& r) {
 
 }  // namespace
 
-std::string StatusText(const Simulator& sim) {
-  const FieldCursorState& c = sim.cursor;
+std::string StatusText(const ScreenContext& screen) {
+  const FieldCursorState& c = screen.cursor;
   std::string text;
-  const PageOwner& logic = sim.render.pageOwner;
-  text += "txtnrw = " + NumText(logic.page(sim)) + "\n";
-  text += "csrnr = " + NumText(logic.cursor(sim)) + "\n";
-  text += ReverseLabel(sim.mem, c.editIndex) + "\n";
+  const PageOwner& logic = screen.owner;
+  text += "txtnrw = " + NumText(logic.Page()) + "\n";
+  text += "csrnr = " + NumText(logic.Cursor()) + "\n";
+  text += ReverseLabel(screen.mem, c.editIndex) + "\n";
   text += "Min " + NumText(c.editLow) + "\n";
   text += "Max " + NumText(c.editHigh);
   return text;
 }
 
-void UpdateFieldCursor(Simulator& sim) {
-  const RenderState& r = sim.render;
-  FieldCursorState& c = sim.cursor;
+void UpdateFieldCursor(const ScreenContext& screen) {
+  const RenderState& r = screen.render;
+  FieldCursorState& c = screen.cursor;
 
   c.lastFieldIndex = LastFieldIndex(r);
-  if (r.pageOwner.fieldsDeclared) r.pageOwner.fieldsDeclared(sim, c.lastFieldIndex);
-  const int32_t field = r.pageOwner.cursor(sim);
+  screen.owner.FieldsDeclared(c.lastFieldIndex);
+  const int32_t field = screen.owner.Cursor();
 
   c.editIndex = r.fieldWords[3 * field];
   c.editLow = r.fieldWords[3 * field + 1];
@@ -45,10 +45,10 @@ void UpdateFieldCursor(Simulator& sim) {
 
   // The text is made afresh only when something it shows changed: most
   // events leave page, cursor and edit target as they were.
-  const StatusTextKey status{sim.logic.txtnr, sim.logic.csrnr, c.editIndex,
-                             c.editLow,       c.editHigh,      sim.mem.loadGeneration};
-  if (!(sim.reuseUnchangedRuns && c.statusMade && c.statusMadeFrom == status)) {
-    c.statusText = StatusText(sim);
+  const StatusTextKey status{screen.owner.Page(), screen.owner.Cursor(), c.editIndex,
+                             c.editLow,           c.editHigh,            screen.mem.loadGeneration};
+  if (!(screen.reuseUnchangedRuns && c.statusMade && c.statusMadeFrom == status)) {
+    c.statusText = StatusText(screen);
     c.statusMadeFrom = status;
     c.statusMade = true;
   }
@@ -58,7 +58,7 @@ void UpdateFieldCursor(Simulator& sim) {
   c.width = r.fieldAttributes[4 * field + 2];
   c.helpNumber = r.fieldAttributes[4 * field + 3];
 
-  MoveHighlight(sim);
+  MoveHighlight(c, screen.render, screen.display);
 }
 
 }  // namespace di1

@@ -6,7 +6,7 @@
 
 namespace di1 {
 
-struct Simulator;
+struct ScreenContext;
 
 // Runs after the renderer in each half of the redraw cycle:
 //  1. the last field index (the field before the first undeclared one);
@@ -16,11 +16,11 @@ struct Simulator;
 //     descriptor;
 //  4. the status text;
 //  5. the highlight moved to the selected field (see highlight.h).
-void UpdateFieldCursor(Simulator& sim);
+void UpdateFieldCursor(const ScreenContext& screen);
 
 // The status label's text from the current state: page, cursor, the label of
 // the edit target's word, its limits; numbers with a blank in front of
 // non-negative values, lines separated by "\n".
-std::string StatusText(const Simulator& sim);
+std::string StatusText(const ScreenContext& screen);
 
 }  // namespace di1

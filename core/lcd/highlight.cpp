@@ -1,7 +1,8 @@
 #include "core/lcd/highlight.h"
 
 #include "core/lcd/cell_geometry.h"
-#include "core/simulator.h"
+#include "core/lcd/display.h"
+#include "core/lcd/render_state.h"
 
 namespace di1 {
 namespace {
@@ -23,22 +24,22 @@ void BlitBlocks(Display& d, int32_t x, int32_t y, int32_t width) {
 
 }  // namespace
 
-void MoveHighlight(Simulator& sim) {
-  FieldCursorState& c = sim.cursor;
-  const RenderState& r = sim.render;
+void MoveHighlight(FieldCursorState& cursor, RenderState& render, Display& display) {
+  FieldCursorState& c = cursor;
+  const RenderState& r = render;
   const int32_t x = CellLeftX(r.displayOriginX, c.column) - 1;
   const int32_t y = CellTopY(r.displayOriginY, r.rowLayout, c.row) - 1;
 
-  if (sim.render.pageChanged) {
-    sim.render.pageChanged = false;
+  if (render.pageChanged) {
+    render.pageChanged = false;
   } else {
     if (x == c.highlightX && y == c.highlightY && c.width == c.highlightWidth) return;
-    BlitBlocks(sim.display, c.highlightX, c.highlightY, c.highlightWidth);
+    BlitBlocks(display, c.highlightX, c.highlightY, c.highlightWidth);
   }
   c.highlightX = x;
   c.highlightY = y;
   c.highlightWidth = c.width;
-  BlitBlocks(sim.display, x, y, c.width);
+  BlitBlocks(display, x, y, c.width);
 }
 
 }  // namespace di1

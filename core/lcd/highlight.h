@@ -5,12 +5,14 @@
 
 namespace di1 {
 
-struct Simulator;
+struct Display;
+struct FieldCursorState;
+struct RenderState;
 
-// Moves the highlight from where it is to the selected field (sim.cursor row,
+// Moves the highlight from where it is to the selected field (the cursor's row,
 // column, width). After a page change the display was just cleared, so there
 // is nothing to remove. A highlight that stays where it is is left alone
 // (removing and drawing it again would change nothing).
-void MoveHighlight(Simulator& sim);
+void MoveHighlight(FieldCursorState& cursor, RenderState& render, Display& display);
 
 }  // namespace di1

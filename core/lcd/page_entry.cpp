@@ -2,15 +2,15 @@
 
 #include "core/device/page_table.h"
 #include "core/lcd/cell_geometry.h"
-#include "core/simulator.h"
+#include "core/lcd/screen_context.h"
 
 namespace di1 {
-void RestartPage(Simulator& sim) { sim.render.previousPage = kNoPageShown; }
+void RestartPage(RenderState& render) { render.previousPage = kNoPageShown; }
 
-void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
-  const int32_t ox = sim.render.displayOriginX;
-  const int32_t oy = sim.render.displayOriginY;
-  Display& d = sim.display;
+void DrawPageFrame(Display& display, const RenderState& render, int32_t page, int32_t sectorType) {
+  const int32_t ox = render.displayOriginX;
+  const int32_t oy = render.displayOriginY;
+  Display& d = display;
   switch (FrameOfPage(page)) {
     case PageFrame::None:
       break;
@@ -30,24 +30,24 @@ void DrawPageFrame(Simulator& sim, int32_t page, int32_t sectorType) {
   }
 }
 
-void EnterPage(Simulator& sim, int32_t page) {
-  RenderState& r = sim.render;
+void EnterPage(const ScreenContext& screen, int32_t page) {
+  RenderState& r = screen.render;
   r.previousPage = page;
-  ClearDisplay(sim.display);
+  ClearDisplay(screen.display);
   r.pageChanged = true;
 
   // The sector page frames its sector picture only when a sector type is set
   // as the page is entered; later changes do not add or remove the frame.
   const int32_t sectorType =
-      FrameOfPage(page) == PageFrame::SmallWhenSectorSet ? GetWord(sim, Var::sektypw) : 0;
-  DrawPageFrame(sim, page, sectorType);
+      FrameOfPage(page) == PageFrame::SmallWhenSectorSet ? GetWord(screen.mem, screen.host, Var::sektypw) : 0;
+  DrawPageFrame(screen.display, r, page, sectorType);
 
   for (int i = 0; i < kScreenCells; ++i) r.drawn[i] = ' ';
 
   r.rowLayout = RowLayoutOfPage(page);
 
   // The logic sets the page's cursor and clears its page-local words.
-  if (r.pageOwner.pageEntered) r.pageOwner.pageEntered(sim, page);
+  screen.owner.PageEntered(page);
 }
 
 }  // namespace di1

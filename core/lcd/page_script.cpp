@@ -5,7 +5,7 @@
 #include "core/device/rom_reader.h"
 #include "core/device/script_command.h"
 #include "core/lcd/number_format.h"
-#include "core/simulator.h"
+#include "core/lcd/screen_context.h"
 #include "core/util/read_record.h"
 
 namespace di1 {
@@ -14,12 +14,12 @@ namespace {
 // One run of a script: where it reads and how far it has filled each table.
 class ScriptRun {
  public:
-  ScriptRun(Simulator& sim, ReadRecord* reads)
-      : sim_(sim),
-        render_(sim.render),
+  ScriptRun(const ScreenContext& screen, ReadRecord* reads)
+      : screen_(screen),
+        render_(screen.render),
         reads_(reads),
-        rom_{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())},
-        ram_{sim.mem.ram.data(), static_cast<int32_t>(sim.mem.ram.size()), reads} {}
+        rom_{screen.mem.romA.data(), static_cast<int32_t>(screen.mem.romA.size())},
+        ram_{screen.mem.ram.data(), static_cast<int32_t>(screen.mem.ram.size()), reads} {}
 
   ScriptEnd Run(int32_t start) {
     rom_.JumpTo(Offset(start));
@@ -110,7 +110,7 @@ class ScriptRun {
     const int32_t index = render_.variables[readValues_++];
     if (index < 0 || index >= kRamSize) return false;
     // A word at the last RAM index has no high byte in the image; it reads 0.
-    const int32_t value = ReadWordAt(sim_.mem, index);
+    const int32_t value = ReadWordAt(screen_.mem, index);
     NoteRam(index);
     if (index + 1 < kRamSize) NoteRam(index + 1);
     digits_.clear();
@@ -124,7 +124,7 @@ class ScriptRun {
   // One cell per byte of the command; a slot's cells run on into the next
   // slots.
   bool ShowTextSlot(const rom::ScriptCommand& c) {
-    const uint8_t* slots = render_.pageOwner.textSlots(sim_);
+    const uint8_t* slots = screen_.owner.TextSlots();
     int32_t from = rom::kTextSlotLength * c.Slot();
     for (int32_t k = 0; k < c.count; ++k) {
       if (from >= rom::kTextSlotCodes) return false;
@@ -136,10 +136,10 @@ class ScriptRun {
   }
 
   void NoteRam(int32_t index) {
-    if (reads_) reads_->Note(ReadRecord::Source::Ram, index, sim_.mem.ram[index]);
+    if (reads_) reads_->Note(ReadRecord::Source::Ram, index, screen_.mem.ram[index]);
   }
 
-  Simulator& sim_;
+  const ScreenContext& screen_;
   RenderState& render_;
   ReadRecord* reads_;
   RomReader rom_;
@@ -154,8 +154,8 @@ class ScriptRun {
 
 }  // namespace
 
-ScriptEnd RunPageScript(Simulator& sim, int32_t start, ReadRecord* reads) {
-  return ScriptRun(sim, reads).Run(start);
+ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads) {
+  return ScriptRun(screen, reads).Run(start);
 }
 
 }  // namespace di1

@@ -13,7 +13,7 @@
 
 namespace di1 {
 
-struct Simulator;
+struct ScreenContext;
 class ReadRecord;
 
 enum class ScriptEnd {
@@ -26,9 +26,9 @@ enum class ScriptEnd {
 constexpr int32_t kScriptStepLimit = 65536;
 
 // Runs the script that starts at device address `start` in the bank at
-// sim.render.bankBase. The caller has reset the buffer and the tables. With
+// screen.render.bankBase. The caller has reset the buffer and the tables. With
 // `reads`, every RAM byte and text slot character the script reads is noted
 // there (the caller has started the record).
-ScriptEnd RunPageScript(Simulator& sim, int32_t start, ReadRecord* reads = nullptr);
+ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads = nullptr);
 
 }  // namespace di1

@@ -9,12 +9,9 @@
 #include <string>
 
 #include "core/device/rom_format.h"
-#include "core/lcd/page_owner.h"
 #include "core/util/read_record.h"
 
 namespace di1 {
-
-struct Simulator;
 
 constexpr int kScreenRows = rom::kScreenRows;
 constexpr int kScreenColumns = rom::kScreenColumns;
@@ -39,7 +36,6 @@ struct RenderState {
   std::array<uint8_t, kFieldAttributeBytes> fieldAttributes{};  // row, col, width, help
   std::array<int32_t, kFieldWords> fieldWords{};                // RAM index, low, high
   int32_t previousPage = kNoPageShown;                          // the page the last render showed
-  PageOwner pageOwner;  // the logic's operations on the page number and cursor
   bool pageChanged = false;
   int rowLayout = 0;       // kRowsPlain, kRowsWide or kRowsGrouped (page_table.h)
   int32_t bankBase = 0;    // ROM image A bank of the current page

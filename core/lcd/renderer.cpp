@@ -5,7 +5,7 @@
 #include "core/lcd/page_entry.h"
 #include "core/lcd/page_script.h"
 #include "core/lcd/screen_drawing.h"
-#include "core/simulator.h"
+#include "core/lcd/screen_context.h"
 
 namespace di1 {
 namespace {
@@ -16,43 +16,43 @@ void ResetBuffers(RenderState& r) {
     r.fieldAttributes[i] = rom::kUndeclaredField;
 }
 
-void RunScriptOfPage(Simulator& sim, int32_t page) {
-  RomReader table{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())};
-  const uint16_t start = table.WordAt(rom::TableEntryOffset(sim.render.bankBase, rom::PageTableIndex(page)));
+void RunScriptOfPage(const ScreenContext& screen, int32_t page) {
+  RomReader table{screen.mem.romA.data(), static_cast<int32_t>(screen.mem.romA.size())};
+  const uint16_t start = table.WordAt(rom::TableEntryOffset(screen.render.bankBase, rom::PageTableIndex(page)));
   if (table.broken) return;
-  ++sim.render.scriptRuns;
-  RunPageScript(sim, start, &sim.render.scriptReads);
+  ++screen.render.scriptRuns;
+  RunPageScript(screen, start, &screen.render.scriptReads);
 }
 
 }  // namespace
 
-void Render(Simulator& sim) {
-  RenderState& r = sim.render;
-  const int32_t page = GetWord(sim, Var::txtnrw);
-  if (r.pageOwner.pageRead) r.pageOwner.pageRead(sim, page);
+void Render(const ScreenContext& screen) {
+  RenderState& r = screen.render;
+  const int32_t page = GetWord(screen.mem, screen.host, Var::txtnrw);
+  screen.owner.PageRead(page);
 
   r.bankBase = rom::BankBase(rom::PageBank(page));
 
   if (page != r.previousPage)
-    EnterPage(sim, page);
-  else if (r.pageOwner.pageKept)
-    r.pageOwner.pageKept(sim, page);
+    EnterPage(screen, page);
+  else
+    screen.owner.PageKept(page);
 
   // Only the pages have a script; any other number shows a blank screen.
   const bool hasScript = IsPage(page);
-  const ReadRecord::Key key{page, 0, sim.mem.loadGeneration};
-  const bool unchanged = sim.reuseUnchangedRuns && hasScript &&
-                         r.scriptReads.StillHolds(key, sim.mem.ram.data(), r.pageOwner.textSlots(sim));
+  const ReadRecord::Key key{page, 0, screen.mem.loadGeneration};
+  const bool unchanged = screen.reuseUnchangedRuns && hasScript &&
+                         r.scriptReads.StillHolds(key, screen.mem.ram.data(), screen.owner.TextSlots());
   if (!unchanged) {
     ResetBuffers(r);
     r.scriptReads.Forget();
     if (hasScript) {
       r.scriptReads.Start(key);
-      RunScriptOfPage(sim, page);
+      RunScriptOfPage(screen, page);
     }
   }
 
-  DrawChangedCells(sim);
+  DrawChangedCells(screen.render, screen.display);
 }
 
 }  // namespace di1

@@ -5,11 +5,11 @@
 
 namespace di1 {
 
-struct Simulator;
+struct ScreenContext;
 
 // One render: reads `txtnrw`, starts the page afresh when it changed (clear,
 // frame, cursor restore, page-local words to 0), runs the script, draws the
 // changed cells.
-void Render(Simulator& sim);
+void Render(const ScreenContext& screen);
 
 }  // namespace di1

@@ -1,7 +1,8 @@
 #include "core/lcd/screen_drawing.h"
 
 #include "core/lcd/cell_geometry.h"
-#include "core/simulator.h"
+#include "core/lcd/display.h"
+#include "core/lcd/render_state.h"
 
 namespace di1 {
 namespace {
@@ -19,16 +20,16 @@ void BlitGlyph(Display& d, int glyph, int32_t x, int32_t y) {
 
 }  // namespace
 
-void DrawChangedCells(Simulator& sim) {
-  RenderState& r = sim.render;
+void DrawChangedCells(RenderState& render, Display& display) {
+  RenderState& r = render;
   for (int i = 0; i < kScreenCells; ++i) {
     const uint8_t now = r.screen[i];
     const uint8_t before = r.drawn[i];
     if (now == before) continue;
     const int32_t x = CellLeftX(r.displayOriginX, i % kScreenColumns);
     const int32_t y = CellTopY(r.displayOriginY, r.rowLayout, i / kScreenColumns);
-    BlitGlyph(sim.display, GlyphIndex(before), x, y);
-    BlitGlyph(sim.display, GlyphIndex(now), x, y);
+    BlitGlyph(display, GlyphIndex(before), x, y);
+    BlitGlyph(display, GlyphIndex(now), x, y);
     r.drawn[i] = now;
     ++r.cellsDrawn;
   }

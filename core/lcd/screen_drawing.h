@@ -8,7 +8,8 @@
 
 namespace di1 {
 
-struct Simulator;
+struct Display;
+struct RenderState;
 
 // Glyph index on the glyph sheet: codes below 32 show the blank glyph 0,
 // codes above 127 the left triangle of code 127.
@@ -19,6 +20,6 @@ inline int GlyphIndex(uint8_t code) {
   return g;
 }
 
-void DrawChangedCells(Simulator& sim);
+void DrawChangedCells(RenderState& render, Display& display);
 
 }  // namespace di1

@@ -120,7 +120,7 @@ void MenuKey(Simulator& sim) {
       }
     } else {
       lg.menues1 = 0;
-      RestartPage(sim);  // the main menu is drawn as a new screen
+      RestartPage(sim.render);  // the main menu is drawn as a new screen
       lg.txtnr = kMenuPage;
       lg.openedFromMenu = 0;
     }

@@ -49,16 +49,12 @@ void MoveCursorBy(LogicState& lg, int32_t step, int32_t lastField) {
 
 void MoveCursorTo(LogicState& lg, int32_t line) { lg.csrnr = line; }
 
-PageOwner LogicPageOwner() {
-  PageOwner owner;
-  owner.pageRead = AdoptRenderedPage;
-  owner.pageEntered = StartCursorOfPage;
-  owner.pageKept = KeepCursorOfPage;
-  owner.fieldsDeclared = ClampCursorToFields;
-  owner.page = [](const Simulator& sim) { return sim.logic.txtnr; };
-  owner.cursor = [](const Simulator& sim) { return sim.logic.csrnr; };
-  owner.textSlots = [](const Simulator& sim) { return sim.logic.textSlots.data(); };
-  return owner;
-}
+void LogicPageOwner::PageRead(int32_t page) { AdoptRenderedPage(sim_, page); }
+void LogicPageOwner::PageEntered(int32_t page) { StartCursorOfPage(sim_, page); }
+void LogicPageOwner::PageKept(int32_t page) { KeepCursorOfPage(sim_, page); }
+void LogicPageOwner::FieldsDeclared(int32_t lastField) { ClampCursorToFields(sim_, lastField); }
+int32_t LogicPageOwner::Page() const { return sim_.logic.txtnr; }
+int32_t LogicPageOwner::Cursor() const { return sim_.logic.csrnr; }
+const uint8_t* LogicPageOwner::TextSlots() const { return sim_.logic.textSlots.data(); }
 
 }  // namespace di1

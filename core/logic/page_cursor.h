@@ -33,7 +33,21 @@ void MoveCursorBy(LogicState& lg, int32_t step, int32_t lastField);
 // The long press of a cursor key: the cursor goes to `line`.
 void MoveCursorTo(LogicState& lg, int32_t line);
 
-// The operations above, for the display code.
-PageOwner LogicPageOwner();
+// The operations above, for the display code: the logic as the owner of
+// the page the display shows.
+class LogicPageOwner final : public PageOwner {
+ public:
+  explicit LogicPageOwner(Simulator& sim) : sim_(sim) {}
+  void PageRead(int32_t page) override;
+  void PageEntered(int32_t page) override;
+  void PageKept(int32_t page) override;
+  void FieldsDeclared(int32_t lastField) override;
+  int32_t Page() const override;
+  int32_t Cursor() const override;
+  const uint8_t* TextSlots() const override;
+
+ private:
+  Simulator& sim_;
+};
 
 }  // namespace di1

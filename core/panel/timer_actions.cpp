@@ -40,7 +40,7 @@ void Timer1_Timer(Simulator& sim) {
   StopTimer(sim.timers[TimerId::Delayed]);
   switch (sim.timers.delayedAction) {
     case DelayedAction::Start:
-      RestartPage(sim);
+      RestartPage(sim.render);
       break;
     case DelayedAction::CsrMC:
       sim.panel.longPress = true;

@@ -129,7 +129,7 @@ void WriteInitialSettings(Simulator& sim) {
   sim.timers.windMeasurement = WindMeasurement::Circling;
 
   lg.savedMainCursor = 3;
-  RestartPage(sim);
+  RestartPage(sim.render);
 
   for (int leg = 0; leg < static_cast<int>(std::size(kDemoRoute)); ++leg)
     sim.routes.entries[RouteIndex(0, 1, leg)] = kDemoRoute[leg];

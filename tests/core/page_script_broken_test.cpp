@@ -27,7 +27,7 @@ ScriptEnd RunAt(LcdFixture& fx, int bank, int address) {
   fx.sim->render.bankBase = bank * 0x5000;
   fx.sim->render.screen.fill(' ');
   fx.sim->render.fieldAttributes.fill(255);
-  return RunPageScript(*fx.sim, address);
+  return RunPageScript(ScreenOf(*fx.sim), address);
 }
 
 TEST(BrokenPageScript, StopsWhereItWouldBreakALimit) {

@@ -31,7 +31,7 @@ void RunInRenderer(Simulator& sim, const romasm::AssembledPage& page) {
       sim.mem.ram.fill(fill == 0 ? 0 : 255);
     sim.render.screen.fill(' ');
     sim.render.fieldAttributes.fill(255);
-    if (RunPageScript(sim, page.address) != ScriptEnd::EndCode)
+    if (RunPageScript(ScreenOf(sim), page.address) != ScriptEnd::EndCode)
       Finding("an assembled page breaks a limit of the renderer");
   }
   std::fill_n(codeAt, page.code.size(), 0);
