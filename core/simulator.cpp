@@ -4,6 +4,7 @@
 #include "core/help/help_text.h"
 #include "core/lcd/field_cursor.h"
 #include "core/lcd/renderer.h"
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/page_cursor.h"
 #include "core/redraw_inputs.h"
@@ -18,6 +19,21 @@ std::unique_ptr<Simulator> MakeSimulator(Host host) {
 
 DataFileContext::DataFileContext(Simulator& sim)
     : DataFileContext(sim.mem, sim.host, sim.dataDir, sim.language, sim.versionText) {}
+
+LogicContext::LogicContext(Simulator& sim)
+    : mem(sim.mem),
+      host(sim.host),
+      logic(sim.logic),
+      routes(sim.routes),
+      waypoints(sim.waypoints),
+      timers(sim.timers),
+      render(sim.render),
+      cursor(sim.cursor),
+      language(sim.language),
+      reuseUnchangedRuns(sim.reuseUnchangedRuns),
+      logicPasses(sim.logicPasses) {}
+
+LogicView::LogicView(const Simulator& sim) : logic(sim.logic), routes(sim.routes), waypoints(sim.waypoints) {}
 
 int32_t GetWord(Simulator& sim, Var v) { return GetWord(sim.mem, sim.host, v); }
 void SetWord(Simulator& sim, Var v, int32_t value) { SetWord(sim.mem, sim.host, v, value); }

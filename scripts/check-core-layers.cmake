@@ -62,7 +62,7 @@ endif()
 # those whose operations still take the simulator) may include it; the folders
 # below work on their own state. Each use is counted, so the figure shows how
 # far the narrowing has come.
-set(whole_simulator_folders tutorial shell panel logic)
+set(whole_simulator_folders tutorial shell panel)
 # Files of the other folders that still take the simulator.
 set(whole_simulator_exceptions)
 set(forbidden "")

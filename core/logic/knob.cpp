@@ -1,10 +1,10 @@
 #include "core/logic/knob.h"
 
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 
-void KnobStep(Simulator& sim, int32_t step) {
+void KnobStep(const LogicContext& sim, int32_t step) {
   const FieldCursorState& target = sim.cursor;
   const int32_t a = target.editIndex;
   // A target without room for its high byte is not a field the page scripts
@@ -18,7 +18,6 @@ void KnobStep(Simulator& sim, int32_t step) {
     if (a == LabelIndex(sim, Var::hmsrnpw)) SetWord(sim, Var::hmtypw, 0);
     if (a == LabelIndex(sim, Var::hmgpnpw)) SetWord(sim, Var::hmtypw, 1);
   }
-  Redraw(sim);
 }
 
 }  // namespace di1

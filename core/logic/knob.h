@@ -5,10 +5,10 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
-// Adds `step` to the selected field's word, stops at the field's limits, and
-// runs the redraw cycle.
-void KnobStep(Simulator& sim, int32_t step);
+// Adds `step` to the selected field's word and stops at the field's limits.
+// The caller runs the redraw cycle (the knob's panel input does).
+void KnobStep(const LogicContext& sim, int32_t step);
 
 }  // namespace di1

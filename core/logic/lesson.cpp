@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 
-int32_t SetLesson(Simulator& sim, int lesson) {
+int32_t SetLesson(const LogicContext& sim, int lesson) {
   sim.logic.lessonNo = std::clamp(lesson, kTopicList, kLastLesson);
   return sim.logic.lessonNo;
 }

@@ -7,7 +7,7 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
 inline constexpr int kTopicList = 0;  // lesson 0 lists the topics
 inline constexpr int kLastLesson = 11;
@@ -16,6 +16,6 @@ inline constexpr int kLowAltitudeLesson = 7;
 
 // Makes `lesson`, taken into kTopicList..kLastLesson, the lesson on show and
 // returns it. The logic takes it up with the next redraw.
-int32_t SetLesson(Simulator& sim, int lesson);
+int32_t SetLesson(const LogicContext& sim, int lesson);
 
 }  // namespace di1

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/device/page_table.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -33,13 +33,13 @@ constexpr DetailList kDetailLists[] = {
     {kWaypointDetailPage, 2, 3, {25, 83, 38, 40, 79}},
 };
 
-void GoTo(Simulator& sim, int32_t wp) {
+void GoTo(const LogicContext& sim, int32_t wp) {
   sim.logic.gotoFromList = 1;
   sim.logic.gotoWp = wp;
   sim.logic.txtnr = kMainPage;
 }
 
-void EnterOnGotoList(Simulator& sim, const GotoList& list) {
+void EnterOnGotoList(const LogicContext& sim, const GotoList& list) {
   const int32_t n = sim.logic.csrnr - list.firstLine;
   if (n >= 0 && n < static_cast<int32_t>(list.targets.size())) {
     GoTo(sim, list.targets[n]);
@@ -49,7 +49,7 @@ void EnterOnGotoList(Simulator& sim, const GotoList& list) {
   SetWord(sim, Var::wpgotow, sim.logic.gotoWp);
 }
 
-void EnterOnDetailList(Simulator& sim, const DetailList& list) {
+void EnterOnDetailList(const LogicContext& sim, const DetailList& list) {
   const int32_t p = GetWord(sim, Var::index1w);
   const int32_t last = static_cast<int32_t>(list.waypoints.size()) - 1;
   const int32_t wp = list.waypoints[(p >= 0 && p < last) ? p : last];
@@ -68,7 +68,7 @@ void EnterOnDetailList(Simulator& sim, const DetailList& list) {
   }
 }
 
-void EnterOnWindPage(Simulator& sim) {
+void EnterOnWindPage(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   switch (lg.csrnr) {
     case 1:
@@ -97,7 +97,7 @@ void EnterOnWindPage(Simulator& sim) {
 
 }  // namespace
 
-void EnterOnSelectedLine(Simulator& sim) {
+void EnterOnSelectedLine(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   for (const GotoList& list : kGotoLists)
     if (lg.txtnr == list.page) return EnterOnGotoList(sim, list);

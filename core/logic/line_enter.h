@@ -6,8 +6,8 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
-void EnterOnSelectedLine(Simulator& sim);
+void EnterOnSelectedLine(const LogicContext& sim);
 
 }  // namespace di1

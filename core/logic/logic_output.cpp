@@ -4,7 +4,7 @@
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -16,17 +16,17 @@ int32_t SingleQuotient(double value, double divisor) {
 
 }  // namespace
 
-int32_t ToVarioUnit(Simulator& sim, double value) {
+int32_t ToVarioUnit(const LogicContext& sim, double value) {
   if (GetByte(sim, Var::msktset) == 1) return RoundEven(value * 2.0);
   return RoundEven(value);
 }
 
-int32_t ToSpeedUnit(Simulator& sim, double value) {
+int32_t ToSpeedUnit(const LogicContext& sim, double value) {
   if (GetByte(sim, Var::kmhktset) == 1) return SingleQuotient(value, 1.852);
   return RoundEven(value);
 }
 
-int32_t ToDistUnit(Simulator& sim, double value) {
+int32_t ToDistUnit(const LogicContext& sim, double value) {
   switch (GetByte(sim, Var::kmmiset)) {
     case 1:
       return SingleQuotient(value, 1.6093);
@@ -37,19 +37,19 @@ int32_t ToDistUnit(Simulator& sim, double value) {
   }
 }
 
-int32_t ToAltUnit(Simulator& sim, double value) {
+int32_t ToAltUnit(const LogicContext& sim, double value) {
   if (GetByte(sim, Var::meftset) == 1) return Limit(SingleQuotient(value, 0.3048), -31999, 31999);
   return RoundEven(value);
 }
 
-int32_t RelativeToHeading(const Simulator& sim, int32_t direction) {
+int32_t RelativeToHeading(const LogicView& sim, int32_t direction) {
   int64_t d = (static_cast<int64_t>(direction) - sim.logic.heading) % 360;
   if (d >= 180) d -= 360;
   if (d < -180) d += 360;
   return static_cast<int32_t>(d);
 }
 
-void PutTextSlot(Simulator& sim, std::string_view text, int slot) {
+void PutTextSlot(const LogicContext& sim, std::string_view text, int slot) {
   auto& slots = sim.logic.textSlots;
   for (size_t i = 0; i < text.size(); ++i) {
     long index = 8L * slot + static_cast<long>(i);
@@ -59,13 +59,13 @@ void PutTextSlot(Simulator& sim, std::string_view text, int slot) {
   }
 }
 
-void PutWaypointName(Simulator& sim, int32_t wp, int n, int slot) {
+void PutWaypointName(const LogicContext& sim, int32_t wp, int n, int slot) {
   if (wp < 0) wp = 0;
   if (wp >= kWaypointCount) wp = kWaypointCount - 1;
   PutTextSlot(sim, RecordText(WaypointText(sim, wp), 1, n), slot);
 }
 
-void ClearPageLocalWords(Simulator& sim) {
+void ClearPageLocalWords(const LogicContext& sim) {
   static constexpr Var kLabels[] = {Var::index1w, Var::index2w, Var::index3w, Var::flag1w,  Var::flag2w,
                                     Var::flag3w,  Var::flag4w,  Var::swzlr1w, Var::swzlr2w, Var::swzlr3w,
                                     Var::swzlr4w, Var::swzlr5w, Var::swzlr6w};

@@ -6,12 +6,12 @@
 #include "core/logic/navigation.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
 
-void ComputeAltitudes(Simulator& sim) {
+void ComputeAltitudes(const LogicContext& sim) {
   LogicState& s = sim.logic;
   const bool lowExercise = s.lessonNo == kLowAltitudeLesson;
   const double baseBaro = lowExercise ? 560 : 2476;
@@ -24,7 +24,7 @@ void ComputeAltitudes(Simulator& sim) {
 
 // The wind the flight simulation measured, and the wind page's wind where
 // its flags follow the measurement.
-void ComputeWind(Simulator& sim) {
+void ComputeWind(const LogicContext& sim) {
   LogicState& s = sim.logic;
   if (s.windType == 1) {
     s.trueWindDir = 270;
@@ -46,7 +46,7 @@ void ComputeWind(Simulator& sim) {
 
 // Wind components along the current leg (weighted by the leg's share of
 // what remains of the task) and towards the goto target; + is tailwind.
-void ComputeWindComponents(Simulator& sim, int32_t rem) {
+void ComputeWindComponents(const LogicContext& sim, int32_t rem) {
   LogicState& s = sim.logic;
   s.windCompTask = 0;
   if (s.legCount >= 4 && rem >= 1) {
@@ -59,7 +59,7 @@ void ComputeWindComponents(Simulator& sim, int32_t rem) {
   s.windCompGoto = FloorHalf(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
 }
 
-void RunPageSection(Simulator& sim, const PassValues& pass) {
+void RunPageSection(const LogicContext& sim, const PassValues& pass) {
   const int32_t page = sim.logic.txtnr;
   const PageInfo* info = FindPage(page);
   if (!info) return;  // no page has this number
@@ -120,7 +120,7 @@ void RunPageSection(Simulator& sim, const PassValues& pass) {
 
 }  // namespace
 
-void LogicPass(Simulator& sim) {
+void LogicPass(const LogicContext& sim) {
   ++sim.logicPasses;
   PassValues pass;
   pass.rem = RemainingDistance(sim);

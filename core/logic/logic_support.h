@@ -11,7 +11,7 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
 // pi as the instrument's logic uses it: 3.14159 in single precision.
 constexpr float kLogicPi = 3.14159f;
@@ -31,12 +31,12 @@ inline int32_t Limit(int32_t v, int32_t lo, int32_t hi) {
 
 // Writes a word variable, limited to the word's range -32768..32767 so that
 // an oversized value never wraps into a different number.
-void PutWord(Simulator& sim, Var v, int32_t value);
+void PutWord(const LogicContext& sim, Var v, int32_t value);
 
 // The route set letter: "A" for set 0, "B" for set 1, ...
 std::string RouteSetLetter(int32_t set);
 
 // Reads a step counter and, when it is not 0, sets it back to 0.
-int32_t TakeStepCounter(Simulator& sim, Var counter);
+int32_t TakeStepCounter(const LogicContext& sim, Var counter);
 
 }  // namespace di1

@@ -8,7 +8,7 @@
 #include "core/logic/line_enter.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/menu_tree.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -17,7 +17,7 @@ constexpr int32_t kSubmenuOfLists = 1;
 constexpr int32_t kSubmenuOfSettings = 2;
 constexpr int32_t kSubmenuWithoutEnter = 3;
 
-void WriteMenuState(Simulator& sim) {
+void WriteMenuState(const LogicContext& sim) {
   SetByte(sim, Var::menuesw0, sim.logic.menues0);
   SetByte(sim, Var::menuesw1, sim.logic.menues1);
   SetByte(sim, Var::menuesw2, sim.logic.menues2);
@@ -25,7 +25,7 @@ void WriteMenuState(Simulator& sim) {
 
 // Enter on a line of the main menu or a submenu. `setting` is the setting
 // number page 3 will show.
-void EnterOnMenu(Simulator& sim, int32_t& setting) {
+void EnterOnMenu(const LogicContext& sim, int32_t& setting) {
   LogicState& lg = sim.logic;
   if (lg.menues1 == 0) {
     const int32_t screen = lg.menues0;
@@ -53,7 +53,7 @@ void EnterOnMenu(Simulator& sim, int32_t& setting) {
 }
 
 // Enter on the main page: the info lines and the four fixed lines open pages.
-void EnterOnMainPage(Simulator& sim) {
+void EnterOnMainPage(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   for (int line = 1; line <= 6; ++line) lg.infoType[line] = GetWord(sim, InfoTypeVar(line));
   // Cursor lines 0, 1, 2 and 7, 8, 9 are info lines 1..6; 3..6 fixed pages.
@@ -73,7 +73,7 @@ void EnterOnMainPage(Simulator& sim) {
 
 // Enter on pages 1..23: back to the main page, on through the page
 // sequence, or the page's own line action.
-void EnterOnPage(Simulator& sim) {
+void EnterOnPage(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   if (lg.openedFromMenu != 0) {
     lg.openedFromMenu = 0;
@@ -90,7 +90,7 @@ void EnterOnPage(Simulator& sim) {
 
 }  // namespace
 
-void EnterKey(Simulator& sim) {
+void EnterKey(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   int32_t setting = GetWord(sim, Var::setpnrw);
   if (lg.txtnr == kMenuPage) {
@@ -104,10 +104,9 @@ void EnterKey(Simulator& sim) {
   SetWord(sim, Var::txtnrw, lg.txtnr);
   lg.setting = setting;
   SetWord(sim, Var::setpnrw, setting);
-  Redraw(sim);
 }
 
-void MenuKey(Simulator& sim) {
+void MenuKey(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   ClearPageLocalWords(sim);
   if (lg.txtnr == kMenuPage) {
@@ -142,10 +141,9 @@ void MenuKey(Simulator& sim) {
   }
   SetWord(sim, Var::txtnrw, lg.txtnr);
   WriteMenuState(sim);
-  Redraw(sim);
 }
 
-void MenuScreenSwitching(Simulator& sim) {
+void MenuScreenSwitching(const LogicContext& sim) {
   LogicState& lg = sim.logic;
   // A cursor moved below the last line of a first screen shows the second
   // screen's first line; above the first line of a second screen, the first

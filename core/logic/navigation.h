@@ -4,13 +4,15 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
-void EnterKey(Simulator& sim);
-void MenuKey(Simulator& sim);
+// What the keys change; the caller runs the redraw cycle (the panel's
+// inputs do).
+void EnterKey(const LogicContext& sim);
+void MenuKey(const LogicContext& sim);
 
 // The menu page's section of the logic pass: turns a cursor moved one line
 // beyond a menu screen into a change of screen, and writes menuesw0..2.
-void MenuScreenSwitching(Simulator& sim);
+void MenuScreenSwitching(const LogicContext& sim);
 
 }  // namespace di1

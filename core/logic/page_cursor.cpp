@@ -2,7 +2,7 @@
 
 #include "core/device/page_table.h"
 #include "core/logic/logic_pass.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -13,9 +13,9 @@ int32_t& MenuCursorSlot(LogicState& lg) {
 
 }  // namespace
 
-void AdoptRenderedPage(Simulator& sim, int32_t page) { sim.logic.txtnr = page; }
+void AdoptRenderedPage(const LogicContext& sim, int32_t page) { sim.logic.txtnr = page; }
 
-void StartCursorOfPage(Simulator& sim, int32_t page) {
+void StartCursorOfPage(const LogicContext& sim, int32_t page) {
   LogicState& lg = sim.logic;
   if (page == kMenuPage)
     lg.csrnr = MenuCursorSlot(lg);
@@ -26,13 +26,13 @@ void StartCursorOfPage(Simulator& sim, int32_t page) {
   ClearPageLocalWords(sim);
 }
 
-void KeepCursorOfPage(Simulator& sim, int32_t page) {
+void KeepCursorOfPage(const LogicContext& sim, int32_t page) {
   LogicState& lg = sim.logic;
   if (page == kMenuPage) MenuCursorSlot(lg) = lg.csrnr;
   if (page == kMainPage) lg.savedMainCursor = lg.csrnr;
 }
 
-void ClampCursorToFields(Simulator& sim, int32_t lastField) {
+void ClampCursorToFields(const LogicContext& sim, int32_t lastField) {
   LogicState& lg = sim.logic;
   if (lg.csrnr < 0) lg.csrnr = 0;
   // On the first main-menu screen field 0 cannot be selected.

@@ -5,26 +5,27 @@
 #include <cstdint>
 
 #include "core/lcd/page_owner.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 
 struct LogicState;
-struct Simulator;
+struct LogicContext;
 
 // The page the renderer read from `txtnrw` is the page shown.
-void AdoptRenderedPage(Simulator& sim, int32_t page);
+void AdoptRenderedPage(const LogicContext& sim, int32_t page);
 
 // A new page: the cursor the page remembered (the menu page per menu level,
 // the main page), line 0 on other pages; the page-local words start at 0.
-void StartCursorOfPage(Simulator& sim, int32_t page);
+void StartCursorOfPage(const LogicContext& sim, int32_t page);
 
 // The page stays: remembers the cursor of the menu page (per menu level:
 // main menu or submenus) and of the main page.
-void KeepCursorOfPage(Simulator& sim, int32_t page);
+void KeepCursorOfPage(const LogicContext& sim, int32_t page);
 
 // Keeps the cursor on a declared field: 0..lastField, and not on field 0 of
 // the first main-menu screen.
-void ClampCursorToFields(Simulator& sim, int32_t lastField);
+void ClampCursorToFields(const LogicContext& sim, int32_t lastField);
 
 // The cursor keys, and the knob on the menu page: the cursor moves `step`
 // lines, stopping at line 0 going up and at `lastField` going down.
@@ -37,7 +38,7 @@ void MoveCursorTo(LogicState& lg, int32_t line);
 // the page the display shows.
 class LogicPageOwner final : public PageOwner {
  public:
-  explicit LogicPageOwner(Simulator& sim) : sim_(sim) {}
+  explicit LogicPageOwner(const LogicContext& sim) : sim_(sim) {}
   void PageRead(int32_t page) override;
   void PageEntered(int32_t page) override;
   void PageKept(int32_t page) override;
@@ -47,7 +48,7 @@ class LogicPageOwner final : public PageOwner {
   const uint8_t* TextSlots() const override;
 
  private:
-  Simulator& sim_;
+  LogicContext sim_;
 };
 
 }  // namespace di1

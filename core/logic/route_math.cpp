@@ -7,7 +7,7 @@
 
 #include "core/logic/logic_support.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -15,14 +15,14 @@ namespace {
 // Entries 0..20 take part in a route; entry 21 is never counted.
 constexpr int kCountedEntries = 21;
 
-bool ActiveRouteValid(const Simulator& sim) {
+bool ActiveRouteValid(const LogicView& sim) {
   return sim.logic.routeSet >= 0 && sim.logic.routeSet < kRouteSets && sim.logic.routeNo >= 0 &&
          sim.logic.routeNo < kRoutesPerSet;
 }
 
 // Longest leg the distance unit can show: 999.9 km, statute or nautical
 // miles, in 0.1 km. Units other than 1 and 2 are kilometres.
-int32_t DistanceLimit(Simulator& sim) {
+int32_t DistanceLimit(const LogicContext& sim) {
   switch (GetByte(sim, Var::kmmiset)) {
     case 1:
       return 16091;
@@ -54,7 +54,7 @@ int32_t BearingOf(float dlat, float dx) {
 
 // The unclamped distance (0.1 km) and the bearing of two different,
 // non-empty waypoints.
-void Measure(const Simulator& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
+void Measure(const LogicView& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
   WaypointPosition p1 = DecodePosition(sim, from);
   WaypointPosition p2 = DecodePosition(sim, to);
   float dlat = static_cast<float>(p2.lat - p1.lat);
@@ -76,7 +76,7 @@ void KeepRecord(std::array<char, kWaypointRecordLength>& kept, std::string_view 
 }
 
 // Measure, answered from the memo while the pair's records are unchanged.
-void MeasureRemembered(Simulator& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
+void MeasureRemembered(const LogicContext& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
   if (!sim.reuseUnchangedRuns) {
     Measure(sim, from, to, dist, bearing);
     return;
@@ -101,7 +101,7 @@ void MeasureRemembered(Simulator& sim, int32_t from, int32_t to, int32_t& dist, 
 
 }  // namespace
 
-WaypointPosition DecodePosition(const Simulator& sim, int32_t wp) {
+WaypointPosition DecodePosition(const LogicView& sim, int32_t wp) {
   WaypointFields f = ReadWaypointFields(sim, wp);
   WaypointPosition p;
   p.lat = f.latDegrees * 3600 + f.latMinutes * 60 + f.latSeconds;
@@ -111,19 +111,19 @@ WaypointPosition DecodePosition(const Simulator& sim, int32_t wp) {
   return p;
 }
 
-int32_t RouteEntry(const Simulator& sim, int entry) {
+int32_t RouteEntry(const LogicView& sim, int entry) {
   if (entry < 0 || entry >= kRouteEntries || !ActiveRouteValid(sim)) return 0;
   return sim.routes.entries[RouteIndex(sim.logic.routeSet, sim.logic.routeNo, entry)];
 }
 
-void SetRouteEntry(Simulator& sim, int entry, int32_t wp) {
+void SetRouteEntry(const LogicContext& sim, int entry, int32_t wp) {
   if (entry < 0 || entry >= kRouteEntries || !ActiveRouteValid(sim)) return;
   int32_t& e = sim.routes.entries[RouteIndex(sim.logic.routeSet, sim.logic.routeNo, entry)];
   if (e != wp) ++sim.routes.entryChanges;
   e = wp;
 }
 
-void LegDistance(Simulator& sim, int32_t from, int32_t to) {
+void LegDistance(const LogicContext& sim, int32_t from, int32_t to) {
   if (from == 0 || to == 0 || from == to) {
     sim.routes.legDist = 0;
     sim.routes.legBearing = 0;
@@ -137,7 +137,7 @@ void LegDistance(Simulator& sim, int32_t from, int32_t to) {
   sim.routes.legBearing = bearing;
 }
 
-int32_t TaskDistance(Simulator& sim) {
+int32_t TaskDistance(const LogicContext& sim) {
   int32_t sum = 0;
   for (int i = 1; i <= 19; ++i) {
     int32_t from = RouteEntry(sim, i);
@@ -149,7 +149,7 @@ int32_t TaskDistance(Simulator& sim) {
   return sum;
 }
 
-int32_t RemainingDistance(Simulator& sim) {
+int32_t RemainingDistance(const LogicContext& sim) {
   const int32_t n = sim.logic.legCount;
   const int32_t leg = sim.logic.legNo;
   // A negative leg number is treated like leg 0: nothing of the task lies ahead.
@@ -164,13 +164,13 @@ int32_t RemainingDistance(Simulator& sim) {
   return sum + sim.routes.legDist;
 }
 
-int32_t CountRouteEntries(const Simulator& sim) {
+int32_t CountRouteEntries(const LogicView& sim) {
   for (int i = 0; i < kCountedEntries; ++i)
     if (RouteEntry(sim, i) == 0) return i;
   return kCountedEntries;
 }
 
-void UpdateLegCount(Simulator& sim) {
+void UpdateLegCount(const LogicContext& sim) {
   SetRouteEntry(sim, sim.logic.legNo, sim.logic.shownWp);
   sim.logic.legCount = CountRouteEntries(sim);
   if (sim.logic.legNo > sim.logic.legCount) {

@@ -1,6 +1,6 @@
 #include "core/logic/waypoint_fields.h"
 
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -9,7 +9,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) :
 
 }  // namespace
 
-std::string_view WaypointText(const Simulator& sim, int32_t wp) { return WaypointRecord(sim.waypoints, wp); }
+std::string_view WaypointText(const LogicView& sim, int32_t wp) { return WaypointRecord(sim.waypoints, wp); }
 
 char RecordChar(std::string_view record, int pos) {
   if (pos < 1 || pos > static_cast<int>(record.size())) return ' ';
@@ -40,7 +40,7 @@ std::string_view RecordText(std::string_view record, int pos, int len) {
   return record.substr(pos - 1, len);
 }
 
-WaypointFields ReadWaypointFields(const Simulator& sim, int32_t wp) {
+WaypointFields ReadWaypointFields(const LogicView& sim, int32_t wp) {
   std::string_view r = WaypointText(sim, wp);
   WaypointFields f;
   f.latDegrees = RecordNumber(r, 14, 2);
@@ -57,11 +57,11 @@ WaypointFields ReadWaypointFields(const Simulator& sim, int32_t wp) {
   return f;
 }
 
-int32_t WaypointElevation(const Simulator& sim, int32_t wp) {
+int32_t WaypointElevation(const LogicView& sim, int32_t wp) {
   return RecordNumber(WaypointText(sim, wp), 31, 4);
 }
 
-std::string_view WaypointRemark(const Simulator& sim, int32_t wp) {
+std::string_view WaypointRemark(const LogicView& sim, int32_t wp) {
   return RecordText(WaypointText(sim, wp), 36, 9);
 }
 

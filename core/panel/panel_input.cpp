@@ -19,6 +19,7 @@ constexpr int kLongPressMs = 2000;
 void TurnKnob(Simulator& sim, int32_t step) {
   if (sim.logic.txtnr != kMenuPage) {
     KnobStep(sim, step);
+    Redraw(sim);
     return;
   }
   MoveCursorBy(sim.logic, step, sim.cursor.lastFieldIndex);
@@ -43,8 +44,14 @@ void StartLongPress(Simulator& sim) {
 
 }  // namespace
 
-void TasterEnter_Click(Simulator& sim) { EnterKey(sim); }
-void TasterMenu_Click(Simulator& sim) { MenuKey(sim); }
+void TasterEnter_Click(Simulator& sim) {
+  EnterKey(sim);
+  Redraw(sim);
+}
+void TasterMenu_Click(Simulator& sim) {
+  MenuKey(sim);
+  Redraw(sim);
+}
 void TasterUp_Click(Simulator& sim) { MoveCursor(sim, -1); }
 void TasterDn_Click(Simulator& sim) { MoveCursor(sim, +1); }
 void TasterHelp_Click(Simulator& sim) { sim.help.visible = !sim.help.visible; }

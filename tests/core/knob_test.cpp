@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/panel/panel_input.h"
 #include "tests/core/panel_fixture.h"
 
 namespace di1 {
@@ -35,6 +36,7 @@ TEST(KnobStep, StopsAtTheFieldLimits) {
     AimKnob(sim, Var::zeitkvw, c.low, c.high);
     const int32_t a = sim.cursor.editIndex;
     KnobStep(sim, c.step);
+    Redraw(sim);
     EXPECT_EQ(sim.mem.ram[a], c.lo) << c.value << " + " << c.step << " in " << c.low << ".." << c.high;
     EXPECT_EQ(sim.mem.ram[a + 1], c.hi) << c.value << " + " << c.step << " in " << c.low << ".." << c.high;
   }
@@ -54,6 +56,7 @@ TEST(KnobStep, TheAltitudeOffsetEditedLastDecidesTheAltitudeShown) {
     SetWord(*p->sim, Var::hmtypw, c.hmtypBefore);
     AimKnob(*p->sim, c.label, -500, 500);
     KnobStep(*p->sim, 1);
+    Redraw(*p->sim);
     EXPECT_EQ(GetWord(*p->sim, c.label), 1) << c.label;
     EXPECT_EQ(GetWord(*p->sim, Var::hmtypw), c.hmtypAfter) << c.label << " from " << c.hmtypBefore;
   }
@@ -68,7 +71,7 @@ TEST(KnobStep, ATargetOutsideTheImageIsNotWritten) {
     sim.cursor.editLow = 0;
     sim.cursor.editHigh = 100;
     const uint64_t passes = sim.logicPasses;
-    KnobStep(sim, 1);
+    KnopfInc_Click(sim);
     EXPECT_EQ(sim.mem.ram[kRamSize - 1], ram[kRamSize - 1]) << index;
     EXPECT_EQ(sim.logicPasses, passes + 2) << index;  // still a knob event
     EXPECT_TRUE(p->rec.fatals.empty()) << index;

@@ -25,7 +25,7 @@ TEST(MenuTree, EnterOnEveryMainMenuLineOpensItsPage) {
       if (choice.kind != MenuChoice::Kind::Page) continue;
       auto p = Panel::Running();
       p->ShowMenu(screen, 0, 0, line);
-      EnterKey(*p->sim);
+      TasterEnter_Click(*p->sim);
       const std::string where = "screen " + std::to_string(screen) + " line " + std::to_string(line);
       EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), choice.number) << where;
       EXPECT_EQ(p->sim->logic.txtnr, choice.number) << where;
@@ -71,7 +71,7 @@ TEST(MenuTree, SubmenuLinesOpenTheirPages) {
   for (const Case& c : cases) {
     auto p = Panel::Running();
     p->ShowMenu(0, c.menues1, c.menues2, c.line);
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     const std::string where = "submenu " + std::to_string(c.menues1) + "/" + std::to_string(c.menues2) +
                               " line " + std::to_string(c.line);
     EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << where;
@@ -87,7 +87,7 @@ TEST(MenuTree, LinesWithoutAnEntryChangeNothing) {
   for (const Case& c : cases) {
     auto p = Panel::Running();
     p->ShowMenu(c.menues0, c.menues1, 0, c.line);
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     EXPECT_EQ(p->sim->logic.txtnr, -1) << c.menues0 << "/" << c.menues1 << " line " << c.line;
     EXPECT_EQ(p->sim->logic.menues1, c.menues1) << c.menues0 << "/" << c.menues1 << " line " << c.line;
     EXPECT_EQ(GetWord(*p->sim, Var::setpnrw), 1);
@@ -101,7 +101,7 @@ TEST(MenuTree, EnterOpensTheSubmenus) {
   for (const Case& c : cases) {
     auto p = Panel::Running();
     p->ShowMenu(c.screen, 0, 1, c.line);
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     const Simulator& sim = *p->sim;
     EXPECT_EQ(sim.logic.txtnr, -1);
     EXPECT_EQ(sim.logic.menues1, c.menues1) << "line " << c.line;
@@ -118,13 +118,13 @@ TEST(MenuTree, EnterOpensTheSubmenus) {
 TEST(MenuTree, SubmenuThreeIgnoresEnterAndMenuLeavesIt) {
   auto p = Panel::Running();
   p->ShowMenu(1, 0, 0, 10);
-  EnterKey(*p->sim);
+  TasterEnter_Click(*p->sim);
   ASSERT_EQ(p->sim->logic.menues1, 3);
-  EnterKey(*p->sim);
+  TasterEnter_Click(*p->sim);
   EXPECT_EQ(p->sim->logic.txtnr, -1);
   EXPECT_EQ(p->sim->logic.menues1, 3);
   EXPECT_EQ(p->sim->logic.csrnr, 2);
-  MenuKey(*p->sim);
+  TasterMenu_Click(*p->sim);
   EXPECT_EQ(p->sim->logic.txtnr, -1);
   EXPECT_EQ(p->sim->logic.menues1, 0);
   EXPECT_EQ(p->sim->logic.openedFromMenu, 0);
@@ -236,7 +236,7 @@ TEST(EnterOnMainPage, LinesOpenTheirPages) {
     auto p = Panel::Running();
     p->sim->logic.csrnr = c.line;
     p->sim->logic.pageListPos = 2;
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << "line " << c.line;
     EXPECT_EQ(p->sim->logic.openedFromMenu, 0) << "line " << c.line;
     EXPECT_EQ(p->sim->logic.pageListPos, 0) << "line " << c.line;
@@ -251,7 +251,7 @@ TEST(EnterOnMainPage, EachInfoLineOpensThePageOfItsOwnType) {
   Simulator& sim = *p->sim;
   const auto enterOnLine = [&](int32_t line) {
     p->ShowPage(0, line);
-    EnterKey(sim);
+    TasterEnter_Click(sim);
     const int32_t page = sim.logic.txtnr;
     p->ShowPage(0, 0);
     return page;
@@ -290,7 +290,7 @@ TEST(EnterOnMainPage, InfoLinesFollowTheirTypeWords) {
     auto p = Panel::Running();
     SetWord(*p->sim, Var::infnr5w, c.type);
     p->sim->logic.csrnr = 8;
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     EXPECT_EQ(GetWord(*p->sim, Var::txtnrw), c.page) << "type " << c.type;
   }
 }
@@ -299,11 +299,11 @@ TEST(PageSequence, EnterStepsThroughItAndStopsOnItsLastPage) {
   auto p = Panel::Running();
   Simulator& sim = *p->sim;
   sim.logic.csrnr = 3;
-  EnterKey(sim);  // page 4, opened from the main page
+  TasterEnter_Click(sim);  // page 4, opened from the main page
   ASSERT_EQ(sim.logic.txtnr, 4);
   for (int32_t expected : {3, 21, 23, 23, 23}) {
     sim.logic.csrnr = 0;
-    EnterKey(sim);
+    TasterEnter_Click(sim);
     EXPECT_EQ(sim.logic.txtnr, expected);
     EXPECT_EQ(GetWord(sim, Var::txtnrw), expected);
   }
@@ -316,7 +316,7 @@ TEST(PageSequence, ABrokenSequenceLengthStaysInsideTheList) {
   sim.logic.pageListLast = 500;
   sim.logic.pageListPos = 40;
   p->ShowPage(5, 0);
-  EnterKey(sim);
+  TasterEnter_Click(sim);
   EXPECT_GE(sim.logic.pageListPos, 0);
   EXPECT_LT(sim.logic.pageListPos, static_cast<int32_t>(sim.logic.pageList.size()));
 }
@@ -336,10 +336,10 @@ TEST(MenuScreens, ReturningToTheMenuKeepsTheScreenTheLineWasOn) {
     auto p = Panel::Running(test::PanelData::ManyLines);
     p->ShowMenu(c.menues0, c.menues1, c.menues2, c.line);
     Redraw(*p->sim);  // the menu remembers the line, as after a cursor move
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     ASSERT_GE(p->sim->logic.txtnr, 1) << c.what;
     p->sim->logic.csrnr = c.pageCursor;
-    MenuKey(*p->sim);
+    TasterMenu_Click(*p->sim);
     EXPECT_EQ(p->sim->logic.txtnr, -1) << c.what;
     EXPECT_EQ(p->sim->logic.menues0, c.menues0) << c.what;
     EXPECT_EQ(p->sim->logic.menues2, c.menues2) << c.what;
@@ -352,11 +352,11 @@ TEST(PagesFromTheMenu, EnterReturnsToTheMainPageAndMenuToTheMenu) {
     const char* name;
     void (*key)(Simulator&);
     int32_t page;
-  } cases[] = {{"Enter", EnterKey, 0}, {"Menu", MenuKey, -1}};
+  } cases[] = {{"Enter", TasterEnter_Click, 0}, {"Menu", TasterMenu_Click, -1}};
   for (const Case& c : cases) {
     auto p = Panel::Running();
     p->ShowMenu(0, 0, 0, 2);
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     ASSERT_EQ(p->sim->logic.txtnr, 4);
     p->sim->logic.csrnr = 1;
     c.key(*p->sim);
@@ -404,7 +404,7 @@ TEST(EnterOnPages, SelectedLinesActByPage) {
     Simulator& sim = *p->sim;
     p->ShowPage(c.page, c.line);
     SetWord(sim, Var::index1w, c.index1w);
-    EnterKey(sim);
+    TasterEnter_Click(sim);
     const std::string where = "page " + std::to_string(c.page) + " line " + std::to_string(c.line);
     EXPECT_EQ(GetWord(sim, Var::txtnrw), c.toPage) << where;
     if (c.csrnr >= 0) {
@@ -430,7 +430,7 @@ TEST(EnterOnPages, SettingsPageTogglesItsFirstLine) {
     auto p = Panel::Running(test::PanelData::ManyLines);
     p->ShowPage(3, c.from);
     p->sim->cursor.lastFieldIndex = 5;
-    EnterKey(*p->sim);
+    TasterEnter_Click(*p->sim);
     EXPECT_EQ(p->sim->logic.txtnr, 3);
     EXPECT_EQ(p->sim->logic.csrnr, c.to) << "from " << c.from;
   }
@@ -454,7 +454,7 @@ TEST(EnterOnPages, WindPageLinesChooseWindAndComponent) {
     sim.logic.windCompTrack = -12;
     sim.logic.windCompTask = 13;
     SetWord(sim, Var::windeaw, 0);
-    EnterKey(sim);
+    TasterEnter_Click(sim);
     EXPECT_EQ(sim.logic.txtnr, 9);
     if (c.windDir) {
       EXPECT_EQ(sim.logic.windDir, c.windDir) << "line " << c.line;
@@ -493,7 +493,7 @@ TEST(MenuKey, LeavesPagesAndMenuScreens) {
     sim.logic.menues1 = c.menues1;
     sim.logic.csrnr = c.csrnr;
     sim.logic.openedFromMenu = c.openedFromMenu;
-    MenuKey(sim);
+    TasterMenu_Click(sim);
     EXPECT_EQ(sim.logic.txtnr, c.toTxtnr) << c.name;
     EXPECT_EQ(GetWord(sim, Var::txtnrw), c.toTxtnr) << c.name;
     EXPECT_EQ(sim.logic.menues0, c.toMenues0) << c.name;
@@ -524,7 +524,7 @@ TEST(MenuKey, AlwaysClearsTheStepCounters) {
     auto p = test::Panel::Running();
     p->ShowMenu(c.menues0, 0, 0, c.line);
     for (Var label : counters) SetWord(*p->sim, label, 3);
-    MenuKey(*p->sim);
+    TasterMenu_Click(*p->sim);
     ASSERT_EQ(p->sim->logic.txtnr, -1) << c.name;  // same page: the renderer clears nothing
     for (Var label : counters) EXPECT_EQ(GetWord(*p->sim, label), 0) << c.name << ": " << label;
   }
@@ -546,13 +546,13 @@ TEST(MenuKey, BringsBackAValidPageAfterABadNavigationWrite) {
     SetWord(sim, Var::menuesw0, c.menuScreen);
     Redraw(sim);
     ASSERT_EQ(sim.logic.txtnr, c.page) << where;
-    MenuKey(sim);
+    TasterMenu_Click(sim);
     EXPECT_GE(sim.logic.txtnr, -1) << where;
     EXPECT_LE(sim.logic.txtnr, 23) << where;
     EXPECT_EQ(GetWord(sim, Var::txtnrw), sim.logic.txtnr) << where;
     EXPECT_EQ(sim.render.previousPage, sim.logic.txtnr) << where;
     // A second press is an ordinary one.
-    MenuKey(sim);
+    TasterMenu_Click(sim);
     EXPECT_GE(sim.logic.txtnr, -1) << where;
     EXPECT_LE(sim.logic.txtnr, 0) << where;
   }

@@ -10,7 +10,7 @@
 
 #include "core/device/data_files.h"
 #include "core/device/scramble_key.h"
-#include "core/logic/navigation.h"
+#include "core/panel/panel_input.h"
 #include "core/shell/startup.h"
 #include "tests/support/logic_fixture.h"
 
@@ -151,7 +151,7 @@ void Panel::ShowPage(int32_t page, int32_t line) {
 }
 
 void Panel::ShowMenu(int32_t menues0, int32_t menues1, int32_t menues2, int32_t line) {
-  MenuKey(*sim);  // from the main page: the main menu
+  TasterMenu_Click(*sim);  // from the main page: the main menu
   sim->logic.menues0 = menues0;
   sim->logic.menues1 = menues1;
   sim->logic.menues2 = menues2;

@@ -145,8 +145,8 @@ TEST(LongPress, OnlyTheMainPageStartsIt) {
   TasterDn_MouseDown(sim);
   EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
 
-  MenuKey(sim);  // back to the main page
-  MenuKey(sim);  // the main menu
+  TasterMenu_Click(sim);  // back to the main page
+  TasterMenu_Click(sim);  // the main menu
   TasterUp_MouseDown(sim);
   EXPECT_FALSE(sim.timers[TimerId::Delayed].enabled);
 }

@@ -4,11 +4,11 @@
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 
-void FixedValuesPage(Simulator& sim, int32_t page) {
+void FixedValuesPage(const LogicContext& sim, int32_t page) {
   auto set = [&sim](Var v, int32_t value) { PutWord(sim, v, value); };
   auto V = [&sim](int32_t x) { return ToVarioUnit(sim, x); };
   auto S = [&sim](int32_t x) { return ToSpeedUnit(sim, x); };
@@ -93,7 +93,7 @@ void FixedValuesPage(Simulator& sim, int32_t page) {
   }
 }
 
-void TestPage(Simulator& sim) {
+void TestPage(const LogicContext& sim) {
   for (int i = 1; i <= 8; ++i) SetWord(sim, LcdVar(i), 0);
   for (Var v : {Var::simheadw, Var::simcogw, Var::testbytw, Var::testnrw, Var::testwertw, Var::mrespinw})
     SetWord(sim, v, 0);

@@ -7,7 +7,7 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -23,13 +23,13 @@ struct InfoContext {
 };
 
 // A direction shown relative to the track while flying straight.
-int32_t Rel(const Simulator& sim, int32_t direction) {
+int32_t Rel(const LogicView& sim, int32_t direction) {
   return sim.logic.straightFlight == 1 ? RelativeToHeading(sim, direction) : direction;
 }
 
 // The heading-error bar: an arrow that moves out from the centre by one
 // cell per 5 degrees of error, pointing the way to turn.
-void HeadingErrorBar(Simulator& sim, int32_t rel) {
+void HeadingErrorBar(const LogicContext& sim, int32_t rel) {
   int32_t r = Limit(RoundEven(rel / 5.0), -7, 7);
   std::string pattern(8, ' ');
   int32_t code = 1;
@@ -44,7 +44,7 @@ void HeadingErrorBar(Simulator& sim, int32_t rel) {
   SetWord(sim, Var::form25w, code);
 }
 
-void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValues& v) {
+void ComputeLine(const LogicContext& sim, const InfoContext& ctx, int32_t type, LineValues& v) {
   LogicState& s = sim.logic;
   switch (type) {
     case 1:
@@ -164,7 +164,7 @@ void ComputeLine(Simulator& sim, const InfoContext& ctx, int32_t type, LineValue
 
 }  // namespace
 
-void InfoLines(Simulator& sim, const PassValues& pass, int32_t glide2, int32_t rel) {
+void InfoLines(const LogicContext& sim, const PassValues& pass, int32_t glide2, int32_t rel) {
   const InfoContext ctx{pass, glide2, rel};
   LineValues values{};
   for (int k = 1; k <= 6; ++k) {

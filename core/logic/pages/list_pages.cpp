@@ -8,7 +8,7 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -49,7 +49,7 @@ constexpr DetailEntry kWaypointDetails[5] = {{"FERNPA", "SS    ", 1209, 13, 999}
 
 Var Lcd(int32_t number) { return LcdVar(number); }
 
-int32_t Rel(const Simulator& sim, int32_t direction) {
+int32_t Rel(const LogicView& sim, int32_t direction) {
   return sim.logic.straightFlight == 1 ? RelativeToHeading(sim, direction) : direction;
 }
 
@@ -57,7 +57,7 @@ double FeetOf(int32_t metres) { return metres / 0.3048; }
 
 }  // namespace
 
-void NearestListPage(Simulator& sim, int32_t page) {
+void NearestListPage(const LogicContext& sim, int32_t page) {
   const ListRow* rows = page == kNearestAirfieldsPage ? kAirfieldRows : kWaypointRows;
   for (int r = 0; r < 5; ++r) {
     PutTextSlot(sim, rows[r].text, 2 * r);
@@ -68,7 +68,7 @@ void NearestListPage(Simulator& sim, int32_t page) {
   }
 }
 
-void ListDetailPage(Simulator& sim, int32_t page) {
+void ListDetailPage(const LogicContext& sim, int32_t page) {
   const int32_t p = GetWord(sim, Var::index1w);
   const DetailEntry* entries = page == kAirfieldDetailPage ? kAirfieldDetails : kWaypointDetails;
   const DetailEntry& e = entries[(p >= 0 && p <= 3) ? p : 4];
@@ -83,7 +83,7 @@ void ListDetailPage(Simulator& sim, int32_t page) {
   PutWord(sim, Var::lcd5, Rel(sim, sim.routes.legBearing));
 }
 
-void AirspacePage(Simulator& sim) {
+void AirspacePage(const LogicContext& sim) {
   const LogicState& s = sim.logic;
   PutTextSlot(sim, "INNSBRUCK   ", 0);
   PutWord(sim, Var::lcd1, ToDistUnit(sim, 23));
@@ -102,7 +102,7 @@ void AirspacePage(Simulator& sim) {
   PutWord(sim, Var::lcd8, RoundEven(FeetOf(s.altShown) - GetWord(sim, Var::qnhw) * 8.321 / 0.3048));
 }
 
-void AltitudeAlarmPage(Simulator& sim) {
+void AltitudeAlarmPage(const LogicContext& sim) {
   const int32_t q = GetWord(sim, Var::qnhw);
   PutWord(sim, Var::lcd1, q + 1013);
   // Alarm altitude in feet; alarmhoew counts hundreds of feet.

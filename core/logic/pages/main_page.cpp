@@ -6,13 +6,13 @@
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
 
 // Reads the info types; restmodew = 1 when a line shows the remaining task.
-bool ReadInfoTypes(Simulator& sim) {
+bool ReadInfoTypes(const LogicContext& sim) {
   bool restMode = false;
   for (int k = 1; k <= 6; ++k) {
     sim.logic.infoType[k] = GetWord(sim, InfoTypeVar(k));
@@ -25,7 +25,7 @@ bool ReadInfoTypes(Simulator& sim) {
 
 // The wind component of the glide path: chosen automatically by the wind
 // page's source, or changed by hand with the knob (which ends the choice).
-void UpdateWindComponent(Simulator& sim) {
+void UpdateWindComponent(const LogicContext& sim) {
   LogicState& s = sim.logic;
   switch (s.windCompSource) {
     case 1:
@@ -50,7 +50,7 @@ void UpdateWindComponent(Simulator& sim) {
   }
 }
 
-void ChooseTarget(Simulator& sim) {
+void ChooseTarget(const LogicContext& sim) {
   LogicState& s = sim.logic;
   s.legNo = GetWord(sim, Var::legnrw);
   if (s.legNo > s.legCount) {
@@ -77,7 +77,7 @@ void ChooseTarget(Simulator& sim) {
 }
 
 // flag1w > 0 marks the position as a buoy, < 0 ends it (and a list choice).
-void TakeBuoyMarker(Simulator& sim) {
+void TakeBuoyMarker(const LogicContext& sim) {
   int32_t f = GetWord(sim, Var::flag1w);
   if (f == 0) return;
   if (f >= 1) sim.logic.buoyMode = 1;
@@ -98,7 +98,7 @@ constexpr int32_t kMarginLimit = 9999;
 // Height above (+) or below (-) the glide path at a target `dist` away, in
 // the user's altitude unit, at the usable glide ratio `eff`. With nothing of
 // the glide ratio left (zero or below) a target that is away is out of reach.
-int32_t GlideMargin(Simulator& sim, int32_t dist, int32_t elev, float eff) {
+int32_t GlideMargin(const LogicContext& sim, int32_t dist, int32_t elev, float eff) {
   if (dist != 0 && eff <= 0.0f) return -kMarginLimit;
   const float loss = dist == 0 ? 0.0f : static_cast<float>(dist) * 100.0f / eff;
   const float margin = static_cast<float>(sim.logic.altShown) - loss - static_cast<float>(elev);
@@ -107,7 +107,7 @@ int32_t GlideMargin(Simulator& sim, int32_t dist, int32_t elev, float eff) {
 
 // The glide path in single precision as the instrument computes it, with
 // and without MacCready.
-GlideMargins GlidePath(Simulator& sim, int32_t dist, int32_t elev) {
+GlideMargins GlidePath(const LogicContext& sim, int32_t dist, int32_t elev) {
   const LogicState& s = sim.logic;
   const float mc = static_cast<float>(GetWord(sim, Var::mcw));
   const float speed = mc * 2.0f + 100.0f;
@@ -122,7 +122,7 @@ GlideMargins GlidePath(Simulator& sim, int32_t dist, int32_t elev) {
 
 }  // namespace
 
-void MainPageSection(Simulator& sim, const PassValues& pass) {
+void MainPageSection(const LogicContext& sim, const PassValues& pass) {
   LogicState& s = sim.logic;
   const bool restMode = ReadInfoTypes(sim);
   UpdateWindComponent(sim);

@@ -6,7 +6,7 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
 // Values computed at the start of every pass.
 struct PassValues {
@@ -14,33 +14,33 @@ struct PassValues {
   int32_t fieldElevation = 0;  // elevmw, or 581 when gndset is not 0
 };
 
-void MainPageSection(Simulator& sim, const PassValues& pass);  // page 0
+void MainPageSection(const LogicContext& sim, const PassValues& pass);  // page 0
 // Writes the five labels of each of the six info lines (part of page 0).
 // `glide2` is the margin of the glide path without MacCready, `rel` the
 // direction of the target relative to the track.
-void InfoLines(Simulator& sim, const PassValues& pass, int32_t glide2, int32_t rel);
+void InfoLines(const LogicContext& sim, const PassValues& pass, int32_t glide2, int32_t rel);
 
-void FixedValuesPage(Simulator& sim, int32_t page);             // pages 1, 2, 5..8, 10, 20
-void SettingsPage(Simulator& sim);                              // page 3
-void QnhElevationPage(Simulator& sim, const PassValues& pass);  // page 4
-void WindPage(Simulator& sim);                                  // page 9
-void TestPage(Simulator& sim);                                  // page 11
-void RouteSetupPage(Simulator& sim);                            // page 12
-void WaypointPage(Simulator& sim);                              // page 13
-void GotoPage(Simulator& sim);                                  // page 14, goto mode
-void RouteLegPage(Simulator& sim);                              // page 14, route mode
-void TaskSummaryPage(Simulator& sim, const PassValues& pass);   // page 15
-void NearestListPage(Simulator& sim, int32_t page);             // pages 16 and 18
-void ListDetailPage(Simulator& sim, int32_t page);              // pages 17 and 19
-void AirspacePage(Simulator& sim);                              // page 21
-void AltitudeAlarmPage(Simulator& sim);                         // page 22
-void SectorPage(Simulator& sim);                                // page 23
+void FixedValuesPage(const LogicContext& sim, int32_t page);             // pages 1, 2, 5..8, 10, 20
+void SettingsPage(const LogicContext& sim);                              // page 3
+void QnhElevationPage(const LogicContext& sim, const PassValues& pass);  // page 4
+void WindPage(const LogicContext& sim);                                  // page 9
+void TestPage(const LogicContext& sim);                                  // page 11
+void RouteSetupPage(const LogicContext& sim);                            // page 12
+void WaypointPage(const LogicContext& sim);                              // page 13
+void GotoPage(const LogicContext& sim);                                  // page 14, goto mode
+void RouteLegPage(const LogicContext& sim);                              // page 14, route mode
+void TaskSummaryPage(const LogicContext& sim, const PassValues& pass);   // page 15
+void NearestListPage(const LogicContext& sim, int32_t page);             // pages 16 and 18
+void ListDetailPage(const LogicContext& sim, int32_t page);              // pages 17 and 19
+void AirspacePage(const LogicContext& sim);                              // page 21
+void AltitudeAlarmPage(const LogicContext& sim);                         // page 22
+void SectorPage(const LogicContext& sim);                                // page 23
 
 // The waypoint number reached from W by a knob search on the character at
 // position p (1 or 2) of the names: upwards (n >= 1) or downwards (n <= -1)
 // to the nearest record whose character differs, limited to 1..upper.
-int32_t LetterSearch(Simulator& sim, int32_t w, int32_t n, int p, int32_t upper);
+int32_t LetterSearch(const LogicContext& sim, int32_t w, int32_t n, int p, int32_t upper);
 // Writes the coordinate, elevation and remark fields of record w.
-void ShowPosition(Simulator& sim, int32_t w);
+void ShowPosition(const LogicContext& sim, int32_t w);
 
 }  // namespace di1

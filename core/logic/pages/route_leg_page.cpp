@@ -6,14 +6,14 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
 
 constexpr int kLastCountedEntry = 20;
 
-void LimitLegToCount(Simulator& sim) {
+void LimitLegToCount(const LogicContext& sim) {
   LogicState& s = sim.logic;
   if (s.legNo > s.legCount) {
     s.legNo = s.legCount;
@@ -23,7 +23,7 @@ void LimitLegToCount(Simulator& sim) {
 
 // Applies one edit command to the active route. Leg numbers outside the
 // route's 21 entries leave it unchanged.
-void EditRoute(Simulator& sim, int32_t command) {
+void EditRoute(const LogicContext& sim, int32_t command) {
   LogicState& s = sim.logic;
   const int32_t leg = s.legNo;
   switch (command) {
@@ -51,7 +51,7 @@ void EditRoute(Simulator& sim, int32_t command) {
 
 // A command acts once: when flag1w turns from 0 to non-zero. The delayed
 // action "flag1w" sets it back to 0 after 500 ms.
-void RouteEditCommand(Simulator& sim) {
+void RouteEditCommand(const LogicContext& sim) {
   const int32_t flag = GetWord(sim, Var::flag1w);
   if (flag == 0) return;
   StartDelayedAction(sim.timers, DelayedAction::Flag1w, 500);
@@ -59,7 +59,7 @@ void RouteEditCommand(Simulator& sim) {
   EditRoute(sim, GetWord(sim, Var::index1w));
 }
 
-void BrowseLegWaypoint(Simulator& sim) {
+void BrowseLegWaypoint(const LogicContext& sim) {
   LogicState& s = sim.logic;
   int32_t wp = s.shownWp;
   bool changed = false;
@@ -88,7 +88,7 @@ void BrowseLegWaypoint(Simulator& sim) {
 
 // Role codes of the two ends of leg legNo: 0 none, 1 take-off, 2 start,
 // 3 turn point, 4 finish, 5 landing. The last matching rule wins.
-void WriteLegRoles(Simulator& sim) {
+void WriteLegRoles(const LogicContext& sim) {
   const LogicState& s = sim.logic;
   int32_t from = 3, to = 3;
   if (s.legNo == s.legCount - 2) from = 3, to = 4;
@@ -102,7 +102,7 @@ void WriteLegRoles(Simulator& sim) {
 
 }  // namespace
 
-void RouteLegPage(Simulator& sim) {
+void RouteLegPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   s.routeSet = GetWord(sim, Var::routsatzw);
   s.routeNo = GetWord(sim, Var::routnrw);

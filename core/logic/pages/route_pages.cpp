@@ -5,7 +5,7 @@
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -26,7 +26,7 @@ constexpr SectorValue kSecondGroup[] = {{Var::wpsanfw, Var::swzlr1w, 990, &Logic
                                         {Var::wpsendw, Var::swzlr2w, 990, &LogicState::sectorSecondEnd},
                                         {Var::wpfzielw, Var::swzlr3w, 997, &LogicState::sectorSecondGoal}};
 
-void StepSectorValues(Simulator& sim, const SectorValue (&group)[3]) {
+void StepSectorValues(const LogicContext& sim, const SectorValue (&group)[3]) {
   for (const SectorValue& value : group) {
     int32_t v = GetWord(sim, value.label);
     int32_t n = TakeStepCounter(sim, value.counter);
@@ -49,7 +49,7 @@ int32_t EntryRole(const LogicState& s) {
   return role;
 }
 
-void RouteOverview(Simulator& sim) {
+void RouteOverview(const LogicContext& sim) {
   LogicState& s = sim.logic;
   PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::routsatzw)), 0);
   SetWord(sim, Var::lcd1, 3);
@@ -67,7 +67,7 @@ void RouteOverview(Simulator& sim) {
 
 }  // namespace
 
-void RouteSetupPage(Simulator& sim) {
+void RouteSetupPage(const LogicContext& sim) {
   switch (GetWord(sim, Var::index1w)) {
     case 0:
       RouteOverview(sim);
@@ -89,7 +89,7 @@ void RouteSetupPage(Simulator& sim) {
   }
 }
 
-void TaskSummaryPage(Simulator& sim, const PassValues& pass) {
+void TaskSummaryPage(const LogicContext& sim, const PassValues& pass) {
   LogicState& s = sim.logic;
   PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
   const int32_t task = TaskDistance(sim);
@@ -107,7 +107,7 @@ void TaskSummaryPage(Simulator& sim, const PassValues& pass) {
   PutWord(sim, Var::lcd10, ToSpeedUnit(sim, s.windCompTask));
 }
 
-void SectorPage(Simulator& sim) {
+void SectorPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   // Sector of the current leg: 0 none, 1 start, 2 turn point, 3 finish.
   int32_t type = 2;

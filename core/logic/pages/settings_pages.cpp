@@ -8,7 +8,7 @@
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -19,7 +19,7 @@ int32_t PageListEntry(const LogicState& s, int32_t i) {
 }
 
 // Setting 17: the user's page sequence, one entry at a time (index1w).
-void PageSequenceSetting(Simulator& sim) {
+void PageSequenceSetting(const LogicContext& sim) {
   LogicState& s = sim.logic;
   s.pageListLast = GetWord(sim, Var::seitmaxset);
   const int32_t i = GetWord(sim, Var::index1w);
@@ -36,7 +36,7 @@ void PageSequenceSetting(Simulator& sim) {
 }
 
 // Setting 20: the pilot names.
-void PilotNamesSetting(Simulator& sim) {
+void PilotNamesSetting(const LogicContext& sim) {
   switch (GetWord(sim, Var::index1w)) {
     case 0:
       SetWord(sim, Var::flag3w, 0);
@@ -60,7 +60,7 @@ void PilotNamesSetting(Simulator& sim) {
   SetWord(sim, Var::flag4w, sim.logic.csrnr >= 3 ? 1 : 0);
 }
 
-void PolarSetting(Simulator& sim) {
+void PolarSetting(const LogicContext& sim) {
   if (GetWord(sim, Var::poltypw) == 4) {  // the user's own polar
     PutWord(sim, Var::lcd1, GetWord(sim, Var::polglzxw));
     PutWord(sim, Var::lcd2, ToSpeedUnit(sim, GetWord(sim, Var::poliasxw)));
@@ -72,13 +72,13 @@ void PolarSetting(Simulator& sim) {
   }
 }
 
-void SetWords(Simulator& sim, std::initializer_list<std::pair<Var, int32_t>> values) {
+void SetWords(const LogicContext& sim, std::initializer_list<std::pair<Var, int32_t>> values) {
   for (const auto& [label, value] : values) SetWord(sim, label, value);
 }
 
 }  // namespace
 
-void SettingsPage(Simulator& sim) {
+void SettingsPage(const LogicContext& sim) {
   switch (GetWord(sim, Var::setpnrw)) {
     case 7:
       SetWord(sim, Var::lcd4, 100);
@@ -130,7 +130,7 @@ void SettingsPage(Simulator& sim) {
   }
 }
 
-void QnhElevationPage(Simulator& sim, const PassValues& pass) {
+void QnhElevationPage(const LogicContext& sim, const PassValues& pass) {
   LogicState& s = sim.logic;
   // At the lowest QNH the barometric offset starts again from 0.
   if (GetWord(sim, Var::qnhw) + 1013 == 960) SetWord(sim, Var::hmsrnpw, 0);

@@ -6,19 +6,19 @@
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
 
-char UpperAt(const Simulator& sim, int32_t wp, int p) {
+char UpperAt(const LogicView& sim, int32_t wp, int p) {
   char c = RecordChar(WaypointText(sim, wp), p);
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
 }
 
 // Applies the coarse step (100 per knob step) and the two letter searches
 // to a waypoint number, writing `label` after each change.
-int32_t BrowseWithKnob(Simulator& sim, int32_t wp, Var label, int32_t upper) {
+int32_t BrowseWithKnob(const LogicContext& sim, int32_t wp, Var label, int32_t upper) {
   if (int32_t n = TakeStepCounter(sim, Var::swzlr1w); n != 0) {
     wp = Limit(wp + 100 * n, 1, upper);
     SetWord(sim, label, wp);
@@ -34,7 +34,7 @@ int32_t BrowseWithKnob(Simulator& sim, int32_t wp, Var label, int32_t upper) {
   return wp;
 }
 
-void BrowseSubPage(Simulator& sim) {
+void BrowseSubPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   s.shownWp = BrowseWithKnob(sim, GetWord(sim, Var::wpdspw), Var::wpdspw, 1200);
   s.editWp = Limit(s.shownWp, 1, 999);
@@ -43,7 +43,7 @@ void BrowseSubPage(Simulator& sim) {
   ShowPosition(sim, s.shownWp);
 }
 
-void BuoyListSubPage(Simulator& sim) {
+void BuoyListSubPage(const LogicContext& sim) {
   PutTextSlot(sim, "03", 4);
   PutTextSlot(sim, "14", 5);
   PutTextSlot(sim, "32", 6);
@@ -54,7 +54,7 @@ void BuoyListSubPage(Simulator& sim) {
   SetWord(sim, Var::flag2w, 0);
 }
 
-void EditNumberSubPage(Simulator& sim) {
+void EditNumberSubPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   s.editWp = GetWord(sim, Var::wpedw);
   if (int32_t n = TakeStepCounter(sim, Var::swzlr1w); n != 0) {
@@ -67,7 +67,7 @@ void EditNumberSubPage(Simulator& sim) {
 
 }  // namespace
 
-int32_t LetterSearch(Simulator& sim, int32_t w, int32_t n, int p, int32_t upper) {
+int32_t LetterSearch(const LogicContext& sim, int32_t w, int32_t n, int p, int32_t upper) {
   const char c = UpperAt(sim, w, p);
   int32_t found = w;
   if (n >= 1) {
@@ -78,7 +78,7 @@ int32_t LetterSearch(Simulator& sim, int32_t w, int32_t n, int p, int32_t upper)
   return Limit(found, 1, upper);
 }
 
-void ShowPosition(Simulator& sim, int32_t w) {
+void ShowPosition(const LogicContext& sim, int32_t w) {
   WaypointFields f = ReadWaypointFields(sim, w);
   PutWord(sim, Var::lcd1, f.latDegrees);
   PutWord(sim, Var::lcd2, f.latMinutes);
@@ -97,7 +97,7 @@ void ShowPosition(Simulator& sim, int32_t w) {
   }
 }
 
-void WaypointPage(Simulator& sim) {
+void WaypointPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   const int32_t m = GetWord(sim, Var::wpeditw);
   s.wpEditMode = m;
@@ -141,7 +141,7 @@ void WaypointPage(Simulator& sim) {
   s.lastShownWp = s.shownWp;
 }
 
-void GotoPage(Simulator& sim) {
+void GotoPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   BrowseWithKnob(sim, s.gotoWp, Var::wpgotow, 1200);
   s.gotoWp = GetWord(sim, Var::wpgotow);

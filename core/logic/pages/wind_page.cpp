@@ -5,7 +5,7 @@
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
@@ -16,7 +16,7 @@ int32_t WrapDirection(int32_t degrees) {
 }
 
 // A knob step on one of the wind page's lines.
-void StepWindLine(Simulator& sim, int32_t n) {
+void StepWindLine(const LogicContext& sim, int32_t n) {
   LogicState& s = sim.logic;
   const bool up = n >= 1;
   switch (s.csrnr) {
@@ -74,7 +74,7 @@ void StepWindLine(Simulator& sim, int32_t n) {
 
 }  // namespace
 
-void WindPage(Simulator& sim) {
+void WindPage(const LogicContext& sim) {
   LogicState& s = sim.logic;
   SetWord(sim, Var::lcd1, 265);
   PutWord(sim, Var::lcd2, ToSpeedUnit(sim, 18));
