@@ -6,7 +6,7 @@
 
 #include "core/lcd/page_entry.h"
 #include "core/logic/logic_pass.h"
-#include "core/simulator.h"
+#include "core/logic/logic_context.h"
 
 // The demonstration state a user meets after start-up or a language switch.
 // The steps run in a fixed order because later ones read what earlier ones
@@ -44,7 +44,7 @@ constexpr LabelValue kFurtherSettings[] = {
 constexpr LabelValue kPolar[] = {{Var::polglzxw, 42}, {Var::poliasxw, 96}, {Var::pol2mxw, 167}};
 constexpr LabelValue kAlarmAndScale[] = {{Var::alarmhoew, 100}, {Var::skal23w, 1}, {Var::sektoffw, 2}};
 
-void WriteAll(Simulator& sim, const auto& table) {
+void WriteAll(const LogicContext& sim, const auto& table) {
   for (const LabelValue& lv : table) SetWord(sim, lv.label, lv.value);
 }
 
@@ -78,11 +78,11 @@ struct LogicValue {
 constexpr LogicValue kDemoRouteShown[] = {{&LogicState::lastShownWp, 46}, {&LogicState::legCount, 6}};
 constexpr LogicValue kWindComponent[] = {{&LogicState::windCompTrack, -10}};
 
-void WriteLogic(Simulator& sim, const auto& table) {
+void WriteLogic(const LogicContext& sim, const auto& table) {
   for (const LogicValue& v : table) sim.logic.*v.member = v.value;
 }
 
-void WriteMirrored(Simulator& sim, const auto& table) {
+void WriteMirrored(const LogicContext& sim, const auto& table) {
   for (const MirroredValue& m : table) {
     sim.logic.*m.copy = m.value;
     SetWord(sim, m.label, m.value);
@@ -91,7 +91,7 @@ void WriteMirrored(Simulator& sim, const auto& table) {
 
 // The pilot name: 27, 27, 27 and fifteen zeros from `namesp` on. Bytes that
 // would fall outside the image are skipped.
-void WritePilotName(Simulator& sim) {
+void WritePilotName(const LogicContext& sim) {
   SetByte(sim, Var::namesp, 27);
   const int32_t base = sim.mem.lastLabelAddress;
   for (int offset = 1; offset <= 17; ++offset) {
@@ -103,7 +103,7 @@ void WritePilotName(Simulator& sim) {
 
 }  // namespace
 
-void WriteInitialSettings(Simulator& sim) {
+void WriteInitialSettings(const LogicContext& sim) {
   LogicState& lg = sim.logic;
 
   // Everything starts afresh but the flight situation the option buttons

@@ -2,9 +2,9 @@
 
 namespace di1 {
 
-struct Simulator;
+struct LogicContext;
 
 // Writes the initial device settings and logic state (run by InitPanel).
-void WriteInitialSettings(Simulator& sim);
+void WriteInitialSettings(const LogicContext& sim);
 
 }  // namespace di1
