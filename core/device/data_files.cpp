@@ -31,8 +31,8 @@ void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>&
     case FileProblem::kNotAFile:
       Fatal(files.host, std::string(name) + " is not a file!");
     case FileProblem::kTooLarge:
-      Fatal(files.host, std::string(name) + " too large: over" + NumText(static_cast<long long>(kMaxDa2Bytes)) +
-                          " bytes!");
+      Fatal(files.host, std::string(name) + " too large: over" +
+                            NumText(static_cast<long long>(kMaxDa2Bytes)) + " bytes!");
     case FileProblem::kCannotRead:
     case FileProblem::kNone:
       break;

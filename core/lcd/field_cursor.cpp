@@ -45,8 +45,8 @@ void UpdateFieldCursor(const ScreenContext& screen) {
 
   // The text is made afresh only when something it shows changed: most
   // events leave page, cursor and edit target as they were.
-  const StatusTextKey status{screen.owner.Page(), screen.owner.Cursor(), c.editIndex,
-                             c.editLow,           c.editHigh,            screen.mem.loadGeneration};
+  const StatusTextKey status{screen.owner.Page(), screen.owner.Cursor(),    c.editIndex, c.editLow,
+                             c.editHigh,          screen.mem.loadGeneration};
   if (!(screen.reuseUnchangedRuns && c.statusMade && c.statusMadeFrom == status)) {
     c.statusText = StatusText(screen);
     c.statusMadeFrom = status;

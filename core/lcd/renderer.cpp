@@ -4,8 +4,8 @@
 #include "core/device/rom_reader.h"
 #include "core/lcd/page_entry.h"
 #include "core/lcd/page_script.h"
-#include "core/lcd/screen_drawing.h"
 #include "core/lcd/screen_context.h"
+#include "core/lcd/screen_drawing.h"
 
 namespace di1 {
 namespace {
@@ -18,7 +18,8 @@ void ResetBuffers(RenderState& r) {
 
 void RunScriptOfPage(const ScreenContext& screen, int32_t page) {
   RomReader table{screen.mem.romA.data(), static_cast<int32_t>(screen.mem.romA.size())};
-  const uint16_t start = table.WordAt(rom::TableEntryOffset(screen.render.bankBase, rom::PageTableIndex(page)));
+  const uint16_t start =
+      table.WordAt(rom::TableEntryOffset(screen.render.bankBase, rom::PageTableIndex(page)));
   if (table.broken) return;
   ++screen.render.scriptRuns;
   RunPageScript(screen, start, &screen.render.scriptReads);

@@ -1,10 +1,10 @@
 // Unit conversions, directions relative to the track, the text slots and the
 // step counters: the small operations every page section uses.
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

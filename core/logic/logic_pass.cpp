@@ -2,11 +2,11 @@
 
 #include "core/device/page_table.h"
 #include "core/logic/lesson.h"
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/navigation.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

@@ -6,9 +6,9 @@
 #include "core/device/page_table.h"
 #include "core/lcd/page_entry.h"
 #include "core/logic/line_enter.h"
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/menu_tree.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/logic/page_cursor.h"
 
 #include "core/device/page_table.h"
-#include "core/logic/logic_pass.h"
 #include "core/logic/logic_context.h"
+#include "core/logic/logic_pass.h"
 
 namespace di1 {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

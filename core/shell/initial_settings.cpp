@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/lcd/page_entry.h"
-#include "core/logic/logic_pass.h"
 #include "core/logic/logic_context.h"
+#include "core/logic/logic_pass.h"
 
 // The demonstration state a user meets after start-up or a language switch.
 // The steps run in a fixed order because later ones read what earlier ones

@@ -1,10 +1,10 @@
 // Pages that show fixed demonstration values (1, 2, 5..8, 10, 20) and the
 // test and simulation page (11).
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 

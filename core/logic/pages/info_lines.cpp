@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/device/page_table.h"
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

@@ -1,12 +1,12 @@
 // The main (flight) page: goto target, buoy marker, glide path and the
 // middle-area values. The six info lines are in info_lines.cpp.
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

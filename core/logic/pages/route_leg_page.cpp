@@ -2,11 +2,11 @@
 // active route, edits the route (clear, delete, insert) and shows the leg.
 
 #include "core/clock/delayed_action.h"
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

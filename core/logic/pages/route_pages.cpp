@@ -1,11 +1,11 @@
 // Route and sector set-up (page 12), task summary (page 15) and the sector
 // of the current leg (page 23).
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

@@ -1,12 +1,12 @@
 // The waypoint page (13) with its sub-pages, the goto page (14 in goto
 // mode), the letter search and the position fields shared by both.
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
 #include "core/logic/route_math.h"
 #include "core/logic/waypoint_fields.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {

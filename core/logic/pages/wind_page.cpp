@@ -2,10 +2,10 @@
 // that make it follow a measurement, and the source of the wind component
 // that the main page's glide path uses.
 
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_pass.h"
 #include "core/logic/logic_support.h"
 #include "core/logic/pages/page_sections.h"
-#include "core/logic/logic_context.h"
 
 namespace di1 {
 namespace {
