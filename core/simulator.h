@@ -16,6 +16,7 @@
 #include "core/lcd/display.h"
 #include "core/lcd/render_state.h"
 #include "core/lcd/screen_context.h"
+#include "core/logic/logic_context.h"
 #include "core/logic/logic_state.h"
 #include "core/logic/page_cursor.h"
 #include "core/logic/route_table.h"
