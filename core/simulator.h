@@ -1,8 +1,10 @@
 #pragma once
 // The simulator: one object that owns every piece of the instrument's state.
 // Each subsystem keeps its state in a plain struct here; the operations are
-// free functions over the simulator. A test starts from a fresh instance
-// (allocate it on the heap: the tables are large).
+// free functions over the parts they need, and core/simulator.cpp builds
+// those parts (LogicContext, ScreenOf, DataFileContext, ...) from the
+// simulator. A test starts from a fresh instance (allocate it on the heap:
+// the tables are large).
 
 #include <cstdint>
 #include <memory>
