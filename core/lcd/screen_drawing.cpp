@@ -1,5 +1,7 @@
 #include "core/lcd/screen_drawing.h"
 
+#include <cstring>
+
 #include "core/lcd/cell_geometry.h"
 #include "core/simulator.h"
 
@@ -17,11 +19,23 @@ void BlitGlyph(Display& d, int glyph, int32_t x, int32_t y) {
   XorBlit(d, PictureId::GlyphSheet, sx, sy, kGlyphWidth, kGlyphHeight, x, y, kGlyphWidth, kGlyphHeight);
 }
 
+// Eight cells as one word, to pass over unchanged stretches quickly.
+uint64_t EightCells(const uint8_t* cells) {
+  uint64_t word;
+  std::memcpy(&word, cells, sizeof word);
+  return word;
+}
+
 }  // namespace
 
 void DrawChangedCells(Simulator& sim) {
   RenderState& r = sim.render;
+  static_assert(kScreenCells % 8 == 0);
   for (int i = 0; i < kScreenCells; ++i) {
+    if (i % 8 == 0 && EightCells(&r.screen[i]) == EightCells(&r.drawn[i])) {
+      i += 7;
+      continue;
+    }
     const uint8_t now = r.screen[i];
     const uint8_t before = r.drawn[i];
     if (now == before) continue;
