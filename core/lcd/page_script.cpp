@@ -11,6 +11,10 @@
 namespace di1 {
 namespace {
 
+// Formats up to this many bytes are formatted on the stack (longer ones, in
+// broken data only, into a string).
+constexpr int32_t kShortFormat = 32;
+
 // One run of a script: where it reads and how far it has filled each table.
 class ScriptRun {
  public:
@@ -27,6 +31,16 @@ class ScriptRun {
       if (rom_.broken) return ScriptEnd::BrokenData;
       const uint8_t code = rom_.Byte();
       if (rom_.broken) return ScriptEnd::BrokenData;
+      // Most steps are one character or control flow: nothing to decode.
+      if (code >= rom::kFirstCharacter) {
+        if (!Put(code)) return ScriptEnd::BrokenData;
+        continue;
+      }
+      if (rom::IsControlFlow(code)) {
+        if (!FollowControlFlow(rom_, code, render_.bankBase, ram_, returnPoint_))
+          return ScriptEnd::BrokenData;
+        continue;
+      }
       const rom::ScriptCommand command = rom::DecodeScriptCommand(rom_.data, rom_.size, rom_.pos - 1);
       bool ok = true;
       switch (command.kind) {
@@ -113,10 +127,19 @@ class ScriptRun {
     const int32_t value = ReadWordAt(sim_.mem, index);
     NoteRam(index);
     if (index + 1 < kRamSize) NoteRam(index + 1);
+    const uint8_t* format = rom_.data + c.OperandsAt();
+    if (c.count <= kShortFormat) {
+      char digits[kShortFormat];
+      const int32_t n = FormatNumber(value, format, c.count, digits);
+      for (int32_t k = 0; k < n; ++k) {
+        if (!Put(static_cast<uint8_t>(digits[k]))) return false;
+      }
+      return true;
+    }
     digits_.clear();
-    FormatNumber(value, rom_.data + c.OperandsAt(), c.count, digits_);
-    for (char c : digits_) {
-      if (!Put(static_cast<uint8_t>(c))) return false;
+    FormatNumber(value, format, c.count, digits_);
+    for (char ch : digits_) {
+      if (!Put(static_cast<uint8_t>(ch))) return false;
     }
     return true;
   }
