@@ -1,10 +1,12 @@
 #include "core/lcd/page_script.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/device/rom_reader.h"
 #include "core/device/script_command.h"
 #include "core/lcd/number_format.h"
+#include "core/lcd/script_outputs.h"
 #include "core/simulator.h"
 #include "core/util/read_record.h"
 
@@ -18,10 +20,11 @@ constexpr int32_t kShortFormat = 32;
 // One run of a script: where it reads and how far it has filled each table.
 class ScriptRun {
  public:
-  ScriptRun(Simulator& sim, ReadRecord* reads)
+  ScriptRun(Simulator& sim, ReadRecord* reads, ScriptOutputs* outputs)
       : sim_(sim),
         render_(sim.render),
-        reads_(reads),
+        reads_(outputs ? nullptr : reads),
+        outputs_(outputs),
         rom_{sim.mem.romA.data(), static_cast<int32_t>(sim.mem.romA.size())},
         ram_{sim.mem.ram.data(), static_cast<int32_t>(sim.mem.ram.size()), reads} {}
 
@@ -127,6 +130,16 @@ class ScriptRun {
     const int32_t value = ReadWordAt(sim_.mem, index);
     NoteRam(index);
     if (index + 1 < kRamSize) NoteRam(index + 1);
+    if (outputs_) {
+      ScriptOutput out;
+      out.number = true;
+      out.cell = static_cast<uint16_t>(output_);
+      out.source = index;
+      out.format = c.OperandsAt();
+      out.formatLength = c.count;
+      out.value = value;
+      outputs_->Add(out);
+    }
     const uint8_t* format = rom_.data + c.OperandsAt();
     if (c.count <= kShortFormat) {
       char digits[kShortFormat];
@@ -149,6 +162,13 @@ class ScriptRun {
   bool ShowTextSlot(const rom::ScriptCommand& c) {
     const uint8_t* slots = render_.pageOwner.textSlots(sim_);
     int32_t from = rom::kTextSlotLength * c.Slot();
+    if (outputs_) {
+      ScriptOutput out;
+      out.cell = static_cast<uint16_t>(output_);
+      out.cells = static_cast<uint16_t>(c.count);
+      out.source = from;
+      outputs_->Add(out);
+    }
     for (int32_t k = 0; k < c.count; ++k) {
       if (from >= rom::kTextSlotCodes) return false;
       if (reads_) reads_->Note(ReadRecord::Source::TextSlot, from, slots[from]);
@@ -164,7 +184,8 @@ class ScriptRun {
 
   Simulator& sim_;
   RenderState& render_;
-  ReadRecord* reads_;
+  ReadRecord* reads_;  // RAM and text slots the values read
+  ScriptOutputs* outputs_;
   RomReader rom_;
   SelectorBytes ram_;
   ReturnPoint returnPoint_;  // none until the first call
@@ -177,8 +198,43 @@ class ScriptRun {
 
 }  // namespace
 
-ScriptEnd RunPageScript(Simulator& sim, int32_t start, ReadRecord* reads) {
-  return ScriptRun(sim, reads).Run(start);
+ScriptEnd RunPageScript(Simulator& sim, int32_t start, ReadRecord* reads, ScriptOutputs* outputs) {
+  if (outputs) outputs->Start();
+  const ScriptEnd end = ScriptRun(sim, reads, outputs).Run(start);
+  // A run that broke off may have left a value half written.
+  if (outputs && end != ScriptEnd::EndCode) outputs->Forget();
+  return end;
+}
+
+void RefreshScriptOutputs(Simulator& sim, ScriptOutputs& outputs) {
+  RenderState& r = sim.render;
+  const uint8_t* slots = r.pageOwner.textSlots(sim);
+  for (int i = 0; i < outputs.Count(); ++i) {
+    ScriptOutput& out = outputs.At(i);
+    uint8_t* cells = r.screen.data() + out.cell;
+    if (!out.number) {
+      // The run read these characters whole (it checked that they lie in
+      // the slots); the cells show them as they are now.
+      std::memcpy(cells, slots + out.source, out.cells);
+      continue;
+    }
+    const int32_t value =
+        out.source + 1 < kRamSize
+            ? static_cast<int16_t>(sim.mem.ram[out.source] | (sim.mem.ram[out.source + 1] << 8))
+            : ReadWordAt(sim.mem, out.source);
+    if (value == out.value) continue;
+    out.value = value;
+    char digits[kShortFormat];
+    const uint8_t* format = sim.mem.romA.data() + out.format;
+    if (out.formatLength <= kShortFormat) {
+      const int32_t n = FormatNumber(value, format, out.formatLength, digits);
+      for (int32_t k = 0; k < n; ++k) cells[k] = static_cast<uint8_t>(digits[k]);
+    } else {
+      std::string text;
+      FormatNumber(value, format, out.formatLength, text);
+      for (size_t k = 0; k < text.size(); ++k) cells[k] = static_cast<uint8_t>(text[k]);
+    }
+  }
 }
 
 }  // namespace di1

@@ -21,7 +21,7 @@ void RunScriptOfPage(Simulator& sim, int32_t page) {
   const uint16_t start = table.WordAt(rom::TableEntryOffset(sim.render.bankBase, rom::PageTableIndex(page)));
   if (table.broken) return;
   ++sim.render.scriptRuns;
-  RunPageScript(sim, start, &sim.render.scriptReads);
+  RunPageScript(sim, start, &sim.render.scriptReads, &sim.render.scriptOutputs);
 }
 
 }  // namespace
@@ -41,11 +41,16 @@ void Render(Simulator& sim) {
   // Only the pages have a script; any other number shows a blank screen.
   const bool hasScript = IsPage(page);
   const ReadRecord::Key key{page, 0, sim.mem.loadGeneration};
-  const bool unchanged = sim.reuseUnchangedRuns && hasScript &&
-                         r.scriptReads.StillHolds(key, sim.mem.ram.data(), r.pageOwner.textSlots(sim));
-  if (!unchanged) {
+  // While all the last run's selects read holds, it would take the same
+  // course again: only the values it showed can differ.
+  const bool sameCourse = sim.reuseUnchangedRuns && hasScript && r.scriptOutputs.Valid() &&
+                          r.scriptReads.StillHolds(key, sim.mem.ram.data(), r.pageOwner.textSlots(sim));
+  if (sameCourse) {
+    RefreshScriptOutputs(sim, r.scriptOutputs);
+  } else {
     ResetBuffers(r);
     r.scriptReads.Forget();
+    r.scriptOutputs.Forget();
     if (hasScript) {
       r.scriptReads.Start(key);
       RunScriptOfPage(sim, page);
