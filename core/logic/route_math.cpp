@@ -66,12 +66,18 @@ void Measure(const Simulator& sim, int32_t from, int32_t to, int32_t& dist, int3
   bearing = BearingOf(dlat, dx);
 }
 
+// The position bytes of record wp (clamped into 0..1200 as WaypointRecord does).
 const char* PositionOf(const Simulator& sim, int32_t wp) {
-  return WaypointRecord(sim.waypoints, wp).data() + kPositionOffset;
+  const int32_t n = wp < 0 ? 0 : (wp >= kWaypointCount ? kWaypointCount - 1 : wp);
+  return sim.waypoints.records[static_cast<size_t>(n)].data() + kPositionOffset;
 }
 
 bool SamePosition(const PositionBytes& kept, const char* position) {
-  return std::memcmp(kept.data(), position, kPositionBytes) == 0;
+  static_assert(kPositionBytes == 16);
+  uint64_t a[2], b[2];
+  std::memcpy(a, kept.data(), sizeof a);
+  std::memcpy(b, position, sizeof b);
+  return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
 }
 
 void KeepPosition(PositionBytes& kept, const char* position) {
@@ -132,9 +138,19 @@ int32_t SumLegsRemembered(Simulator& sim, RouteSumMemo::Entry& memo, int32_t fir
   if (!sim.reuseUnchangedRuns) return SumLegs(sim, first, last, stopAtEmpty, entriesRead, measured);
   const int32_t limit = DistanceLimit(sim);
   bool same = memo.valid && memo.first == first && memo.last == last && memo.limit == limit;
-  for (int32_t k = 0; same && k < memo.entriesRead; ++k) {
-    const int32_t wp = RouteEntry(sim, first + k);
-    same = wp == memo.waypoints[k] && SamePosition(memo.positions[k], PositionOf(sim, wp));
+  if (same && memo.entriesRead > 0) {
+    // RouteEntry of entries first.. without its checks: the memo holds only
+    // entries 0..21, and none of an invalid route (they read 0).
+    const bool valid = ActiveRouteValid(sim) && first >= 0 && first + memo.entriesRead <= kRouteEntries;
+    const int32_t* entry =
+        valid ? &sim.routes
+                     .entries[static_cast<size_t>(RouteIndex(sim.logic.routeSet, sim.logic.routeNo, first))]
+              : nullptr;
+    constexpr int kEntryStride = RouteIndex(0, 0, 1);
+    for (int32_t k = 0; same && k < memo.entriesRead; ++k) {
+      const int32_t wp = entry ? entry[k * kEntryStride] : RouteEntry(sim, first + k);
+      same = wp == memo.waypoints[k] && SamePosition(memo.positions[k], PositionOf(sim, wp));
+    }
   }
   if (same) {
     if (memo.measured) {

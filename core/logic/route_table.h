@@ -65,7 +65,7 @@ struct RouteTable {
   uint64_t entryChanges = 0;  // SetRouteEntry calls that changed an entry
 };
 
-inline int RouteIndex(int set, int route, int entry) {
+constexpr int RouteIndex(int set, int route, int entry) {
   return set + (route + entry * kRoutesPerSet) * kRouteSets;
 }
 
