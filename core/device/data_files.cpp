@@ -46,21 +46,26 @@ void LoadFirstFile(Simulator& sim) {
   const int32_t romA = english ? kDa1RomAEnglish : kDa1RomAGerman;
   const int32_t romB = english ? kDa1RomBEnglish : kDa1RomBGerman;
   // Only the version byte and this language's blocks are read, whatever
-  // the file's size.
-  const FileRead read = ReadFileRange(PathOf(sim, kDataFile1), 0, static_cast<uint64_t>(romB) + kRomBSize);
-  if (!read.ok()) Unreadable(sim, kDataFile1, read);
-  const std::string& bytes = read.bytes;
-  if (bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
+  // the file's size (the other language's blocks, which may lie before
+  // these, are not).
+  const std::string path = PathOf(sim, kDataFile1);
+  const FileRead head = ReadFileRange(path, 0, 1);
+  if (!head.ok()) Unreadable(sim, kDataFile1, head);
+  if (head.bytes.empty()) Fatal(sim.host, std::string(kDataFile1) + " too short!");
 
-  if (static_cast<uint8_t>(bytes[0]) != static_cast<uint8_t>(std::stoi(sim.versionText)))
+  if (static_cast<uint8_t>(head.bytes[0]) != static_cast<uint8_t>(std::stoi(sim.versionText)))
     Warn(sim.host, std::string("wrong version: ") + kDataFile1);
 
   // A file cut short cannot fill the blocks of this language: stop before
   // reading past its end rather than loading half a firmware.
-  if (static_cast<int64_t>(bytes.size()) < static_cast<int64_t>(romB) + kRomBSize)
+  const int64_t blocksEnd = static_cast<int64_t>(romB) + kRomBSize;
+  const FileRead read =
+      ReadFileRange(path, static_cast<uint64_t>(romA), static_cast<uint64_t>(blocksEnd - romA));
+  if (!read.ok()) Unreadable(sim, kDataFile1, read);
+  if (static_cast<int64_t>(read.bytes.size()) < blocksEnd - romA)
     Fatal(sim.host, std::string(kDataFile1) + " too short!");
-  Descramble(bytes, romA, sim.mem.romA);
-  Descramble(bytes, romB, sim.mem.romB);
+  Descramble(read.bytes, 0, sim.mem.romA);
+  Descramble(read.bytes, romB - romA, sim.mem.romB);
   ++sim.mem.loadGeneration;
 }
 
@@ -82,21 +87,23 @@ void LoadSecondFile(Simulator& sim) {
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
   std::vector<SymbolEntry> entries;
+  entries.reserve(lines.size());
   for (size_t i = 1; i < lines.size(); ++i) {
     const int lineNo = static_cast<int>(i) + 1;
     line.assign(lines[i]);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (i + 1 == lines.size() && lastUnterminated && line.empty()) break;  // no label after the last line end
-    const std::string where = std::string(kDataFile2) + " line" + NumText(lineNo);
-    if (HasLoneCarriageReturn(line)) Fatal(sim.host, where + ": CR without LF, CR LF expected!");
+    // Made only for a message: most loads have none.
+    const auto where = [lineNo] { return std::string(kDataFile2) + " line" + NumText(lineNo); };
+    if (HasLoneCarriageReturn(line)) Fatal(sim.host, where() + ": CR without LF, CR LF expected!");
     for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
     if (static_cast<int>(entries.size()) >= kMaxLabels)
       Fatal(sim.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
     switch (CheckLabelLine(line)) {
       case LabelLineFault::kTooShort:
-        Fatal(sim.host, where + ": label line too short!");
+        Fatal(sim.host, where() + ": label line too short!");
       case LabelLineFault::kOutsideRam:
-        Fatal(sim.host, where + ": address outside RAM!");
+        Fatal(sim.host, where() + ": address outside RAM!");
       case LabelLineFault::kNone:
         break;
     }
