@@ -133,6 +133,7 @@ constexpr int kGlyphs = 96, kGlyphWidth = 9, kGlyphHeight = 12;
 
 struct GlyphRows {
   uint16_t rows[kGlyphs][kGlyphHeight];
+  uint8_t first[kGlyphs], end[kGlyphs];  // the rows with ink: first..end - 1
 };
 
 const GlyphRows& TheGlyphRows() {
@@ -147,6 +148,11 @@ const GlyphRows& TheGlyphRows() {
           if (sheet.Ink(sx + c, sy + r)) row = static_cast<uint16_t>(row | (0x8000u >> c));
         t.rows[g][r] = row;
       }
+      int first = 0, end = kGlyphHeight;
+      while (first < end && t.rows[g][first] == 0) ++first;
+      while (end > first && t.rows[g][end - 1] == 0) --end;
+      t.first[g] = static_cast<uint8_t>(first);
+      t.end[g] = static_cast<uint8_t>(end);
     }
     return t;
   }();
@@ -162,16 +168,23 @@ int GlyphOfBox(int sx, int sy) {
 }
 
 // A whole glyph at (x, y), which lies inside the display: 9 pixels shifted
-// by at most 7 span two bytes of a display row.
-void XorGlyph(Display& d, int glyph, int x, int y) {
-  const uint16_t* rows = TheGlyphRows().rows[glyph];
-  uint8_t* dst = d.bits.data() + size_t(y) * Display::kStride + size_t(x >> 3);
+// by at most 7 span two bytes of a display row. Rows without ink change
+// nothing and are passed over.
+void XorGlyphRows(Display& d, int glyph, int x, int y) {
+  const GlyphRows& table = TheGlyphRows();
+  const uint16_t* rows = table.rows[glyph];
+  const int end = table.end[glyph];
   const int shift = x & 7;
-  for (int r = 0; r < kGlyphHeight; ++r, dst += Display::kStride) {
+  uint8_t* dst = d.bits.data() + size_t(y + table.first[glyph]) * Display::kStride + size_t(x >> 3);
+  for (int r = table.first[glyph]; r < end; ++r, dst += Display::kStride) {
     const unsigned v = unsigned(rows[r]) >> shift;
     dst[0] ^= static_cast<uint8_t>(v >> 8);
     dst[1] ^= static_cast<uint8_t>(v);
   }
+}
+
+bool GlyphInside(int x, int y) {
+  return x >= 0 && y >= 0 && x + kGlyphWidth <= Display::kWidth && y + kGlyphHeight <= Display::kHeight;
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -198,10 +211,10 @@ void ClearDisplay(Display& d) {
 void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
   ++d.blitCount;
   if (picture == PictureId::GlyphSheet && sw == kGlyphWidth && sh == kGlyphHeight && dw == sw && dh == sh &&
-      dx >= 0 && dy >= 0 && dx + dw <= Display::kWidth && dy + dh <= Display::kHeight) {
+      GlyphInside(dx, dy)) {
     const int glyph = GlyphOfBox(sx, sy);
     if (glyph >= 0) {  // a whole glyph inside the display: nothing to clip
-      XorGlyph(d, glyph, dx, dy);
+      XorGlyphRows(d, glyph, dx, dy);
       d.changed = Union(d.changed, {dx, dy, dw, dh});
       return;
     }
@@ -250,6 +263,17 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
     }
   }
   d.changed = Union(d.changed, {int(x0), int(y0), int(x1 - x0), int(y1 - y0)});
+}
+
+void XorGlyph(Display& d, int glyph, int x, int y) {
+  if (glyph < 0 || glyph >= kGlyphs || !GlyphInside(x, y)) {
+    XorBlit(d, PictureId::GlyphSheet, 10 * (glyph / 8) + 1, 13 * (glyph % 8) + 1, kGlyphWidth, kGlyphHeight,
+            x, y, kGlyphWidth, kGlyphHeight);
+    return;
+  }
+  ++d.blitCount;
+  XorGlyphRows(d, glyph, x, y);
+  d.changed = Union(d.changed, {x, y, kGlyphWidth, kGlyphHeight});
 }
 
 Rect TakeChangedRect(Display& d) {

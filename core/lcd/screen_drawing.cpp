@@ -8,15 +8,10 @@
 namespace di1 {
 namespace {
 
-constexpr int kGlyphWidth = 9;
-constexpr int kGlyphHeight = 12;
-
 void BlitGlyph(Display& d, int glyph, int32_t x, int32_t y) {
   // The blank glyph of the space leaves the display as it is.
   if (glyph == 0) return;
-  const int sx = 10 * (glyph / 8) + 1;
-  const int sy = 13 * (glyph % 8) + 1;
-  XorBlit(d, PictureId::GlyphSheet, sx, sy, kGlyphWidth, kGlyphHeight, x, y, kGlyphWidth, kGlyphHeight);
+  XorGlyph(d, glyph, x, y);
 }
 
 // Eight cells as one word, to pass over unchanged stretches quickly.

@@ -9,6 +9,7 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace di1 {
 namespace {
@@ -121,6 +122,24 @@ TEST(XorBlit, PlacesGlyphPixelsAtAnyOffset) {
                 << "code " << code << " at " << dx << "," << dy << ": " << x << "," << y;
           }
       }
+    }
+  }
+}
+
+// XorGlyph is the blit of the glyph's box: the same pixels (inside the
+// display and cut by its edges), blit count and changed rectangle.
+TEST(XorGlyph, IsTheBlitOfTheGlyphsBox) {
+  for (int glyph = 0; glyph < 96; ++glyph) {
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, {13, 45}, {196, 169}, {200, 3}, {-4, 20}, {50, 175}, {60, -5}}) {
+      auto a = BusyDisplay();
+      auto b = BusyDisplay();
+      XorGlyph(*a, glyph, x, y);
+      DrawGlyph(*b, 32 + glyph, x, y);
+      ASSERT_EQ(a->bits, b->bits) << "glyph " << glyph << " at " << x << "," << y;
+      ASSERT_EQ(a->blitCount, b->blitCount);
+      ASSERT_TRUE(Same(TakeChangedRect(*a), TakeChangedRect(*b)))
+          << "glyph " << glyph << " at " << x << "," << y;
     }
   }
 }
