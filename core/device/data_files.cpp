@@ -1,6 +1,7 @@
 #include "core/device/data_files.h"
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,12 +17,6 @@ namespace {
 
 std::string PathOf(const Simulator& sim, const char* name) {
   return (std::filesystem::path(sim.dataDir) / name).string();
-}
-
-template <size_t N>
-void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>& out) {
-  // key index from 0 for each block
-  ScrambleBlock(reinterpret_cast<const uint8_t*>(file.data()) + offset, out.data(), N);
 }
 
 // Ends the program with what kept a data file from being read.
@@ -58,14 +53,16 @@ void LoadFirstFile(Simulator& sim) {
 
   // A file cut short cannot fill the blocks of this language: stop before
   // reading past its end rather than loading half a firmware.
+  // The blocks are read into a buffer that is not cleared first (it is
+  // filled, or the load fails), and descrambled from there.
   const int64_t blocksEnd = static_cast<int64_t>(romB) + kRomBSize;
-  const FileRead read =
-      ReadFileRange(path, static_cast<uint64_t>(romA), static_cast<uint64_t>(blocksEnd - romA));
+  const auto blocksSize = static_cast<uint64_t>(blocksEnd - romA);
+  const std::unique_ptr<uint8_t[]> blocks(new uint8_t[blocksSize]);
+  const FileRead read = ReadFileRangeInto(path, static_cast<uint64_t>(romA), blocksSize, blocks.get());
   if (!read.ok()) Unreadable(sim, kDataFile1, read);
-  if (static_cast<int64_t>(read.bytes.size()) < blocksEnd - romA)
-    Fatal(sim.host, std::string(kDataFile1) + " too short!");
-  Descramble(read.bytes, 0, sim.mem.romA);
-  Descramble(read.bytes, romB - romA, sim.mem.romB);
+  if (read.readCount < blocksSize) Fatal(sim.host, std::string(kDataFile1) + " too short!");
+  ScrambleBlock(blocks.get(), sim.mem.romA.data(), sim.mem.romA.size());  // key index from 0 for each block
+  ScrambleBlock(blocks.get() + (romB - romA), sim.mem.romB.data(), sim.mem.romB.size());
   ++sim.mem.loadGeneration;
 }
 
