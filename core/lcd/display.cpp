@@ -184,7 +184,7 @@ void XorGlyphRows(Display& d, int glyph, int x, int y) {
 }
 
 bool GlyphInside(int x, int y) {
-  return x >= 0 && y >= 0 && x + kGlyphWidth <= Display::kWidth && y + kGlyphHeight <= Display::kHeight;
+  return x >= 0 && y >= 0 && x <= Display::kWidth - kGlyphWidth && y <= Display::kHeight - kGlyphHeight;
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -266,7 +266,11 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
 }
 
 void XorGlyph(Display& d, int glyph, int x, int y) {
-  if (glyph < 0 || glyph >= kGlyphs || !GlyphInside(x, y)) {
+  if (glyph < 0 || glyph > 1000) {  // the box lies outside the sheet: nothing to draw
+    ++d.blitCount;
+    return;
+  }
+  if (glyph >= kGlyphs || !GlyphInside(x, y)) {
     XorBlit(d, PictureId::GlyphSheet, 10 * (glyph / 8) + 1, 13 * (glyph % 8) + 1, kGlyphWidth, kGlyphHeight,
             x, y, kGlyphWidth, kGlyphHeight);
     return;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace di1 {
 namespace {
@@ -127,11 +128,21 @@ TEST(XorBlit, PlacesGlyphPixelsAtAnyOffset) {
 }
 
 // XorGlyph is the blit of the glyph's box: the same pixels (inside the
-// display and cut by its edges), blit count and changed rectangle.
+// display and cut by its edges), blit count and changed rectangle, for
+// numbers whose box lies partly or wholly off the sheet too.
 TEST(XorGlyph, IsTheBlitOfTheGlyphsBox) {
-  for (int glyph = 0; glyph < 96; ++glyph) {
-    for (const auto& [x, y] :
-         {std::pair{0, 0}, {13, 45}, {196, 169}, {200, 3}, {-4, 20}, {50, 175}, {60, -5}}) {
+  std::vector<int> glyphs{1001, 123456};
+  for (int glyph = -9; glyph < 110; ++glyph) glyphs.push_back(glyph);
+  for (int glyph : glyphs) {
+    for (const auto& [x, y] : {std::pair{0, 0},
+                               {13, 45},
+                               {196, 169},
+                               {200, 3},
+                               {-4, 20},
+                               {50, 175},
+                               {60, -5},
+                               {INT_MAX - 3, 10},
+                               {10, INT_MIN + 2}}) {
       auto a = BusyDisplay();
       auto b = BusyDisplay();
       XorGlyph(*a, glyph, x, y);
