@@ -6,6 +6,15 @@
 namespace di1::cli {
 
 long long ParseNumber(const std::string& text) {
+  // Plain decimal digits (most numbers of a script) need no conversion
+  // routine; anything else (a sign, blanks, too many digits, a mistake) takes
+  // std::stoll and its checks.
+  if (!text.empty() && text.size() <= 18) {
+    long long v = 0;
+    size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+    if (i == text.size()) return v;
+  }
   size_t used = 0;
   long long v = 0;
   try {

@@ -56,6 +56,7 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
   try {
     std::string line;
     std::vector<std::string> words, argWords;
+    auto lastFound = table.end();
     int lineNo = 0;
     for (LineRead read; (read = ReadLine(script, line)) != LineRead::kEnd;) {
       ++lineNo;
@@ -71,7 +72,10 @@ int RunScript(Runner& runner, const CommandTable& table, std::istream& script, b
         for (const std::string& w : words) out << ' ' << w;
         out << '\n';
       }
-      auto it = table.find(words[0]);
+      // Scripts run the same command line after line: the last one found is
+      // tried first (the table does not change while the script runs).
+      if (lastFound == table.end() || lastFound->first != words[0]) lastFound = table.find(words[0]);
+      const auto it = lastFound;
       const int args = static_cast<int>(words.size()) - 1;
       try {
         if (it == table.end()) throw CommandError("unknown command '" + words[0] + "'");

@@ -35,10 +35,6 @@ LogicContext::LogicContext(Simulator& sim)
 
 LogicView::LogicView(const Simulator& sim) : logic(sim.logic), routes(sim.routes), waypoints(sim.waypoints) {}
 
-int32_t GetWord(Simulator& sim, Var v) { return GetWord(sim.mem, sim.host, v); }
-void SetWord(Simulator& sim, Var v, int32_t value) { SetWord(sim.mem, sim.host, v, value); }
-int32_t GetByte(Simulator& sim, Var v) { return GetByte(sim.mem, sim.host, v); }
-void SetByte(Simulator& sim, Var v, int32_t value) { SetByte(sim.mem, sim.host, v, value); }
 int32_t LabelIndex(Simulator& sim, Var v) { return FindVar(sim.mem, sim.host, v); }
 
 int32_t GetWordByName(Simulator& sim, std::string_view label) { return GetWord(sim.mem, sim.host, label); }

@@ -53,11 +53,11 @@ struct Simulator {
 std::unique_ptr<Simulator> MakeSimulator(Host host = {});
 
 // Accessors of the catalogued firmware variables on the simulator's device
-// memory image.
-int32_t GetWord(Simulator& sim, Var v);
-void SetWord(Simulator& sim, Var v, int32_t value);
-int32_t GetByte(Simulator& sim, Var v);
-void SetByte(Simulator& sim, Var v, int32_t value);
+// memory image (inline: the logic pass makes hundreds of them an event).
+inline int32_t GetWord(Simulator& sim, Var v) { return GetWord(sim.mem, sim.host, v); }
+inline void SetWord(Simulator& sim, Var v, int32_t value) { SetWord(sim.mem, sim.host, v, value); }
+inline int32_t GetByte(Simulator& sim, Var v) { return GetByte(sim.mem, sim.host, v); }
+inline void SetByte(Simulator& sim, Var v, int32_t value) { SetByte(sim.mem, sim.host, v, value); }
 // RAM index of a variable (also sets mem.lastLabelAddress).
 int32_t LabelIndex(Simulator& sim, Var v);
 

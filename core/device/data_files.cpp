@@ -1,6 +1,7 @@
 #include "core/device/data_files.h"
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,12 +16,6 @@ namespace {
 
 std::string PathOf(const DataFileContext& files, const char* name) {
   return (std::filesystem::path(files.dataDir) / name).string();
-}
-
-template <size_t N>
-void Descramble(const std::string& file, int32_t offset, std::array<uint8_t, N>& out) {
-  // key index from 0 for each block
-  ScrambleBlock(reinterpret_cast<const uint8_t*>(file.data()) + offset, out.data(), N);
 }
 
 // Ends the program with what kept a data file from being read.
@@ -45,21 +40,28 @@ void LoadFirstFile(const DataFileContext& files) {
   const int32_t romA = english ? kDa1RomAEnglish : kDa1RomAGerman;
   const int32_t romB = english ? kDa1RomBEnglish : kDa1RomBGerman;
   // Only the version byte and this language's blocks are read, whatever
-  // the file's size.
-  const FileRead read = ReadFileRange(PathOf(files, kDataFile1), 0, static_cast<uint64_t>(romB) + kRomBSize);
-  if (!read.ok()) Unreadable(files, kDataFile1, read);
-  const std::string& bytes = read.bytes;
-  if (bytes.empty()) Fatal(files.host, std::string(kDataFile1) + " too short!");
+  // the file's size (the other language's blocks, which may lie before
+  // these, are not).
+  const std::string path = PathOf(files, kDataFile1);
+  const FileRead head = ReadFileRange(path, 0, 1);
+  if (!head.ok()) Unreadable(files, kDataFile1, head);
+  if (head.bytes.empty()) Fatal(files.host, std::string(kDataFile1) + " too short!");
 
-  if (static_cast<uint8_t>(bytes[0]) != static_cast<uint8_t>(std::stoi(files.versionText)))
+  if (static_cast<uint8_t>(head.bytes[0]) != static_cast<uint8_t>(std::stoi(files.versionText)))
     Warn(files.host, std::string("wrong version: ") + kDataFile1);
 
   // A file cut short cannot fill the blocks of this language: stop before
   // reading past its end rather than loading half a firmware.
-  if (static_cast<int64_t>(bytes.size()) < static_cast<int64_t>(romB) + kRomBSize)
-    Fatal(files.host, std::string(kDataFile1) + " too short!");
-  Descramble(bytes, romA, files.mem.romA);
-  Descramble(bytes, romB, files.mem.romB);
+  // The blocks are read into a buffer that is not cleared first (it is
+  // filled, or the load fails), and descrambled from there.
+  const int64_t blocksEnd = static_cast<int64_t>(romB) + kRomBSize;
+  const auto blocksSize = static_cast<uint64_t>(blocksEnd - romA);
+  const std::unique_ptr<uint8_t[]> blocks(new uint8_t[blocksSize]);
+  const FileRead read = ReadFileRangeInto(path, static_cast<uint64_t>(romA), blocksSize, blocks.get());
+  if (!read.ok()) Unreadable(files, kDataFile1, read);
+  if (read.readCount < blocksSize) Fatal(files.host, std::string(kDataFile1) + " too short!");
+  ScrambleBlock(blocks.get(), files.mem.romA.data(), files.mem.romA.size());  // key index from 0 for each block
+  ScrambleBlock(blocks.get() + (romB - romA), files.mem.romB.data(), files.mem.romB.size());
   ++files.mem.loadGeneration;
 }
 
@@ -81,21 +83,23 @@ void LoadSecondFile(const DataFileContext& files) {
   // Read and check every line before touching the tables, so a broken file
   // never leaves a half-replaced symbol table behind.
   std::vector<SymbolEntry> entries;
+  entries.reserve(lines.size());
   for (size_t i = 1; i < lines.size(); ++i) {
     const int lineNo = static_cast<int>(i) + 1;
     line.assign(lines[i]);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (i + 1 == lines.size() && lastUnterminated && line.empty()) break;  // no label after the last line end
-    const std::string where = std::string(kDataFile2) + " line" + NumText(lineNo);
-    if (HasLoneCarriageReturn(line)) Fatal(files.host, where + ": CR without LF, CR LF expected!");
+    // Made only for a message: most loads have none.
+    const auto where = [lineNo] { return std::string(kDataFile2) + " line" + NumText(lineNo); };
+    if (HasLoneCarriageReturn(line)) Fatal(files.host, where() + ": CR without LF, CR LF expected!");
     for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) - kDa2CharShift);
     if (static_cast<int>(entries.size()) >= kMaxLabels)
       Fatal(files.host, std::string(kDataFile2) + ": more than" + NumText(kMaxLabels) + " labels!");
     switch (CheckLabelLine(line)) {
       case LabelLineFault::kTooShort:
-        Fatal(files.host, where + ": label line too short!");
+        Fatal(files.host, where() + ": label line too short!");
       case LabelLineFault::kOutsideRam:
-        Fatal(files.host, where + ": address outside RAM!");
+        Fatal(files.host, where() + ": address outside RAM!");
       case LabelLineFault::kNone:
         break;
     }

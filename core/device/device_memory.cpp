@@ -109,12 +109,8 @@ int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label) {
   return address;
 }
 
-int32_t FindVar(DeviceMemory& mem, const Host& host, Var v) {
+int32_t FindVarByWalk(DeviceMemory& mem, const Host& host, Var v) {
   const auto i = static_cast<size_t>(VarIndex(v));
-  if (mem.rememberLabels && mem.varResolvedIn[i] == mem.loadGeneration + 1) {
-    mem.lastLabelAddress = mem.varIndexes[i];
-    return mem.varIndexes[i];
-  }
   const int32_t address = WalkOrFail(mem, host, Label(v));
   mem.varIndexes[i] = address;
   mem.varResolvedIn[i] = mem.loadGeneration + 1;
@@ -127,44 +123,6 @@ const std::string& ReverseLabel(const DeviceMemory& mem, int32_t index) {
   if (index < 0 || index >= kRamSize) return kNone;
   const int slot = mem.reverseLabelSlots[index];
   return slot >= 0 && slot <= mem.labelMaxIndex ? mem.labels[slot] : kNone;
-}
-
-int32_t ReadWordAt(const DeviceMemory& mem, int32_t index) {
-  int32_t lo = ReadByteAt(mem, index);
-  int32_t hi = ReadByteAt(mem, index + 1);
-  int32_t v = lo + 256 * hi;
-  return v > 32767 ? v - 65536 : v;
-}
-
-namespace {
-
-void StoreByte(DeviceMemory& mem, int32_t index, uint8_t value) {
-  if (index < 0 || index >= kRamSize) return;
-  if (mem.ram[index] != value) ++mem.ramChanges;
-  mem.ram[index] = value;
-}
-
-}  // namespace
-
-void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value) {
-  if (value < 0) value += 65536;
-  value &= 0xFFFF;
-  StoreByte(mem, index, static_cast<uint8_t>(value % 256));
-  StoreByte(mem, index + 1, static_cast<uint8_t>(value / 256));
-}
-
-uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index) {
-  return (index >= 0 && index < kRamSize) ? mem.ram[index] : 0;
-}
-
-int32_t ReadSignedByteAt(const DeviceMemory& mem, int32_t index) {
-  const int32_t v = ReadByteAt(mem, index);
-  return v > 127 ? v - 256 : v;
-}
-
-void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value) {
-  if (value < 0) value += 256;
-  StoreByte(mem, index, static_cast<uint8_t>(value & 0xFF));
 }
 
 int32_t GetWord(DeviceMemory& mem, const Host& host, std::string_view label) {
@@ -181,20 +139,6 @@ int32_t GetByte(DeviceMemory& mem, const Host& host, std::string_view label) {
 
 void SetByte(DeviceMemory& mem, const Host& host, std::string_view label, int32_t value) {
   WriteByteAt(mem, FindLabel(mem, host, label), value);
-}
-
-int32_t GetWord(DeviceMemory& mem, const Host& host, Var v) { return ReadWordAt(mem, FindVar(mem, host, v)); }
-
-void SetWord(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
-  WriteWordAt(mem, FindVar(mem, host, v), value);
-}
-
-int32_t GetByte(DeviceMemory& mem, const Host& host, Var v) {
-  return ReadSignedByteAt(mem, FindVar(mem, host, v));
-}
-
-void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
-  WriteByteAt(mem, FindVar(mem, host, v), value);
 }
 
 }  // namespace di1

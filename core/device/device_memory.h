@@ -96,8 +96,17 @@ struct DeviceMemory {
 int32_t FindLabel(DeviceMemory& mem, const Host& host, std::string_view label);
 // The same lookup for a catalogued firmware variable: every access by Var
 // passes here. Answered from the table indexed by Var once the variable was
-// found in the current load generation.
-int32_t FindVar(DeviceMemory& mem, const Host& host, Var v);
+// found in the current load generation (inline: the logic pass makes about
+// two hundred such accesses an event); the walk is FindVarByWalk.
+int32_t FindVarByWalk(DeviceMemory& mem, const Host& host, Var v);
+inline int32_t FindVar(DeviceMemory& mem, const Host& host, Var v) {
+  const auto i = static_cast<size_t>(VarIndex(v));
+  if (mem.rememberLabels && mem.varResolvedIn[i] == mem.loadGeneration + 1) [[likely]] {
+    mem.lastLabelAddress = mem.varIndexes[i];
+    return mem.varIndexes[i];
+  }
+  return FindVarByWalk(mem, host, v);
+}
 
 // Signed word at `label` (-32768..32767). A word at RAM index 16383 has no
 // high byte inside the image; it reads as if that byte were 0.
@@ -110,22 +119,56 @@ int32_t GetByte(DeviceMemory& mem, const Host& host, std::string_view label);
 // Stores a byte; value may be given signed or unsigned (-256..255).
 void SetByte(DeviceMemory& mem, const Host& host, std::string_view label, int32_t value);
 
-// The same accessors for a catalogued firmware variable.
-int32_t GetWord(DeviceMemory& mem, const Host& host, Var v);
-void SetWord(DeviceMemory& mem, const Host& host, Var v, int32_t value);
-int32_t GetByte(DeviceMemory& mem, const Host& host, Var v);
-void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value);
-
-// Direct access by RAM index, clamped to the image: indexes outside it read
-// as 0 and are not written.
 // The label that names RAM `index` (empty where none starts, or outside RAM).
 const std::string& ReverseLabel(const DeviceMemory& mem, int32_t index);
 
-int32_t ReadWordAt(const DeviceMemory& mem, int32_t index);
-void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value);
-uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index);
-// Signed byte (-128..127) and a byte store of a signed or unsigned value.
-int32_t ReadSignedByteAt(const DeviceMemory& mem, int32_t index);
-void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value);
+// Direct access by RAM index, clamped to the image: indexes outside it read
+// as 0 and are not written. Inline, as the accessors by Var below.
+inline uint8_t ReadByteAt(const DeviceMemory& mem, int32_t index) {
+  return (index >= 0 && index < kRamSize) ? mem.ram[static_cast<size_t>(index)] : 0;
+}
+inline int32_t ReadWordAt(const DeviceMemory& mem, int32_t index) {
+  const int32_t v = ReadByteAt(mem, index) + 256 * ReadByteAt(mem, index + 1);
+  return v > 32767 ? v - 65536 : v;
+}
+// Signed byte (-128..127).
+inline int32_t ReadSignedByteAt(const DeviceMemory& mem, int32_t index) {
+  const int32_t v = ReadByteAt(mem, index);
+  return v > 127 ? v - 256 : v;
+}
+// Stores one byte, counting it in ramChanges when it changes the RAM.
+inline void StoreByteAt(DeviceMemory& mem, int32_t index, uint8_t value) {
+  if (index < 0 || index >= kRamSize) return;
+  uint8_t& b = mem.ram[static_cast<size_t>(index)];
+  if (b != value) {
+    ++mem.ramChanges;
+    b = value;
+  }
+}
+// A word or byte store of a signed or unsigned value.
+inline void WriteWordAt(DeviceMemory& mem, int32_t index, int32_t value) {
+  if (value < 0) value += 65536;
+  value &= 0xFFFF;
+  StoreByteAt(mem, index, static_cast<uint8_t>(value % 256));
+  StoreByteAt(mem, index + 1, static_cast<uint8_t>(value / 256));
+}
+inline void WriteByteAt(DeviceMemory& mem, int32_t index, int32_t value) {
+  if (value < 0) value += 256;
+  StoreByteAt(mem, index, static_cast<uint8_t>(value & 0xFF));
+}
+
+// The same accessors for a catalogued firmware variable.
+inline int32_t GetWord(DeviceMemory& mem, const Host& host, Var v) {
+  return ReadWordAt(mem, FindVar(mem, host, v));
+}
+inline void SetWord(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
+  WriteWordAt(mem, FindVar(mem, host, v), value);
+}
+inline int32_t GetByte(DeviceMemory& mem, const Host& host, Var v) {
+  return ReadSignedByteAt(mem, FindVar(mem, host, v));
+}
+inline void SetByte(DeviceMemory& mem, const Host& host, Var v, int32_t value) {
+  WriteByteAt(mem, FindVar(mem, host, v), value);
+}
 
 }  // namespace di1

@@ -33,6 +33,11 @@ struct RomReader {
   }
   // Unsigned 16-bit word, low byte first.
   uint16_t Word() {
+    if (Inside(pos, 2)) {
+      const uint16_t w = static_cast<uint16_t>(data[pos] | (data[pos + 1] << 8));
+      pos += 2;
+      return w;
+    }
     uint8_t lo = Byte();
     uint8_t hi = Byte();
     return static_cast<uint16_t>(lo | (hi << 8));

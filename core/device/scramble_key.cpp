@@ -46,6 +46,10 @@ const std::array<uint8_t, 2 * kScrambleKeyLength>& DoubledKey() {
   return doubled;
 }
 
+// True when each of the eight bytes of v is 0 or 255 (the padding of the
+// ROM images): each byte then equals its top bit spread over the byte.
+inline bool AllZeroOrFull(uint64_t v) { return v == ((v & kHighs) >> 7) * 0xFF; }
+
 // One byte by the rule, moving the key position k when it takes a key value.
 inline uint8_t ScrambleByte(uint8_t c, const uint8_t* key, int& k) {
   if (c == 0 || c == 255) return c;
@@ -61,8 +65,9 @@ void ScrambleBlock(const uint8_t* in, uint8_t* out, size_t size) {
   int k = 0;
   size_t i = 0;
   // Eight bytes at a time where none of them, before or after, is 0 or 255:
-  // then each takes the next key value in turn. Any other group goes byte by
-  // byte, by the rule itself.
+  // then each takes the next key value in turn; eight at a time too where
+  // all of them are 0 or 255. Any other group goes byte by byte, by the rule
+  // itself.
   while (i + 8 <= size) {
     uint64_t b, keys;
     std::memcpy(&b, in + i, 8);
@@ -72,6 +77,11 @@ void ScrambleBlock(const uint8_t* in, uint8_t* out, size_t size) {
       std::memcpy(out + i, &r, 8);
       k += 8;
       if (k >= kScrambleKeyLength) k -= kScrambleKeyLength;
+      i += 8;
+      continue;
+    }
+    if (AllZeroOrFull(b)) {  // all pass unchanged and take no key value
+      std::memcpy(out + i, &b, 8);
       i += 8;
       continue;
     }

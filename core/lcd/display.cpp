@@ -53,6 +53,26 @@ void XorRow(const uint8_t* src, int from, uint8_t* dst, int to, int n) {
   }
 }
 
+// XorRow for a row with `srcRoom` and `dstRoom` bytes from the row's start
+// to the end of its image: each chunk whose eight-byte windows lie inside
+// both is read and combined as one 64-bit value.
+void XorRowInImages(const uint8_t* src, size_t srcRoom, int from, uint8_t* dst, size_t dstRoom, int to,
+                    int n) {
+  for (int done = 0; done < n; done += kChunk) {
+    const int k = std::min(kChunk, n - done);
+    const int f = from + done, t = to + done;
+    if (size_t(f >> 3) + 8 > srcRoom || size_t(t >> 3) + 8 > dstRoom) {
+      XorRow(src, f, dst, t, k);
+      continue;
+    }
+    const uint64_t pixels = (LoadBigEndian(src + (f >> 3)) << (f & 7)) >> (64 - k);
+    if (pixels) {
+      uint8_t* at = dst + (t >> 3);
+      StoreBigEndian(at, LoadBigEndian(at) ^ (pixels << (64 - k - (t & 7))));
+    }
+  }
+}
+
 // The rows of an unstretched blit of at most 57 pixels across (a glyph, the
 // cursor block): one 64-bit read of the source row and one 64-bit
 // exclusive-or into the display row each, where both eight-byte windows lie
@@ -106,6 +126,67 @@ void ClipRun(int64_t dst, int64_t dstLen, int64_t src, int64_t srcLen, int64_t l
   while (lo < hi && SourceAt(src, hi - 1 - dst, srcLen, dstLen) >= size) --hi;
 }
 
+// The glyph sheet holds 96 glyphs of 9 x 12 pixels, glyph g in the box at
+// (10 * (g / 8) + 1, 13 * (g % 8) + 1). Their rows are taken out once, each
+// left-aligned in 16 bits, so that a glyph blit is 12 two-byte exclusive-ors.
+constexpr int kGlyphs = 96, kGlyphWidth = 9, kGlyphHeight = 12;
+
+struct GlyphRows {
+  uint16_t rows[kGlyphs][kGlyphHeight];
+  uint8_t first[kGlyphs], end[kGlyphs];  // the rows with ink: first..end - 1
+};
+
+const GlyphRows& TheGlyphRows() {
+  static const GlyphRows table = [] {
+    GlyphRows t{};
+    const Bitmap1& sheet = Picture(PictureId::GlyphSheet);
+    for (int g = 0; g < kGlyphs; ++g) {
+      const int sx = 10 * (g / 8) + 1, sy = 13 * (g % 8) + 1;
+      for (int r = 0; r < kGlyphHeight; ++r) {
+        uint16_t row = 0;
+        for (int c = 0; c < kGlyphWidth; ++c)
+          if (sheet.Ink(sx + c, sy + r)) row = static_cast<uint16_t>(row | (0x8000u >> c));
+        t.rows[g][r] = row;
+      }
+      int first = 0, end = kGlyphHeight;
+      while (first < end && t.rows[g][first] == 0) ++first;
+      while (end > first && t.rows[g][end - 1] == 0) --end;
+      t.first[g] = static_cast<uint8_t>(first);
+      t.end[g] = static_cast<uint8_t>(end);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The glyph whose box starts at (sx, sy) of the glyph sheet, or -1.
+int GlyphOfBox(int sx, int sy) {
+  if (sx < 1 || sy < 1 || (sx - 1) % 10 != 0 || (sy - 1) % 13 != 0) return -1;
+  const int column = (sx - 1) / 10, row = (sy - 1) / 13;
+  if (row >= 8 || column >= kGlyphs / 8) return -1;
+  return 8 * column + row;
+}
+
+// A whole glyph at (x, y), which lies inside the display: 9 pixels shifted
+// by at most 7 span two bytes of a display row. Rows without ink change
+// nothing and are passed over.
+void XorGlyphRows(Display& d, int glyph, int x, int y) {
+  const GlyphRows& table = TheGlyphRows();
+  const uint16_t* rows = table.rows[glyph];
+  const int end = table.end[glyph];
+  const int shift = x & 7;
+  uint8_t* dst = d.bits.data() + size_t(y + table.first[glyph]) * Display::kStride + size_t(x >> 3);
+  for (int r = table.first[glyph]; r < end; ++r, dst += Display::kStride) {
+    const unsigned v = unsigned(rows[r]) >> shift;
+    dst[0] ^= static_cast<uint8_t>(v >> 8);
+    dst[1] ^= static_cast<uint8_t>(v);
+  }
+}
+
+bool GlyphInside(int x, int y) {
+  return x >= 0 && y >= 0 && x <= Display::kWidth - kGlyphWidth && y <= Display::kHeight - kGlyphHeight;
+}
+
 Rect Union(const Rect& a, const Rect& b) {
   if (a.Empty()) return b;
   if (b.Empty()) return a;
@@ -129,6 +210,15 @@ void ClearDisplay(Display& d) {
 
 void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh) {
   ++d.blitCount;
+  if (picture == PictureId::GlyphSheet && sw == kGlyphWidth && sh == kGlyphHeight && dw == sw && dh == sh &&
+      GlyphInside(dx, dy)) {
+    const int glyph = GlyphOfBox(sx, sy);
+    if (glyph >= 0) {  // a whole glyph inside the display: nothing to clip
+      XorGlyphRows(d, glyph, dx, dy);
+      d.changed = Union(d.changed, {dx, dy, dw, dh});
+      return;
+    }
+  }
   const Bitmap1& pic = Picture(picture);
   if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0 || pic.bits == nullptr) return;
   int64_t x0, x1, y0, y1;
@@ -146,8 +236,12 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
       d.changed = Union(d.changed, {int(x0), int(y0), n, int(y1 - y0)});
       return;
     }
+    const size_t picSize = size_t(pic.stride) * size_t(pic.height);
     for (int64_t y = y0; y < y1; ++y) {
-      XorRow(pic.bits + (sy + (y - dy)) * pic.stride, from, d.bits.data() + y * Display::kStride, int(x0), n);
+      const size_t srcAt = size_t(sy + (y - dy)) * size_t(pic.stride);
+      const size_t dstAt = size_t(y) * Display::kStride;
+      XorRowInImages(pic.bits + srcAt, picSize - srcAt, from, d.bits.data() + dstAt, d.bits.size() - dstAt,
+                     int(x0), n);
     }
   } else {
     const bool stretchedX = sw != dw;
@@ -169,6 +263,21 @@ void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int 
     }
   }
   d.changed = Union(d.changed, {int(x0), int(y0), int(x1 - x0), int(y1 - y0)});
+}
+
+void XorGlyph(Display& d, int glyph, int x, int y) {
+  if (glyph < 0 || glyph > 1000) {  // the box lies outside the sheet: nothing to draw
+    ++d.blitCount;
+    return;
+  }
+  if (glyph >= kGlyphs || !GlyphInside(x, y)) {
+    XorBlit(d, PictureId::GlyphSheet, 10 * (glyph / 8) + 1, 13 * (glyph % 8) + 1, kGlyphWidth, kGlyphHeight,
+            x, y, kGlyphWidth, kGlyphHeight);
+    return;
+  }
+  ++d.blitCount;
+  XorGlyphRows(d, glyph, x, y);
+  d.changed = Union(d.changed, {x, y, kGlyphWidth, kGlyphHeight});
 }
 
 Rect TakeChangedRect(Display& d) {

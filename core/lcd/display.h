@@ -62,6 +62,11 @@ void ClearDisplay(Display& d);
 // or the picture are clipped. Counts as one blit.
 void XorBlit(Display& d, PictureId picture, int sx, int sy, int sw, int sh, int dx, int dy, int dw, int dh);
 
+// XorBlit of glyph `glyph` (0..95) of the glyph sheet, whole (its 9 x 12 box
+// at (10 * (glyph / 8) + 1, 13 * (glyph % 8) + 1)), to (x, y); a number
+// whose box lies off the sheet draws nothing. Counts as one blit.
+void XorGlyph(Display& d, int glyph, int x, int y);
+
 // Returns the rectangle changed since the last call and resets it.
 Rect TakeChangedRect(Display& d);
 

@@ -3,8 +3,13 @@
 #include "core/device/rom_format.h"
 
 namespace di1 {
+namespace {
 
-void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, std::string& out) {
+constexpr int32_t kPowersOfTen[rom::kMaxDigitPlaces] = {1, 10, 100, 1000, 10000};
+
+// Hands each character of the number to `emit`.
+template <typename Emit>
+void Format(int32_t value, const uint8_t* format, int32_t formatLength, Emit emit) {
   const bool negative = value < 0;
   const int32_t magnitude = negative ? -value : value;
 
@@ -13,13 +18,13 @@ void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, st
   for (int32_t i = 0; i < formatLength; ++i) {
     switch (format[i]) {
       case rom::kFormatSign:
-        out += negative ? '-' : '+';
+        emit(negative ? '-' : '+');
         break;
       case rom::kFormatMinus:
-        out += negative ? '-' : ' ';
+        emit(negative ? '-' : ' ');
         break;
       case rom::kFormatArrow:
-        out += static_cast<char>(negative ? rom::kArrowLeft : rom::kArrowRight);
+        emit(static_cast<char>(negative ? rom::kArrowLeft : rom::kArrowRight));
         break;
       case rom::kFormatPoint:
         pointAfter = places;
@@ -32,16 +37,23 @@ void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, st
 
   // Digit place j (0 = leftmost) of n shows the digit of weight 10^(n-1-j).
   for (int32_t j = 0; j < places; ++j) {
-    if (j == pointAfter) out += '.';
-    int32_t power = places - 1 - j;
-    int32_t digit = 0;
-    if (power < rom::kMaxDigitPlaces) {
-      int32_t divisor = 1;
-      for (int32_t k = 0; k < power; ++k) divisor *= 10;
-      digit = (magnitude / divisor) % 10;
-    }
-    out += static_cast<char>('0' + digit);
+    if (j == pointAfter) emit('.');
+    const int32_t power = places - 1 - j;
+    const int32_t digit = power < rom::kMaxDigitPlaces ? (magnitude / kPowersOfTen[power]) % 10 : 0;
+    emit(static_cast<char>('0' + digit));
   }
+}
+
+}  // namespace
+
+void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, std::string& out) {
+  Format(value, format, formatLength, [&out](char c) { out += c; });
+}
+
+int32_t FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, char* out) {
+  int32_t n = 0;
+  Format(value, format, formatLength, [out, &n](char c) { out[n++] = c; });
+  return n;
 }
 
 }  // namespace di1

@@ -14,5 +14,8 @@ namespace di1 {
 
 // Appends the character codes for `value` to `out`.
 void FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, std::string& out);
+// The same into `out`, which has room for formatLength characters (a number
+// never has more characters than format bytes); returns how many it wrote.
+int32_t FormatNumber(int32_t value, const uint8_t* format, int32_t formatLength, char* out);
 
 }  // namespace di1

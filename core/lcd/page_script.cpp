@@ -1,23 +1,30 @@
 #include "core/lcd/page_script.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/device/rom_reader.h"
 #include "core/device/script_command.h"
 #include "core/lcd/number_format.h"
 #include "core/lcd/screen_context.h"
+#include "core/lcd/script_outputs.h"
 #include "core/util/read_record.h"
 
 namespace di1 {
 namespace {
 
+// Formats up to this many bytes are formatted on the stack (longer ones, in
+// broken data only, into a string).
+constexpr int32_t kShortFormat = 32;
+
 // One run of a script: where it reads and how far it has filled each table.
 class ScriptRun {
  public:
-  ScriptRun(const ScreenContext& screen, ReadRecord* reads)
+  ScriptRun(const ScreenContext& screen, ReadRecord* reads, ScriptOutputs* outputs)
       : screen_(screen),
         render_(screen.render),
-        reads_(reads),
+        reads_(outputs ? nullptr : reads),
+        outputs_(outputs),
         rom_{screen.mem.romA.data(), static_cast<int32_t>(screen.mem.romA.size())},
         ram_{screen.mem.ram.data(), static_cast<int32_t>(screen.mem.ram.size()), reads} {}
 
@@ -27,6 +34,16 @@ class ScriptRun {
       if (rom_.broken) return ScriptEnd::BrokenData;
       const uint8_t code = rom_.Byte();
       if (rom_.broken) return ScriptEnd::BrokenData;
+      // Most steps are one character or control flow: nothing to decode.
+      if (code >= rom::kFirstCharacter) {
+        if (!Put(code)) return ScriptEnd::BrokenData;
+        continue;
+      }
+      if (rom::IsControlFlow(code)) {
+        if (!FollowControlFlow(rom_, code, render_.bankBase, ram_, returnPoint_))
+          return ScriptEnd::BrokenData;
+        continue;
+      }
       const rom::ScriptCommand command = rom::DecodeScriptCommand(rom_.data, rom_.size, rom_.pos - 1);
       bool ok = true;
       switch (command.kind) {
@@ -113,10 +130,29 @@ class ScriptRun {
     const int32_t value = ReadWordAt(screen_.mem, index);
     NoteRam(index);
     if (index + 1 < kRamSize) NoteRam(index + 1);
+    if (outputs_) {
+      ScriptOutput out;
+      out.number = true;
+      out.cell = static_cast<uint16_t>(output_);
+      out.source = index;
+      out.format = c.OperandsAt();
+      out.formatLength = c.count;
+      out.value = value;
+      outputs_->Add(out);
+    }
+    const uint8_t* format = rom_.data + c.OperandsAt();
+    if (c.count <= kShortFormat) {
+      char digits[kShortFormat];
+      const int32_t n = FormatNumber(value, format, c.count, digits);
+      for (int32_t k = 0; k < n; ++k) {
+        if (!Put(static_cast<uint8_t>(digits[k]))) return false;
+      }
+      return true;
+    }
     digits_.clear();
-    FormatNumber(value, rom_.data + c.OperandsAt(), c.count, digits_);
-    for (char c : digits_) {
-      if (!Put(static_cast<uint8_t>(c))) return false;
+    FormatNumber(value, format, c.count, digits_);
+    for (char ch : digits_) {
+      if (!Put(static_cast<uint8_t>(ch))) return false;
     }
     return true;
   }
@@ -126,6 +162,13 @@ class ScriptRun {
   bool ShowTextSlot(const rom::ScriptCommand& c) {
     const uint8_t* slots = screen_.owner.TextSlots();
     int32_t from = rom::kTextSlotLength * c.Slot();
+    if (outputs_) {
+      ScriptOutput out;
+      out.cell = static_cast<uint16_t>(output_);
+      out.cells = static_cast<uint16_t>(c.count);
+      out.source = from;
+      outputs_->Add(out);
+    }
     for (int32_t k = 0; k < c.count; ++k) {
       if (from >= rom::kTextSlotCodes) return false;
       if (reads_) reads_->Note(ReadRecord::Source::TextSlot, from, slots[from]);
@@ -141,7 +184,8 @@ class ScriptRun {
 
   const ScreenContext& screen_;
   RenderState& render_;
-  ReadRecord* reads_;
+  ReadRecord* reads_;  // RAM and text slots the values read
+  ScriptOutputs* outputs_;
   RomReader rom_;
   SelectorBytes ram_;
   ReturnPoint returnPoint_;  // none until the first call
@@ -154,8 +198,43 @@ class ScriptRun {
 
 }  // namespace
 
-ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads) {
-  return ScriptRun(screen, reads).Run(start);
+ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads, ScriptOutputs* outputs) {
+  if (outputs) outputs->Start();
+  const ScriptEnd end = ScriptRun(screen, reads, outputs).Run(start);
+  // A run that broke off may have left a value half written.
+  if (outputs && end != ScriptEnd::EndCode) outputs->Forget();
+  return end;
+}
+
+void RefreshScriptOutputs(const ScreenContext& screen, ScriptOutputs& outputs) {
+  RenderState& r = screen.render;
+  const uint8_t* slots = screen.owner.TextSlots();
+  for (int i = 0; i < outputs.Count(); ++i) {
+    ScriptOutput& out = outputs.At(i);
+    uint8_t* cells = r.screen.data() + out.cell;
+    if (!out.number) {
+      // The run read these characters whole (it checked that they lie in
+      // the slots); the cells show them as they are now.
+      std::memcpy(cells, slots + out.source, out.cells);
+      continue;
+    }
+    const int32_t value =
+        out.source + 1 < kRamSize
+            ? static_cast<int16_t>(screen.mem.ram[out.source] | (screen.mem.ram[out.source + 1] << 8))
+            : ReadWordAt(screen.mem, out.source);
+    if (value == out.value) continue;
+    out.value = value;
+    char digits[kShortFormat];
+    const uint8_t* format = screen.mem.romA.data() + out.format;
+    if (out.formatLength <= kShortFormat) {
+      const int32_t n = FormatNumber(value, format, out.formatLength, digits);
+      for (int32_t k = 0; k < n; ++k) cells[k] = static_cast<uint8_t>(digits[k]);
+    } else {
+      std::string text;
+      FormatNumber(value, format, out.formatLength, text);
+      for (size_t k = 0; k < text.size(); ++k) cells[k] = static_cast<uint8_t>(text[k]);
+    }
+  }
 }
 
 }  // namespace di1

@@ -25,10 +25,20 @@ enum class ScriptEnd {
 // a few hundred.
 constexpr int32_t kScriptStepLimit = 65536;
 
+class ScriptOutputs;
+
 // Runs the script that starts at device address `start` in the bank at
 // screen.render.bankBase. The caller has reset the buffer and the tables. With
 // `reads`, every RAM byte and text slot character the script reads is noted
-// there (the caller has started the record).
-ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads = nullptr);
+// there (the caller has started the record). With `outputs` too, `reads`
+// notes only what the selects read, and each value shown is noted in
+// `outputs` (forgotten unless the run reaches its end).
+ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads = nullptr,
+                        ScriptOutputs* outputs = nullptr);
+
+// After a run noted in `outputs`, while everything its selects read is
+// unchanged: writes into the screen buffer the values whose RAM word or text
+// slot characters changed, as a new run would.
+void RefreshScriptOutputs(const ScreenContext& screen, ScriptOutputs& outputs);
 
 }  // namespace di1

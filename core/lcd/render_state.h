@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/device/rom_format.h"
+#include "core/lcd/script_outputs.h"
 #include "core/util/read_record.h"
 
 namespace di1 {
@@ -41,9 +42,11 @@ struct RenderState {
   int32_t bankBase = 0;    // ROM image A bank of the current page
   int displayOriginX = 4;  // top-left pixel of row 0, column 0
   int displayOriginY = 6;
-  // What the last page-script run read: while none of it changed, the screen
-  // buffer and the field tables hold what a new run would write.
+  // What the selects of the last page-script run read, and the values it
+  // showed: while none of the former changed, the field tables and the
+  // screen buffer (after RefreshScriptOutputs) hold what a new run would write.
   ReadRecord scriptReads;
+  ScriptOutputs scriptOutputs;
   uint64_t scriptRuns = 0;  // page scripts run since creation
   uint64_t cellsDrawn = 0;  // cells whose glyph changed since creation
 };

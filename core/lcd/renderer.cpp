@@ -22,7 +22,7 @@ void RunScriptOfPage(const ScreenContext& screen, int32_t page) {
       table.WordAt(rom::TableEntryOffset(screen.render.bankBase, rom::PageTableIndex(page)));
   if (table.broken) return;
   ++screen.render.scriptRuns;
-  RunPageScript(screen, start, &screen.render.scriptReads);
+  RunPageScript(screen, start, &screen.render.scriptReads, &screen.render.scriptOutputs);
 }
 
 }  // namespace
@@ -42,11 +42,16 @@ void Render(const ScreenContext& screen) {
   // Only the pages have a script; any other number shows a blank screen.
   const bool hasScript = IsPage(page);
   const ReadRecord::Key key{page, 0, screen.mem.loadGeneration};
-  const bool unchanged = screen.reuseUnchangedRuns && hasScript &&
-                         r.scriptReads.StillHolds(key, screen.mem.ram.data(), screen.owner.TextSlots());
-  if (!unchanged) {
+  // While all the last run's selects read holds, it would take the same
+  // course again: only the values it showed can differ.
+  const bool sameCourse = screen.reuseUnchangedRuns && hasScript && r.scriptOutputs.Valid() &&
+                          r.scriptReads.StillHolds(key, screen.mem.ram.data(), screen.owner.TextSlots());
+  if (sameCourse) {
+    RefreshScriptOutputs(screen, r.scriptOutputs);
+  } else {
     ResetBuffers(r);
     r.scriptReads.Forget();
+    r.scriptOutputs.Forget();
     if (hasScript) {
       r.scriptReads.Start(key);
       RunScriptOfPage(screen, page);

@@ -1,5 +1,7 @@
 #include "core/lcd/screen_drawing.h"
 
+#include <cstring>
+
 #include "core/lcd/cell_geometry.h"
 #include "core/lcd/display.h"
 #include "core/lcd/render_state.h"
@@ -7,22 +9,29 @@
 namespace di1 {
 namespace {
 
-constexpr int kGlyphWidth = 9;
-constexpr int kGlyphHeight = 12;
-
 void BlitGlyph(Display& d, int glyph, int32_t x, int32_t y) {
   // The blank glyph of the space leaves the display as it is.
   if (glyph == 0) return;
-  const int sx = 10 * (glyph / 8) + 1;
-  const int sy = 13 * (glyph % 8) + 1;
-  XorBlit(d, PictureId::GlyphSheet, sx, sy, kGlyphWidth, kGlyphHeight, x, y, kGlyphWidth, kGlyphHeight);
+  XorGlyph(d, glyph, x, y);
+}
+
+// Eight cells as one word, to pass over unchanged stretches quickly.
+uint64_t EightCells(const uint8_t* cells) {
+  uint64_t word;
+  std::memcpy(&word, cells, sizeof word);
+  return word;
 }
 
 }  // namespace
 
 void DrawChangedCells(RenderState& render, Display& display) {
   RenderState& r = render;
+  static_assert(kScreenCells % 8 == 0);
   for (int i = 0; i < kScreenCells; ++i) {
+    if (i % 8 == 0 && EightCells(&r.screen[i]) == EightCells(&r.drawn[i])) {
+      i += 7;
+      continue;
+    }
     const uint8_t now = r.screen[i];
     const uint8_t before = r.drawn[i];
     if (now == before) continue;

@@ -66,16 +66,25 @@ void Measure(const LogicView& sim, int32_t from, int32_t to, int32_t& dist, int3
   bearing = BearingOf(dlat, dx);
 }
 
-bool SameRecord(const std::array<char, kWaypointRecordLength>& kept, std::string_view record) {
-  return record.size() == kept.size() && std::memcmp(kept.data(), record.data(), kept.size()) == 0;
+// The position bytes of record wp (clamped into 0..1200 as WaypointRecord does).
+const char* PositionOf(const LogicView& sim, int32_t wp) {
+  const int32_t n = wp < 0 ? 0 : (wp >= kWaypointCount ? kWaypointCount - 1 : wp);
+  return sim.waypoints.records[static_cast<size_t>(n)].data() + kPositionOffset;
 }
 
-void KeepRecord(std::array<char, kWaypointRecordLength>& kept, std::string_view record) {
-  kept.fill(' ');
-  std::memcpy(kept.data(), record.data(), std::min(record.size(), kept.size()));
+bool SamePosition(const PositionBytes& kept, const char* position) {
+  static_assert(kPositionBytes == 16);
+  uint64_t a[2], b[2];
+  std::memcpy(a, kept.data(), sizeof a);
+  std::memcpy(b, position, sizeof b);
+  return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
 }
 
-// Measure, answered from the memo while the pair's records are unchanged.
+void KeepPosition(PositionBytes& kept, const char* position) {
+  std::memcpy(kept.data(), position, kPositionBytes);
+}
+
+// Measure, answered from the memo while the pair's positions are unchanged.
 void MeasureRemembered(const LogicContext& sim, int32_t from, int32_t to, int32_t& dist, int32_t& bearing) {
   if (!sim.reuseUnchangedRuns) {
     Measure(sim, from, to, dist, bearing);
@@ -84,19 +93,86 @@ void MeasureRemembered(const LogicContext& sim, int32_t from, int32_t to, int32_
   const uint32_t slot =
       (static_cast<uint32_t>(from) * 31u + static_cast<uint32_t>(to)) % LegDistanceMemo::kEntries;
   LegDistanceMemo::Entry& e = sim.routes.legMemo.entries[slot];
-  const std::string_view fromRecord = WaypointRecord(sim.waypoints, from);
-  const std::string_view toRecord = WaypointRecord(sim.waypoints, to);
-  if (!(e.valid && e.from == from && e.to == to && SameRecord(e.fromRecord, fromRecord) &&
-        SameRecord(e.toRecord, toRecord))) {
+  const char* fromPosition = PositionOf(sim, from);
+  const char* toPosition = PositionOf(sim, to);
+  if (!(e.valid && e.from == from && e.to == to && SamePosition(e.fromPosition, fromPosition) &&
+        SamePosition(e.toPosition, toPosition))) {
     Measure(sim, from, to, e.dist, e.bearing);
     e.valid = true;
     e.from = from;
     e.to = to;
-    KeepRecord(e.fromRecord, fromRecord);
-    KeepRecord(e.toRecord, toRecord);
+    KeepPosition(e.fromPosition, fromPosition);
+    KeepPosition(e.toPosition, toPosition);
   }
   dist = e.dist;
   bearing = e.bearing;
+}
+
+// The legs first..last of the active route (entry k to k + 1) summed; with
+// `stopAtEmpty` the sum ends before the first leg with an empty end.
+// `entriesRead` tells how many entries from `first` on the sum looked at,
+// `measured` whether it measured a leg (and so left that leg's results).
+int32_t SumLegs(const LogicContext& sim, int32_t first, int32_t last, bool stopAtEmpty, int32_t& entriesRead,
+                bool& measured) {
+  int32_t sum = 0;
+  entriesRead = 0;
+  measured = false;
+  for (int32_t k = first; k <= last; ++k) {
+    const int32_t from = RouteEntry(sim, k);
+    const int32_t to = RouteEntry(sim, k + 1);
+    entriesRead = k + 2 - first;
+    if (stopAtEmpty && (from == 0 || to == 0)) break;
+    LegDistance(sim, from, to);
+    measured = true;
+    sum += sim.routes.legDist;
+  }
+  return sum;
+}
+
+// SumLegs, answered from `memo` while the route entries it looked at, their
+// positions and the distance unit are the same.
+int32_t SumLegsRemembered(const LogicContext& sim, RouteSumMemo::Entry& memo, int32_t first, int32_t last,
+                          bool stopAtEmpty) {
+  int32_t entriesRead = 0;
+  bool measured = false;
+  if (!sim.reuseUnchangedRuns) return SumLegs(sim, first, last, stopAtEmpty, entriesRead, measured);
+  const int32_t limit = DistanceLimit(sim);
+  bool same = memo.valid && memo.first == first && memo.last == last && memo.limit == limit;
+  if (same && memo.entriesRead > 0) {
+    // RouteEntry of entries first.. without its checks: the memo holds only
+    // entries 0..21, and none of an invalid route (they read 0).
+    const bool valid = ActiveRouteValid(sim) && first >= 0 && first + memo.entriesRead <= kRouteEntries;
+    const int32_t* entry =
+        valid ? &sim.routes
+                     .entries[static_cast<size_t>(RouteIndex(sim.logic.routeSet, sim.logic.routeNo, first))]
+              : nullptr;
+    constexpr int kEntryStride = RouteIndex(0, 0, 1);
+    for (int32_t k = 0; same && k < memo.entriesRead; ++k) {
+      const int32_t wp = entry ? entry[k * kEntryStride] : RouteEntry(sim, first + k);
+      same = wp == memo.waypoints[k] && SamePosition(memo.positions[k], PositionOf(sim, wp));
+    }
+  }
+  if (same) {
+    if (memo.measured) {
+      sim.routes.legDist = memo.lastDist;
+      sim.routes.legBearing = memo.lastBearing;
+    }
+    return memo.sum;
+  }
+  memo.sum = SumLegs(sim, first, last, stopAtEmpty, entriesRead, measured);
+  memo.valid = entriesRead <= RouteSumMemo::kMaxEntries;
+  memo.first = first;
+  memo.last = last;
+  memo.limit = limit;
+  memo.entriesRead = entriesRead;
+  memo.measured = measured;
+  memo.lastDist = sim.routes.legDist;
+  memo.lastBearing = sim.routes.legBearing;
+  for (int32_t k = 0; memo.valid && k < entriesRead; ++k) {
+    memo.waypoints[k] = RouteEntry(sim, first + k);
+    KeepPosition(memo.positions[k], PositionOf(sim, memo.waypoints[k]));
+  }
+  return memo.sum;
 }
 
 }  // namespace
@@ -137,17 +213,7 @@ void LegDistance(const LogicContext& sim, int32_t from, int32_t to) {
   sim.routes.legBearing = bearing;
 }
 
-int32_t TaskDistance(const LogicContext& sim) {
-  int32_t sum = 0;
-  for (int i = 1; i <= 19; ++i) {
-    int32_t from = RouteEntry(sim, i);
-    int32_t to = RouteEntry(sim, i + 1);
-    if (from == 0 || to == 0) break;
-    LegDistance(sim, from, to);
-    sum += sim.routes.legDist;
-  }
-  return sum;
-}
+int32_t TaskDistance(const LogicContext& sim) { return SumLegsRemembered(sim, sim.routes.sumMemo.task, 1, 19, true); }
 
 int32_t RemainingDistance(const LogicContext& sim) {
   const int32_t n = sim.logic.legCount;
@@ -155,11 +221,7 @@ int32_t RemainingDistance(const LogicContext& sim) {
   // A negative leg number is treated like leg 0: nothing of the task lies ahead.
   if (n < 4 || leg > n - 2 || leg < 1) return 0;
   if (leg == 1) return TaskDistance(sim);
-  int32_t sum = 0;
-  for (int32_t k = leg; k <= n - 3; ++k) {
-    LegDistance(sim, RouteEntry(sim, k), RouteEntry(sim, k + 1));
-    sum += sim.routes.legDist;
-  }
+  const int32_t sum = SumLegsRemembered(sim, sim.routes.sumMemo.remaining, leg, n - 3, false);
   LegDistance(sim, kOwnPositionWp, RouteEntry(sim, leg));
   return sum + sim.routes.legDist;
 }

@@ -28,6 +28,7 @@ void SyncTimers(VirtualClock& clock, const Simulator& sim) {
 
 void Advance(VirtualClock& clock, Simulator& sim, int64_t ms) {
   const int64_t end = Later(clock.nowMs, ms > 0 ? ms : 0);
+  bool ticked = false;
   while (true) {
     SyncTimers(clock, sim);
     // The earliest due tick; on a tie the timer first in TimerId order goes first.
@@ -45,9 +46,11 @@ void Advance(VirtualClock& clock, Simulator& sim, int64_t ms) {
     // overrides it through the sync at the top of the loop.
     clock.dueMs[Index(next)] = Later(clock.nowMs, Seen(clock, next).intervalMs);
     TimerTick(sim, next);
+    ticked = true;
   }
   clock.nowMs = end;
-  SyncTimers(clock, sim);
+  // Without a tick since the sync at the top, the slots are as that sync saw them.
+  if (ticked) SyncTimers(clock, sim);
 }
 
 }  // namespace di1

@@ -49,21 +49,27 @@ FileRead Examine(const OpenFile& file, uint64_t& size) {
   return {};
 }
 
+// Reads up to `count` bytes from `offset` into `out`; `done` tells how many
+// came. Returns 0, or the error that stopped the read.
+int ReadInto(int fd, uint64_t offset, size_t count, char* out, size_t& done) {
+  done = 0;
+  while (done < count) {
+    const ssize_t n = ::pread(fd, out + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
 // Reads up to `count` bytes from `offset` into r.bytes.
 void ReadAt(int fd, uint64_t offset, uint64_t count, FileRead& r) {
   r.bytes.resize(static_cast<size_t>(count));
   size_t done = 0;
-  while (done < r.bytes.size()) {
-    const ssize_t n =
-        ::pread(fd, r.bytes.data() + done, r.bytes.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      r = Problem(FileProblem::kCannotRead, error);
-      return;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+  if (const int error = ReadInto(fd, offset, r.bytes.size(), r.bytes.data(), done)) {
+    r = Problem(FileProblem::kCannotRead, error);
+    return;
   }
   r.bytes.resize(done);
 }
@@ -84,6 +90,21 @@ FileRead ReadFileUpTo(const std::string& path, uint64_t limit) {
   }
   ReadAt(file.fd(), 0, size, r);  // a file that grows meanwhile is read as far as its size said
   r.fileSize = r.bytes.size();
+  return r;
+}
+
+FileRead ReadFileRangeInto(const std::string& path, uint64_t offset, uint64_t count, uint8_t* out) {
+  const OpenFile file(path);
+  uint64_t size = 0;
+  FileRead r = Examine(file, size);
+  if (!r.ok()) return r;
+  r.fileSize = size;
+  if (offset >= size) return r;
+  size_t done = 0;
+  if (const int error = ReadInto(file.fd(), offset, static_cast<size_t>(std::min(count, size - offset)),
+                                 reinterpret_cast<char*>(out), done))
+    return Problem(FileProblem::kCannotRead, error);
+  r.readCount = done;
   return r;
 }
 

@@ -5,6 +5,7 @@
 // far larger than any real input is a result with its reason, never an
 // exception and never an empty read that looks like an empty file.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,7 @@ struct FileRead {
   std::string reason;  // the system's text for kCannotRead ("Permission denied")
   std::string bytes;   // what was read when problem is kNone
   uint64_t fileSize = 0;
+  uint64_t readCount = 0;  // ReadFileRangeInto: the bytes it placed
   bool ok() const { return problem == FileProblem::kNone; }
 };
 
@@ -33,6 +35,11 @@ FileRead ReadFileUpTo(const std::string& path, uint64_t limit);
 // `count` bytes from `offset`, or as many as the file holds there; fileSize
 // tells the whole size. Reads nothing else of the file.
 FileRead ReadFileRange(const std::string& path, uint64_t offset, uint64_t count);
+
+// ReadFileRange into `out` (room for `count` bytes), leaving `bytes` empty:
+// `readCount` tells how many bytes came. Nothing is cleared beforehand, so a
+// large range costs only its reading.
+FileRead ReadFileRangeInto(const std::string& path, uint64_t offset, uint64_t count, uint8_t* out);
 
 // "Permission denied" and friends for an errno value.
 std::string SystemReason(int error);

@@ -101,17 +101,23 @@ TEST_F(DataFilesTest, ScramblingIsItsOwnInverseAndNeverMakes0Or255) {
 // The loader's whole-block form gives what the byte-by-byte walk gives,
 // over blocks long enough to wrap the key several times: a first part of
 // plain bytes only, then one with the bytes that pass unchanged (0, 255, and
-// those the key would turn into 0 or 255).
+// those the key would turn into 0 or 255), then padding (runs of 0 and 255
+// over several groups of eight, on and off their grid) between plain bytes.
 TEST_F(DataFilesTest, WholeBlockScramblingMatchesTheWalk) {
-  std::vector<uint8_t> in(6 * kScrambleKeyLength + 17);
+  std::vector<uint8_t> in(9 * kScrambleKeyLength + 17);
   uint32_t x = 12345;
   for (size_t i = 0; i < in.size(); ++i) {
     x = x * 1103515245u + 12345u;
     in[i] = static_cast<uint8_t>(1 + (x >> 16) % 254);
     if (i < 3 * kScrambleKeyLength) continue;
-    if (i % 7 == 0) in[i] = 0;
-    if (i % 11 == 0) in[i] = 255;
-    if (i % 13 == 0) in[i] = ScrambleKey()[i % kScrambleKeyLength];  // may meet its key: stays
+    if (i < 6 * kScrambleKeyLength) {
+      if (i % 7 == 0) in[i] = 0;
+      if (i % 11 == 0) in[i] = 255;
+      if (i % 13 == 0) in[i] = ScrambleKey()[i % kScrambleKeyLength];  // may meet its key: stays
+      continue;
+    }
+    const size_t inRun = i % 60;  // 37 padding bytes, then 23 plain ones
+    if (inRun < 37) in[i] = (x >> 20) % 2 ? 0 : 255;
   }
   for (size_t size : {size_t(0), size_t(1), size_t(kScrambleKeyLength), in.size()}) {
     std::vector<uint8_t> out(size);
@@ -161,6 +167,11 @@ TEST_F(DataFilesTest, BrokenOrMissingFilesEndWithAClearMessage) {
       {"first file cut short", FirstFile(1, 0, 0, 0, 0).substr(0, 0x30000), SecondFile("01", {}),
        "ZEraza.da1 too short!"},
       {"empty first file", std::string(), SecondFile("01", {}), "ZEraza.da1 too short!"},
+      {"first file of the version byte only", std::string(1, '\x01'), SecondFile("01", {}),
+       "ZEraza.da1 too short!"},
+      {"first file ending a byte before the blocks do",
+       FirstFile(1, 0, 0, 0, 0).substr(0, kDa1RomBGerman + kRomBSize - 1), SecondFile("01", {}),
+       "ZEraza.da1 too short!"},
       {"short label line", FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"C00"}),
        "ZEraza.da2 line 2: label line too short!"},
       {"address below RAM", FirstFile(1, 0, 0, 0, 0), SecondFile("01", {"C000A", "BFFFB"}),

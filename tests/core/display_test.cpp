@@ -9,6 +9,8 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace di1 {
 namespace {
@@ -110,7 +112,7 @@ TEST(XorBlit, PlacesGlyphPixelsAtAnyOffset) {
   // window would reach past the end of the display take the byte path.
   for (int dy : {0, 20, kH - 12}) {
     for (int dx : {0, 3, 7, 8, 13, 100, 196, 199, 204}) {
-      for (int code : {48, 65, 87, 64, 127}) {  // 0 A W @ and the left triangle
+      for (int code = 32; code < 128; ++code) {  // every glyph of the sheet
         Display d;
         DrawGlyph(d, code, dx, dy);
         for (int y = std::max(dy - 1, 0); y < std::min(dy + 13, kH); ++y)
@@ -119,6 +121,58 @@ TEST(XorBlit, PlacesGlyphPixelsAtAnyOffset) {
             const bool expected = inBox && sheet.Ink(GlyphX(code) + x - dx, GlyphY(code) + y - dy);
             ASSERT_EQ(Ink(d, x, y), expected)
                 << "code " << code << " at " << dx << "," << dy << ": " << x << "," << y;
+          }
+      }
+    }
+  }
+}
+
+// XorGlyph is the blit of the glyph's box: the same pixels (inside the
+// display and cut by its edges), blit count and changed rectangle, for
+// numbers whose box lies partly or wholly off the sheet too.
+TEST(XorGlyph, IsTheBlitOfTheGlyphsBox) {
+  std::vector<int> glyphs{1001, 123456};
+  for (int glyph = -9; glyph < 110; ++glyph) glyphs.push_back(glyph);
+  for (int glyph : glyphs) {
+    for (const auto& [x, y] : {std::pair{0, 0},
+                               {13, 45},
+                               {196, 169},
+                               {200, 3},
+                               {-4, 20},
+                               {50, 175},
+                               {60, -5},
+                               {INT_MAX - 3, 10},
+                               {10, INT_MIN + 2}}) {
+      auto a = BusyDisplay();
+      auto b = BusyDisplay();
+      XorGlyph(*a, glyph, x, y);
+      DrawGlyph(*b, 32 + glyph, x, y);
+      ASSERT_EQ(a->bits, b->bits) << "glyph " << glyph << " at " << x << "," << y;
+      ASSERT_EQ(a->blitCount, b->blitCount);
+      ASSERT_TRUE(Same(TakeChangedRect(*a), TakeChangedRect(*b)))
+          << "glyph " << glyph << " at " << x << "," << y;
+    }
+  }
+}
+
+// Frames wider than one 64-bit window land pixel for pixel too, at any
+// offset and where the display's edges cut them.
+TEST(XorBlit, PlacesWideFramePixelsAtAnyOffset) {
+  struct Case {
+    PictureId id;
+    int w, h;
+  } cases[] = {{PictureId::MainFrame, 194, 74}, {PictureId::SmallFrame, 120, 114}};
+  for (const Case& c : cases) {
+    const Bitmap1& pic = Picture(c.id);
+    for (int dx : {-5, 0, 3, 6, 13, 74, 85}) {
+      for (int dy : {-3, 6, kH - 70}) {
+        Display d;
+        XorBlit(d, c.id, 0, 0, c.w, c.h, dx, dy, c.w, c.h);
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) {
+            const bool inBox = x >= dx && x < dx + c.w && y >= dy && y < dy + c.h;
+            ASSERT_EQ(Ink(d, x, y), inBox && pic.Ink(x - dx, y - dy))
+                << int(c.id) << " at " << dx << "," << dy << ": " << x << "," << y;
           }
       }
     }

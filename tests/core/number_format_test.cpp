@@ -7,10 +7,15 @@
 namespace di1 {
 namespace {
 
+// Both forms (appending to a string, writing to a buffer) give the same text.
 std::string Format(const std::string& format, int32_t value) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(format.data());
+  const auto length = static_cast<int32_t>(format.size());
   std::string out;
-  FormatNumber(value, reinterpret_cast<const uint8_t*>(format.data()), static_cast<int32_t>(format.size()),
-               out);
+  FormatNumber(value, bytes, length, out);
+  std::string buffer(format.size(), '\0');
+  buffer.resize(static_cast<size_t>(FormatNumber(value, bytes, length, buffer.data())));
+  EXPECT_EQ(buffer, out) << format << " " << value;
   return out;
 }
 
