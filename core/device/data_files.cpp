@@ -60,7 +60,8 @@ void LoadFirstFile(const DataFileContext& files) {
   const FileRead read = ReadFileRangeInto(path, static_cast<uint64_t>(romA), blocksSize, blocks.get());
   if (!read.ok()) Unreadable(files, kDataFile1, read);
   if (read.readCount < blocksSize) Fatal(files.host, std::string(kDataFile1) + " too short!");
-  ScrambleBlock(blocks.get(), files.mem.romA.data(), files.mem.romA.size());  // key index from 0 for each block
+  ScrambleBlock(blocks.get(), files.mem.romA.data(),
+                files.mem.romA.size());  // key index from 0 for each block
   ScrambleBlock(blocks.get() + (romB - romA), files.mem.romB.data(), files.mem.romB.size());
   ++files.mem.loadGeneration;
 }

@@ -198,7 +198,8 @@ class ScriptRun {
 
 }  // namespace
 
-ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads, ScriptOutputs* outputs) {
+ScriptEnd RunPageScript(const ScreenContext& screen, int32_t start, ReadRecord* reads,
+                        ScriptOutputs* outputs) {
   if (outputs) outputs->Start();
   const ScriptEnd end = ScriptRun(screen, reads, outputs).Run(start);
   // A run that broke off may have left a value half written.

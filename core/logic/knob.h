@@ -9,6 +9,6 @@ struct LogicContext;
 
 // Adds `step` to the selected field's word and stops at the field's limits.
 // The caller runs the redraw cycle (the knob's panel input does).
-void KnobStep(const LogicContext& sim, int32_t step);
+void KnobStep(const LogicContext& ctx, int32_t step);
 
 }  // namespace di1

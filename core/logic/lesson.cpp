@@ -6,9 +6,9 @@
 
 namespace di1 {
 
-int32_t SetLesson(const LogicContext& sim, int lesson) {
-  sim.logic.lessonNo = std::clamp(lesson, kTopicList, kLastLesson);
-  return sim.logic.lessonNo;
+int32_t SetLesson(const LogicContext& ctx, int lesson) {
+  ctx.logic.lessonNo = std::clamp(lesson, kTopicList, kLastLesson);
+  return ctx.logic.lessonNo;
 }
 
 }  // namespace di1

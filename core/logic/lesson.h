@@ -16,6 +16,6 @@ inline constexpr int kLowAltitudeLesson = 7;
 
 // Makes `lesson`, taken into kTopicList..kLastLesson, the lesson on show and
 // returns it. The logic takes it up with the next redraw.
-int32_t SetLesson(const LogicContext& sim, int lesson);
+int32_t SetLesson(const LogicContext& ctx, int lesson);
 
 }  // namespace di1

@@ -33,43 +33,43 @@ constexpr DetailList kDetailLists[] = {
     {kWaypointDetailPage, 2, 3, {25, 83, 38, 40, 79}},
 };
 
-void GoTo(const LogicContext& sim, int32_t wp) {
-  sim.logic.gotoFromList = 1;
-  sim.logic.gotoWp = wp;
-  sim.logic.txtnr = kMainPage;
+void GoTo(const LogicContext& ctx, int32_t wp) {
+  ctx.logic.gotoFromList = 1;
+  ctx.logic.gotoWp = wp;
+  ctx.logic.txtnr = kMainPage;
 }
 
-void EnterOnGotoList(const LogicContext& sim, const GotoList& list) {
-  const int32_t n = sim.logic.csrnr - list.firstLine;
+void EnterOnGotoList(const LogicContext& ctx, const GotoList& list) {
+  const int32_t n = ctx.logic.csrnr - list.firstLine;
   if (n >= 0 && n < static_cast<int32_t>(list.targets.size())) {
-    GoTo(sim, list.targets[n]);
+    GoTo(ctx, list.targets[n]);
   } else {
-    sim.logic.csrnr = 0;
+    ctx.logic.csrnr = 0;
   }
-  SetWord(sim, Var::wpgotow, sim.logic.gotoWp);
+  SetWord(ctx, Var::wpgotow, ctx.logic.gotoWp);
 }
 
-void EnterOnDetailList(const LogicContext& sim, const DetailList& list) {
-  const int32_t p = GetWord(sim, Var::index1w);
+void EnterOnDetailList(const LogicContext& ctx, const DetailList& list) {
+  const int32_t p = GetWord(ctx, Var::index1w);
   const int32_t last = static_cast<int32_t>(list.waypoints.size()) - 1;
   const int32_t wp = list.waypoints[(p >= 0 && p < last) ? p : last];
-  LogicState& lg = sim.logic;
+  LogicState& lg = ctx.logic;
   if (lg.csrnr == list.showLine) {
     lg.wpEditMode = 0;
     lg.shownWp = wp;
     lg.txtnr = kWaypointPage;
-    SetWord(sim, Var::wpeditw, lg.wpEditMode);
-    SetWord(sim, Var::wpdspw, lg.shownWp);
+    SetWord(ctx, Var::wpeditw, lg.wpEditMode);
+    SetWord(ctx, Var::wpdspw, lg.shownWp);
   } else if (lg.csrnr == list.gotoLine) {
-    GoTo(sim, wp);
-    SetWord(sim, Var::wpgotow, lg.gotoWp);
+    GoTo(ctx, wp);
+    SetWord(ctx, Var::wpgotow, lg.gotoWp);
   } else {
     lg.csrnr = 0;
   }
 }
 
-void EnterOnWindPage(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
+void EnterOnWindPage(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
   switch (lg.csrnr) {
     case 1:
       lg.windDir = 265;
@@ -92,23 +92,23 @@ void EnterOnWindPage(const LogicContext& sim) {
       lg.csrnr = 0;
       return;
   }
-  SetWord(sim, Var::windeaw, lg.windComp);
+  SetWord(ctx, Var::windeaw, lg.windComp);
 }
 
 }  // namespace
 
-void EnterOnSelectedLine(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
+void EnterOnSelectedLine(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
   for (const GotoList& list : kGotoLists)
-    if (lg.txtnr == list.page) return EnterOnGotoList(sim, list);
+    if (lg.txtnr == list.page) return EnterOnGotoList(ctx, list);
   for (const DetailList& list : kDetailLists)
-    if (lg.txtnr == list.page) return EnterOnDetailList(sim, list);
+    if (lg.txtnr == list.page) return EnterOnDetailList(ctx, list);
   if (lg.txtnr == kSettingsPage) {
     lg.csrnr = lg.csrnr == 1 ? 0 : 1;
   } else if (lg.txtnr == kWindPage) {
-    EnterOnWindPage(sim);
+    EnterOnWindPage(ctx);
   } else if (lg.txtnr == kAirspacePage && lg.csrnr == 3) {
-    SetWord(sim, Var::alarmhoew, 70);
+    SetWord(ctx, Var::alarmhoew, 70);
     lg.txtnr = kAltitudeAlarmPage;
   } else {
     lg.csrnr = 0;

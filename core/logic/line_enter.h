@@ -8,6 +8,6 @@ namespace di1 {
 
 struct LogicContext;
 
-void EnterOnSelectedLine(const LogicContext& sim);
+void EnterOnSelectedLine(const LogicContext& ctx);
 
 }  // namespace di1

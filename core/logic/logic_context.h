@@ -41,7 +41,7 @@ struct LogicContext {
 // waypoint's fields, a distance): nothing in it can be written.
 struct LogicView {
   LogicView(const Simulator& sim);  // not explicit: a simulator converts
-  LogicView(const LogicContext& sim) : logic(sim.logic), routes(sim.routes), waypoints(sim.waypoints) {}
+  LogicView(const LogicContext& ctx) : logic(ctx.logic), routes(ctx.routes), waypoints(ctx.waypoints) {}
   const LogicState& logic;
   const RouteTable& routes;
   const WaypointDb& waypoints;
@@ -49,11 +49,11 @@ struct LogicView {
 
 // The accessors of the catalogued firmware variables (device_memory.h) on
 // the logic's device memory.
-inline int32_t GetWord(const LogicContext& sim, Var v) { return GetWord(sim.mem, sim.host, v); }
-inline void SetWord(const LogicContext& sim, Var v, int32_t value) { SetWord(sim.mem, sim.host, v, value); }
-inline int32_t GetByte(const LogicContext& sim, Var v) { return GetByte(sim.mem, sim.host, v); }
-inline void SetByte(const LogicContext& sim, Var v, int32_t value) { SetByte(sim.mem, sim.host, v, value); }
+inline int32_t GetWord(const LogicContext& ctx, Var v) { return GetWord(ctx.mem, ctx.host, v); }
+inline void SetWord(const LogicContext& ctx, Var v, int32_t value) { SetWord(ctx.mem, ctx.host, v, value); }
+inline int32_t GetByte(const LogicContext& ctx, Var v) { return GetByte(ctx.mem, ctx.host, v); }
+inline void SetByte(const LogicContext& ctx, Var v, int32_t value) { SetByte(ctx.mem, ctx.host, v, value); }
 // RAM index of a variable (also sets mem.lastLabelAddress).
-inline int32_t LabelIndex(const LogicContext& sim, Var v) { return FindVar(sim.mem, sim.host, v); }
+inline int32_t LabelIndex(const LogicContext& ctx, Var v) { return FindVar(ctx.mem, ctx.host, v); }
 
 }  // namespace di1

@@ -11,21 +11,21 @@
 namespace di1 {
 namespace {
 
-void ComputeAltitudes(const LogicContext& sim) {
-  LogicState& s = sim.logic;
+void ComputeAltitudes(const LogicContext& ctx) {
+  LogicState& s = ctx.logic;
   const bool lowExercise = s.lessonNo == kLowAltitudeLesson;
   const double baseBaro = lowExercise ? 560 : 2476;
   const double baseGps = lowExercise ? 575 : 2487;
-  const double qnhHeight = GetWord(sim, Var::qnhw) * 8.321;
-  s.altBaro = RoundEven(qnhHeight + baseBaro + GetWord(sim, Var::hmsrnpw));
-  s.altGps = RoundEven(qnhHeight + baseGps + GetWord(sim, Var::hmgpnpw));
-  s.altShown = GetWord(sim, Var::hmtypw) == 0 ? s.altBaro : s.altGps;
+  const double qnhHeight = GetWord(ctx, Var::qnhw) * 8.321;
+  s.altBaro = RoundEven(qnhHeight + baseBaro + GetWord(ctx, Var::hmsrnpw));
+  s.altGps = RoundEven(qnhHeight + baseGps + GetWord(ctx, Var::hmgpnpw));
+  s.altShown = GetWord(ctx, Var::hmtypw) == 0 ? s.altBaro : s.altGps;
 }
 
 // The wind the flight simulation measured, and the wind page's wind where
 // its flags follow the measurement.
-void ComputeWind(const LogicContext& sim) {
-  LogicState& s = sim.logic;
+void ComputeWind(const LogicContext& ctx) {
+  LogicState& s = ctx.logic;
   if (s.windType == 1) {
     s.trueWindDir = 270;
     s.trueWindSpeed = 20;
@@ -46,96 +46,96 @@ void ComputeWind(const LogicContext& sim) {
 
 // Wind components along the current leg (weighted by the leg's share of
 // what remains of the task) and towards the goto target; + is tailwind.
-void ComputeWindComponents(const LogicContext& sim, int32_t rem) {
-  LogicState& s = sim.logic;
+void ComputeWindComponents(const LogicContext& ctx, int32_t rem) {
+  LogicState& s = ctx.logic;
   s.windCompTask = 0;
   if (s.legCount >= 4 && rem >= 1) {
-    LegDistance(sim, kOwnPositionWp, RouteEntry(sim, s.legNo));
-    float alongWind = -CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed;
-    s.windCompTask = RoundEven(static_cast<double>(alongWind) * sim.routes.legDist / rem);
+    LegDistance(ctx, kOwnPositionWp, RouteEntry(ctx, s.legNo));
+    float alongWind = -CosineOfDegrees(s.windDir - ctx.routes.legBearing) * s.windSpeed;
+    s.windCompTask = RoundEven(static_cast<double>(alongWind) * ctx.routes.legDist / rem);
   }
-  int32_t target = GetWord(sim, Var::gotomodset) == 0 ? RouteEntry(sim, s.legNo) : GetWord(sim, Var::wpgotow);
-  LegDistance(sim, kOwnPositionWp, target);
-  s.windCompGoto = FloorHalf(-CosineOfDegrees(s.windDir - sim.routes.legBearing) * s.windSpeed);
+  int32_t target = GetWord(ctx, Var::gotomodset) == 0 ? RouteEntry(ctx, s.legNo) : GetWord(ctx, Var::wpgotow);
+  LegDistance(ctx, kOwnPositionWp, target);
+  s.windCompGoto = FloorHalf(-CosineOfDegrees(s.windDir - ctx.routes.legBearing) * s.windSpeed);
 }
 
-void RunPageSection(const LogicContext& sim, const PassValues& pass) {
-  const int32_t page = sim.logic.txtnr;
+void RunPageSection(const LogicContext& ctx, const PassValues& pass) {
+  const int32_t page = ctx.logic.txtnr;
   const PageInfo* info = FindPage(page);
   if (!info) return;  // no page has this number
   switch (info->section) {
     case PageSection::Menu:
-      MenuScreenSwitching(sim);
+      MenuScreenSwitching(ctx);
       break;
     case PageSection::Main:
-      MainPageSection(sim, pass);
+      MainPageSection(ctx, pass);
       break;
     case PageSection::FixedValues:
-      FixedValuesPage(sim, page);
+      FixedValuesPage(ctx, page);
       break;
     case PageSection::Settings:
-      SettingsPage(sim);
+      SettingsPage(ctx);
       break;
     case PageSection::QnhElevation:
-      QnhElevationPage(sim, pass);
+      QnhElevationPage(ctx, pass);
       break;
     case PageSection::Wind:
-      WindPage(sim);
+      WindPage(ctx);
       break;
     case PageSection::Test:
-      TestPage(sim);
+      TestPage(ctx);
       break;
     case PageSection::RouteSetup:
-      RouteSetupPage(sim);
+      RouteSetupPage(ctx);
       break;
     case PageSection::Waypoint:
-      WaypointPage(sim);
+      WaypointPage(ctx);
       break;
     case PageSection::GotoOrRouteLeg:
-      if (GetWord(sim, Var::gotomodset) != 0)
-        GotoPage(sim);
+      if (GetWord(ctx, Var::gotomodset) != 0)
+        GotoPage(ctx);
       else
-        RouteLegPage(sim);
+        RouteLegPage(ctx);
       break;
     case PageSection::TaskSummary:
-      TaskSummaryPage(sim, pass);
+      TaskSummaryPage(ctx, pass);
       break;
     case PageSection::NearestList:
-      NearestListPage(sim, page);
+      NearestListPage(ctx, page);
       break;
     case PageSection::ListDetail:
-      ListDetailPage(sim, page);
+      ListDetailPage(ctx, page);
       break;
     case PageSection::Airspace:
-      AirspacePage(sim);
+      AirspacePage(ctx);
       break;
     case PageSection::AltitudeAlarm:
-      AltitudeAlarmPage(sim);
+      AltitudeAlarmPage(ctx);
       break;
     case PageSection::Sector:
-      SectorPage(sim);
+      SectorPage(ctx);
       break;
   }
 }
 
 }  // namespace
 
-void LogicPass(const LogicContext& sim) {
-  ++sim.logicPasses;
+void LogicPass(const LogicContext& ctx) {
+  ++ctx.logicPasses;
   PassValues pass;
-  pass.rem = RemainingDistance(sim);
-  ComputeAltitudes(sim);
-  sim.logic.glideRatio = GetWord(sim, Var::glzw);
-  pass.fieldElevation = GetWord(sim, Var::gndset) == 0 ? GetWord(sim, Var::elevmw) : 581;
-  ComputeWind(sim);
-  ComputeWindComponents(sim, pass.rem);
+  pass.rem = RemainingDistance(ctx);
+  ComputeAltitudes(ctx);
+  ctx.logic.glideRatio = GetWord(ctx, Var::glzw);
+  pass.fieldElevation = GetWord(ctx, Var::gndset) == 0 ? GetWord(ctx, Var::elevmw) : 581;
+  ComputeWind(ctx);
+  ComputeWindComponents(ctx, pass.rem);
 
-  sim.logic.txtnr = GetWord(sim, Var::txtnrw);
-  RunPageSection(sim, pass);
+  ctx.logic.txtnr = GetWord(ctx, Var::txtnrw);
+  RunPageSection(ctx, pass);
 
   // Route edit commands act when flag1w turns non-zero; remember how this
   // pass left it, whatever page is on show.
-  sim.logic.lastRouteEditFlag = GetWord(sim, Var::flag1w);
+  ctx.logic.lastRouteEditFlag = GetWord(ctx, Var::flag1w);
 }
 
 }  // namespace di1

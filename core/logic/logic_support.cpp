@@ -7,15 +7,15 @@
 namespace di1 {
 float CosineOfDegrees(double degrees) { return static_cast<float>(std::cos(DegreesToRadians(degrees))); }
 
-void PutWord(const LogicContext& sim, Var v, int32_t value) { SetWord(sim, v, Limit(value, -32768, 32767)); }
+void PutWord(const LogicContext& ctx, Var v, int32_t value) { SetWord(ctx, v, Limit(value, -32768, 32767)); }
 
 std::string RouteSetLetter(int32_t set) {
   return std::string(1, static_cast<char>(static_cast<uint8_t>('A' + set)));
 }
 
-int32_t TakeStepCounter(const LogicContext& sim, Var counter) {
-  int32_t n = GetWord(sim, counter);
-  if (n != 0) SetWord(sim, counter, 0);
+int32_t TakeStepCounter(const LogicContext& ctx, Var counter) {
+  int32_t n = GetWord(ctx, counter);
+  if (n != 0) SetWord(ctx, counter, 0);
   return n;
 }
 

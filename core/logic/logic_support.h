@@ -31,12 +31,12 @@ inline int32_t Limit(int32_t v, int32_t lo, int32_t hi) {
 
 // Writes a word variable, limited to the word's range -32768..32767 so that
 // an oversized value never wraps into a different number.
-void PutWord(const LogicContext& sim, Var v, int32_t value);
+void PutWord(const LogicContext& ctx, Var v, int32_t value);
 
 // The route set letter: "A" for set 0, "B" for set 1, ...
 std::string RouteSetLetter(int32_t set);
 
 // Reads a step counter and, when it is not 0, sets it back to 0.
-int32_t TakeStepCounter(const LogicContext& sim, Var counter);
+int32_t TakeStepCounter(const LogicContext& ctx, Var counter);
 
 }  // namespace di1

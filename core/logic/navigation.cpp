@@ -17,16 +17,16 @@ constexpr int32_t kSubmenuOfLists = 1;
 constexpr int32_t kSubmenuOfSettings = 2;
 constexpr int32_t kSubmenuWithoutEnter = 3;
 
-void WriteMenuState(const LogicContext& sim) {
-  SetByte(sim, Var::menuesw0, sim.logic.menues0);
-  SetByte(sim, Var::menuesw1, sim.logic.menues1);
-  SetByte(sim, Var::menuesw2, sim.logic.menues2);
+void WriteMenuState(const LogicContext& ctx) {
+  SetByte(ctx, Var::menuesw0, ctx.logic.menues0);
+  SetByte(ctx, Var::menuesw1, ctx.logic.menues1);
+  SetByte(ctx, Var::menuesw2, ctx.logic.menues2);
 }
 
 // Enter on a line of the main menu or a submenu. `setting` is the setting
 // number page 3 will show.
-void EnterOnMenu(const LogicContext& sim, int32_t& setting) {
-  LogicState& lg = sim.logic;
+void EnterOnMenu(const LogicContext& ctx, int32_t& setting) {
+  LogicState& lg = ctx.logic;
   if (lg.menues1 == 0) {
     const int32_t screen = lg.menues0;
     const MenuChoice choice = MainMenuChoice(screen, lg.csrnr);
@@ -53,9 +53,9 @@ void EnterOnMenu(const LogicContext& sim, int32_t& setting) {
 }
 
 // Enter on the main page: the info lines and the four fixed lines open pages.
-void EnterOnMainPage(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
-  for (int line = 1; line <= 6; ++line) lg.infoType[line] = GetWord(sim, InfoTypeVar(line));
+void EnterOnMainPage(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
+  for (int line = 1; line <= 6; ++line) lg.infoType[line] = GetWord(ctx, InfoTypeVar(line));
   // Cursor lines 0, 1, 2 and 7, 8, 9 are info lines 1..6; 3..6 fixed pages.
   constexpr int32_t kInfoLineOfCursor[] = {1, 2, 3, 0, 0, 0, 0, 4, 5, 6};
   constexpr int32_t kFixedPageOfCursor[] = {0, 0, 0, kQnhElevationPage, kWindPage, kWaypointPage, kGotoPage,
@@ -73,8 +73,8 @@ void EnterOnMainPage(const LogicContext& sim) {
 
 // Enter on pages 1..23: back to the main page, on through the page
 // sequence, or the page's own line action.
-void EnterOnPage(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
+void EnterOnPage(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
   if (lg.openedFromMenu != 0) {
     lg.openedFromMenu = 0;
     lg.txtnr = kMainPage;
@@ -84,31 +84,31 @@ void EnterOnPage(const LogicContext& sim) {
     lg.pageListPos = std::clamp(std::min(lg.pageListPos + 1, lg.pageListLast), 0, lastIndex);
     lg.txtnr = lg.pageList[lg.pageListPos];
   } else {
-    EnterOnSelectedLine(sim);
+    EnterOnSelectedLine(ctx);
   }
 }
 
 }  // namespace
 
-void EnterKey(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
-  int32_t setting = GetWord(sim, Var::setpnrw);
+void EnterKey(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
+  int32_t setting = GetWord(ctx, Var::setpnrw);
   if (lg.txtnr == kMenuPage) {
-    EnterOnMenu(sim, setting);
+    EnterOnMenu(ctx, setting);
   } else if (lg.txtnr == kMainPage) {
-    EnterOnMainPage(sim);
+    EnterOnMainPage(ctx);
   } else if (lg.txtnr > kMainPage) {
-    EnterOnPage(sim);
+    EnterOnPage(ctx);
   }
-  WriteMenuState(sim);
-  SetWord(sim, Var::txtnrw, lg.txtnr);
+  WriteMenuState(ctx);
+  SetWord(ctx, Var::txtnrw, lg.txtnr);
   lg.setting = setting;
-  SetWord(sim, Var::setpnrw, setting);
+  SetWord(ctx, Var::setpnrw, setting);
 }
 
-void MenuKey(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
-  ClearPageLocalWords(sim);
+void MenuKey(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
+  ClearPageLocalWords(ctx);
   if (lg.txtnr == kMenuPage) {
     if (lg.menues1 == 0) {
       if (lg.csrnr == 1 && lg.menues0 == 0) {
@@ -119,7 +119,7 @@ void MenuKey(const LogicContext& sim) {
       }
     } else {
       lg.menues1 = 0;
-      RestartPage(sim.render);  // the main menu is drawn as a new screen
+      RestartPage(ctx.render);  // the main menu is drawn as a new screen
       lg.txtnr = kMenuPage;
       lg.openedFromMenu = 0;
     }
@@ -139,12 +139,12 @@ void MenuKey(const LogicContext& sim) {
     lg.openedFromMenu = 0;
     lg.txtnr = kMainPage;
   }
-  SetWord(sim, Var::txtnrw, lg.txtnr);
-  WriteMenuState(sim);
+  SetWord(ctx, Var::txtnrw, lg.txtnr);
+  WriteMenuState(ctx);
 }
 
-void MenuScreenSwitching(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
+void MenuScreenSwitching(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
   // A cursor moved below the last line of a first screen shows the second
   // screen's first line; above the first line of a second screen, the first
   // screen's last line.
@@ -160,12 +160,12 @@ void MenuScreenSwitching(const LogicContext& sim) {
   // Only a cursor moved on the menu page itself means a screen change. In the
   // pass that returns to the menu the cursor still holds the line of the
   // page just left; the renderer then restores the menu's own line.
-  if (sim.render.previousPage == kMenuPage) {
+  if (ctx.render.previousPage == kMenuPage) {
     if (lg.menues1 == 0) switchScreens(lg.menues0);
     if (lg.menues1 == kSubmenuOfSettings) switchScreens(lg.menues2);
     if ((lg.menues1 == kSubmenuOfLists || lg.menues1 == kSubmenuWithoutEnter) && lg.csrnr == 0) lg.csrnr = 1;
   }
-  WriteMenuState(sim);
+  WriteMenuState(ctx);
 }
 
 }  // namespace di1

@@ -13,27 +13,27 @@ int32_t& MenuCursorSlot(LogicState& lg) {
 
 }  // namespace
 
-void AdoptRenderedPage(const LogicContext& sim, int32_t page) { sim.logic.txtnr = page; }
+void AdoptRenderedPage(const LogicContext& ctx, int32_t page) { ctx.logic.txtnr = page; }
 
-void StartCursorOfPage(const LogicContext& sim, int32_t page) {
-  LogicState& lg = sim.logic;
+void StartCursorOfPage(const LogicContext& ctx, int32_t page) {
+  LogicState& lg = ctx.logic;
   if (page == kMenuPage)
     lg.csrnr = MenuCursorSlot(lg);
   else if (page == kMainPage)
     lg.csrnr = lg.savedMainCursor;
   else if (page > kMainPage)
     lg.csrnr = 0;
-  ClearPageLocalWords(sim);
+  ClearPageLocalWords(ctx);
 }
 
-void KeepCursorOfPage(const LogicContext& sim, int32_t page) {
-  LogicState& lg = sim.logic;
+void KeepCursorOfPage(const LogicContext& ctx, int32_t page) {
+  LogicState& lg = ctx.logic;
   if (page == kMenuPage) MenuCursorSlot(lg) = lg.csrnr;
   if (page == kMainPage) lg.savedMainCursor = lg.csrnr;
 }
 
-void ClampCursorToFields(const LogicContext& sim, int32_t lastField) {
-  LogicState& lg = sim.logic;
+void ClampCursorToFields(const LogicContext& ctx, int32_t lastField) {
+  LogicState& lg = ctx.logic;
   if (lg.csrnr < 0) lg.csrnr = 0;
   // On the first main-menu screen field 0 cannot be selected.
   if (lg.txtnr == kMenuPage && lg.menues0 == 0 && lg.csrnr < 1) lg.csrnr = 1;

@@ -13,19 +13,19 @@ struct LogicState;
 struct LogicContext;
 
 // The page the renderer read from `txtnrw` is the page shown.
-void AdoptRenderedPage(const LogicContext& sim, int32_t page);
+void AdoptRenderedPage(const LogicContext& ctx, int32_t page);
 
 // A new page: the cursor the page remembered (the menu page per menu level,
 // the main page), line 0 on other pages; the page-local words start at 0.
-void StartCursorOfPage(const LogicContext& sim, int32_t page);
+void StartCursorOfPage(const LogicContext& ctx, int32_t page);
 
 // The page stays: remembers the cursor of the menu page (per menu level:
 // main menu or submenus) and of the main page.
-void KeepCursorOfPage(const LogicContext& sim, int32_t page);
+void KeepCursorOfPage(const LogicContext& ctx, int32_t page);
 
 // Keeps the cursor on a declared field: 0..lastField, and not on field 0 of
 // the first main-menu screen.
-void ClampCursorToFields(const LogicContext& sim, int32_t lastField);
+void ClampCursorToFields(const LogicContext& ctx, int32_t lastField);
 
 // The cursor keys, and the knob on the menu page: the cursor moves `step`
 // lines, stopping at line 0 going up and at `lastField` going down.
@@ -38,7 +38,7 @@ void MoveCursorTo(LogicState& lg, int32_t line);
 // the page the display shows.
 class LogicPageOwner final : public PageOwner {
  public:
-  explicit LogicPageOwner(const LogicContext& sim) : sim_(sim) {}
+  explicit LogicPageOwner(const LogicContext& ctx) : sim_(ctx) {}
   void PageRead(int32_t page) override;
   void PageEntered(int32_t page) override;
   void PageKept(int32_t page) override;

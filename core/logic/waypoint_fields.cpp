@@ -9,7 +9,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) :
 
 }  // namespace
 
-std::string_view WaypointText(const LogicView& sim, int32_t wp) { return WaypointRecord(sim.waypoints, wp); }
+std::string_view WaypointText(const LogicView& ctx, int32_t wp) { return WaypointRecord(ctx.waypoints, wp); }
 
 char RecordChar(std::string_view record, int pos) {
   if (pos < 1 || pos > static_cast<int>(record.size())) return ' ';
@@ -40,8 +40,8 @@ std::string_view RecordText(std::string_view record, int pos, int len) {
   return record.substr(pos - 1, len);
 }
 
-WaypointFields ReadWaypointFields(const LogicView& sim, int32_t wp) {
-  std::string_view r = WaypointText(sim, wp);
+WaypointFields ReadWaypointFields(const LogicView& ctx, int32_t wp) {
+  std::string_view r = WaypointText(ctx, wp);
   WaypointFields f;
   f.latDegrees = RecordNumber(r, 14, 2);
   f.latMinutes = RecordNumber(r, 16, 2);
@@ -57,12 +57,12 @@ WaypointFields ReadWaypointFields(const LogicView& sim, int32_t wp) {
   return f;
 }
 
-int32_t WaypointElevation(const LogicView& sim, int32_t wp) {
-  return RecordNumber(WaypointText(sim, wp), 31, 4);
+int32_t WaypointElevation(const LogicView& ctx, int32_t wp) {
+  return RecordNumber(WaypointText(ctx, wp), 31, 4);
 }
 
-std::string_view WaypointRemark(const LogicView& sim, int32_t wp) {
-  return RecordText(WaypointText(sim, wp), 36, 9);
+std::string_view WaypointRemark(const LogicView& ctx, int32_t wp) {
+  return RecordText(WaypointText(ctx, wp), 36, 9);
 }
 
 }  // namespace di1

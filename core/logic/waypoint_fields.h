@@ -14,7 +14,7 @@ struct LogicContext;
 struct LogicView;
 
 // Record wp (numbers outside 0..1200 are clamped).
-std::string_view WaypointText(const LogicView& sim, int32_t wp);
+std::string_view WaypointText(const LogicView& ctx, int32_t wp);
 
 // Character at 1-based position pos (a blank outside the record).
 char RecordChar(std::string_view record, int pos);
@@ -35,9 +35,9 @@ struct WaypointFields {
   bool east = false;         // position 29 is "E" (either case)
   int32_t elevation = 0;     // metres
 };
-WaypointFields ReadWaypointFields(const LogicView& sim, int32_t wp);
+WaypointFields ReadWaypointFields(const LogicView& ctx, int32_t wp);
 
-int32_t WaypointElevation(const LogicView& sim, int32_t wp);
-std::string_view WaypointRemark(const LogicView& sim, int32_t wp);  // 9 characters
+int32_t WaypointElevation(const LogicView& ctx, int32_t wp);
+std::string_view WaypointRemark(const LogicView& ctx, int32_t wp);  // 9 characters
 
 }  // namespace di1

@@ -44,8 +44,8 @@ constexpr LabelValue kFurtherSettings[] = {
 constexpr LabelValue kPolar[] = {{Var::polglzxw, 42}, {Var::poliasxw, 96}, {Var::pol2mxw, 167}};
 constexpr LabelValue kAlarmAndScale[] = {{Var::alarmhoew, 100}, {Var::skal23w, 1}, {Var::sektoffw, 2}};
 
-void WriteAll(const LogicContext& sim, const auto& table) {
-  for (const LabelValue& lv : table) SetWord(sim, lv.label, lv.value);
+void WriteAll(const LogicContext& ctx, const auto& table) {
+  for (const LabelValue& lv : table) SetWord(ctx, lv.label, lv.value);
 }
 
 // A firmware word the logic keeps a copy of: the copy is set first, then the word.
@@ -78,33 +78,33 @@ struct LogicValue {
 constexpr LogicValue kDemoRouteShown[] = {{&LogicState::lastShownWp, 46}, {&LogicState::legCount, 6}};
 constexpr LogicValue kWindComponent[] = {{&LogicState::windCompTrack, -10}};
 
-void WriteLogic(const LogicContext& sim, const auto& table) {
-  for (const LogicValue& v : table) sim.logic.*v.member = v.value;
+void WriteLogic(const LogicContext& ctx, const auto& table) {
+  for (const LogicValue& v : table) ctx.logic.*v.member = v.value;
 }
 
-void WriteMirrored(const LogicContext& sim, const auto& table) {
+void WriteMirrored(const LogicContext& ctx, const auto& table) {
   for (const MirroredValue& m : table) {
-    sim.logic.*m.copy = m.value;
-    SetWord(sim, m.label, m.value);
+    ctx.logic.*m.copy = m.value;
+    SetWord(ctx, m.label, m.value);
   }
 }
 
 // The pilot name: 27, 27, 27 and fifteen zeros from `namesp` on. Bytes that
 // would fall outside the image are skipped.
-void WritePilotName(const LogicContext& sim) {
-  SetByte(sim, Var::namesp, 27);
-  const int32_t base = sim.mem.lastLabelAddress;
+void WritePilotName(const LogicContext& ctx) {
+  SetByte(ctx, Var::namesp, 27);
+  const int32_t base = ctx.mem.lastLabelAddress;
   for (int offset = 1; offset <= 17; ++offset) {
     const int32_t index = base + offset;
     if (index < 0 || index >= kRamSize) continue;
-    sim.mem.ram[index] = offset <= 2 ? 27 : 0;
+    ctx.mem.ram[index] = offset <= 2 ? 27 : 0;
   }
 }
 
 }  // namespace
 
-void WriteInitialSettings(const LogicContext& sim) {
-  LogicState& lg = sim.logic;
+void WriteInitialSettings(const LogicContext& ctx) {
+  LogicState& lg = ctx.logic;
 
   // Everything starts afresh but the flight situation the option buttons
   // set and the lesson the learn window shows.
@@ -113,46 +113,46 @@ void WriteInitialSettings(const LogicContext& sim) {
   lg.varioMode = kept.varioMode;
   lg.straightFlight = kept.straightFlight;
   lg.lessonNo = kept.lessonNo;
-  sim.routes = RouteTable{};
-  ClearPageLocalWords(sim);
-  SetByte(sim, Var::menuesw0, lg.menues0);
-  SetByte(sim, Var::menuesw1, lg.menues1);
-  SetByte(sim, Var::menuesw2, lg.menues2);
+  ctx.routes = RouteTable{};
+  ClearPageLocalWords(ctx);
+  SetByte(ctx, Var::menuesw0, lg.menues0);
+  SetByte(ctx, Var::menuesw1, lg.menues1);
+  SetByte(ctx, Var::menuesw2, lg.menues2);
 
   for (int i = 0; i < 80; ++i) lg.textSlots[i] = 'X';
   lg.openedFromMenu = 0;
 
-  SetWord(sim, Var::gpsonw, 1);
-  WriteMirrored(sim, kNavigation);
+  SetWord(ctx, Var::gpsonw, 1);
+  WriteMirrored(ctx, kNavigation);
 
   lg.windFlags = 1;
-  sim.timers.windMeasurement = WindMeasurement::Circling;
+  ctx.timers.windMeasurement = WindMeasurement::Circling;
 
   lg.savedMainCursor = 3;
-  RestartPage(sim.render);
+  RestartPage(ctx.render);
 
   for (int leg = 0; leg < static_cast<int>(std::size(kDemoRoute)); ++leg)
-    sim.routes.entries[RouteIndex(0, 1, leg)] = kDemoRoute[leg];
-  WriteLogic(sim, kDemoRouteShown);
+    ctx.routes.entries[RouteIndex(0, 1, leg)] = kDemoRoute[leg];
+  WriteLogic(ctx, kDemoRouteShown);
 
-  WriteMirrored(sim, kGoto);
-  WritePilotName(sim);
-  WriteAll(sim, kSettings);
+  WriteMirrored(ctx, kGoto);
+  WritePilotName(ctx);
+  WriteAll(ctx, kSettings);
 
   for (int i = 0; i < static_cast<int>(std::size(kPageList)); ++i) lg.pageList[i + 1] = kPageList[i];
   lg.pageListLast = 3;
 
   for (int line = 1; line <= 6; ++line) {
     lg.infoType[line] = kInfoTypes[line - 1];
-    SetWord(sim, InfoTypeVar(line), lg.infoType[line]);
+    SetWord(ctx, InfoTypeVar(line), lg.infoType[line]);
   }
 
-  WriteAll(sim, kFurtherSettings);
-  WriteAll(sim, kPolar);
-  WriteMirrored(sim, kGlideAndSectors);
+  WriteAll(ctx, kFurtherSettings);
+  WriteAll(ctx, kPolar);
+  WriteMirrored(ctx, kGlideAndSectors);
 
-  WriteAll(sim, kAlarmAndScale);
-  WriteLogic(sim, kWindComponent);
+  WriteAll(ctx, kAlarmAndScale);
+  WriteLogic(ctx, kWindComponent);
 }
 
 }  // namespace di1

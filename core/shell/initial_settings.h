@@ -5,6 +5,6 @@ namespace di1 {
 struct LogicContext;
 
 // Writes the initial device settings and logic state (run by InitPanel).
-void WriteInitialSettings(const LogicContext& sim);
+void WriteInitialSettings(const LogicContext& ctx);
 
 }  // namespace di1

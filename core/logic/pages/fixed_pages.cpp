@@ -8,18 +8,18 @@
 
 namespace di1 {
 
-void FixedValuesPage(const LogicContext& sim, int32_t page) {
-  auto set = [&sim](Var v, int32_t value) { PutWord(sim, v, value); };
-  auto V = [&sim](int32_t x) { return ToVarioUnit(sim, x); };
-  auto S = [&sim](int32_t x) { return ToSpeedUnit(sim, x); };
-  auto D = [&sim](int32_t x) { return ToDistUnit(sim, x); };
-  auto A = [&sim](int32_t x) { return ToAltUnit(sim, x); };
+void FixedValuesPage(const LogicContext& ctx, int32_t page) {
+  auto set = [&ctx](Var v, int32_t value) { PutWord(ctx, v, value); };
+  auto V = [&ctx](int32_t x) { return ToVarioUnit(ctx, x); };
+  auto S = [&ctx](int32_t x) { return ToSpeedUnit(ctx, x); };
+  auto D = [&ctx](int32_t x) { return ToDistUnit(ctx, x); };
+  auto A = [&ctx](int32_t x) { return ToAltUnit(ctx, x); };
   switch (page) {
     case 1:
       set(Var::kontraw, 5);
       break;
     case 2:  // device data
-      PutTextSlot(sim, "123456", 0);
+      PutTextSlot(ctx, "123456", 0);
       set(Var::lcd7, 3028);
       set(Var::lcd1, 4);
       set(Var::lcd2, 9);
@@ -65,7 +65,7 @@ void FixedValuesPage(const LogicContext& sim, int32_t page) {
       set(Var::lcd1, 3);
       set(Var::lcd2, 8);
       set(Var::lcd3, 4);
-      set(Var::lcd4, GetWord(sim, Var::logtimeset) != 0 ? 9 : 10);
+      set(Var::lcd4, GetWord(ctx, Var::logtimeset) != 0 ? 9 : 10);
       set(Var::lcd5, 53);
       set(Var::lcd6, 99);
       set(Var::lcd7, 99);
@@ -78,7 +78,7 @@ void FixedValuesPage(const LogicContext& sim, int32_t page) {
       set(Var::lcd3, S(120));
       break;
     case 20:  // assigned area task
-      PutTextSlot(sim, "EICHSTAETT  ", 0);
+      PutTextSlot(ctx, "EICHSTAETT  ", 0);
       set(Var::aatnrw, 1);
       set(Var::aatwpw, 22);
       set(Var::aatw1w, 0);
@@ -93,19 +93,19 @@ void FixedValuesPage(const LogicContext& sim, int32_t page) {
   }
 }
 
-void TestPage(const LogicContext& sim) {
-  for (int i = 1; i <= 8; ++i) SetWord(sim, LcdVar(i), 0);
+void TestPage(const LogicContext& ctx) {
+  for (int i = 1; i <= 8; ++i) SetWord(ctx, LcdVar(i), 0);
   for (Var v : {Var::simheadw, Var::simcogw, Var::testbytw, Var::testnrw, Var::testwertw, Var::mrespinw})
-    SetWord(sim, v, 0);
-  switch (GetWord(sim, Var::funktestw)) {
+    SetWord(ctx, v, 0);
+  switch (GetWord(ctx, Var::funktestw)) {
     case 0:
-      PutTextSlot(sim, "E", 0);
+      PutTextSlot(ctx, "E", 0);
       break;
     case 2:
-      PutWaypointName(sim, sim.logic.shownWp, 12, 0);
+      PutWaypointName(ctx, ctx.logic.shownWp, 12, 0);
       break;
     case 3:
-      PutTextSlot(sim, "E050", 0);
+      PutTextSlot(ctx, "E050", 0);
       break;
     default:
       break;

@@ -49,68 +49,68 @@ constexpr DetailEntry kWaypointDetails[5] = {{"FERNPA", "SS    ", 1209, 13, 999}
 
 Var Lcd(int32_t number) { return LcdVar(number); }
 
-int32_t Rel(const LogicView& sim, int32_t direction) {
-  return sim.logic.straightFlight == 1 ? RelativeToHeading(sim, direction) : direction;
+int32_t Rel(const LogicView& ctx, int32_t direction) {
+  return ctx.logic.straightFlight == 1 ? RelativeToHeading(ctx, direction) : direction;
 }
 
 double FeetOf(int32_t metres) { return metres / 0.3048; }
 
 }  // namespace
 
-void NearestListPage(const LogicContext& sim, int32_t page) {
+void NearestListPage(const LogicContext& ctx, int32_t page) {
   const ListRow* rows = page == kNearestAirfieldsPage ? kAirfieldRows : kWaypointRows;
   for (int r = 0; r < 5; ++r) {
-    PutTextSlot(sim, rows[r].text, 2 * r);
-    PutWord(sim, Lcd(10 + r), r + 1);
-    PutWord(sim, Lcd(20 + r), ToDistUnit(sim, rows[r].distance));
-    PutWord(sim, Lcd(30 + r), rows[r].direction);
-    PutWord(sim, Lcd(40 + r), ToAltUnit(sim, rows[r].arrival));
+    PutTextSlot(ctx, rows[r].text, 2 * r);
+    PutWord(ctx, Lcd(10 + r), r + 1);
+    PutWord(ctx, Lcd(20 + r), ToDistUnit(ctx, rows[r].distance));
+    PutWord(ctx, Lcd(30 + r), rows[r].direction);
+    PutWord(ctx, Lcd(40 + r), ToAltUnit(ctx, rows[r].arrival));
   }
 }
 
-void ListDetailPage(const LogicContext& sim, int32_t page) {
-  const int32_t p = GetWord(sim, Var::index1w);
+void ListDetailPage(const LogicContext& ctx, int32_t page) {
+  const int32_t p = GetWord(ctx, Var::index1w);
   const DetailEntry* entries = page == kAirfieldDetailPage ? kAirfieldDetails : kWaypointDetails;
   const DetailEntry& e = entries[(p >= 0 && p <= 3) ? p : 4];
-  PutWord(sim, Var::lcd1, p + 1);
-  PutTextSlot(sim, e.first, 0);
-  PutTextSlot(sim, e.second, 2);
-  PutWord(sim, Var::lcd2, ToAltUnit(sim, e.elevation));
-  PutWord(sim, Var::lcd3, ToDistUnit(sim, e.distance));
-  PutWord(sim, Var::lcd4, ToAltUnit(sim, e.arrival));
-  PutWaypointName(sim, sim.logic.shownWp, 5, 3);
-  LegDistance(sim, kOwnPositionWp, sim.logic.shownWp);
-  PutWord(sim, Var::lcd5, Rel(sim, sim.routes.legBearing));
+  PutWord(ctx, Var::lcd1, p + 1);
+  PutTextSlot(ctx, e.first, 0);
+  PutTextSlot(ctx, e.second, 2);
+  PutWord(ctx, Var::lcd2, ToAltUnit(ctx, e.elevation));
+  PutWord(ctx, Var::lcd3, ToDistUnit(ctx, e.distance));
+  PutWord(ctx, Var::lcd4, ToAltUnit(ctx, e.arrival));
+  PutWaypointName(ctx, ctx.logic.shownWp, 5, 3);
+  LegDistance(ctx, kOwnPositionWp, ctx.logic.shownWp);
+  PutWord(ctx, Var::lcd5, Rel(ctx, ctx.routes.legBearing));
 }
 
-void AirspacePage(const LogicContext& sim) {
-  const LogicState& s = sim.logic;
-  PutTextSlot(sim, "INNSBRUCK   ", 0);
-  PutWord(sim, Var::lcd1, ToDistUnit(sim, 23));
-  SetWord(sim, Var::lurnrw, 1);
-  SetWord(sim, Var::lurzoomw, 2);
-  PutTextSlot(sim, " FL", 2);
-  SetWord(sim, Var::lcd2, 125);
-  PutTextSlot(sim, "MSL", 3);
-  SetWord(sim, Var::lcd3, 70);
-  PutWaypointName(sim, s.shownWp, 5, 4);
-  LegDistance(sim, kOwnPositionWp, s.shownWp);
-  PutWord(sim, Var::lcd4, ToDistUnit(sim, sim.routes.legDist));
-  PutWord(sim, Var::lcd5, Rel(sim, sim.routes.legBearing));
-  PutWord(sim, Var::lcd6, RoundEven(FeetOf(s.altShown)));
-  PutWord(sim, Var::lcd7, s.altShown);
-  PutWord(sim, Var::lcd8, RoundEven(FeetOf(s.altShown) - GetWord(sim, Var::qnhw) * 8.321 / 0.3048));
+void AirspacePage(const LogicContext& ctx) {
+  const LogicState& s = ctx.logic;
+  PutTextSlot(ctx, "INNSBRUCK   ", 0);
+  PutWord(ctx, Var::lcd1, ToDistUnit(ctx, 23));
+  SetWord(ctx, Var::lurnrw, 1);
+  SetWord(ctx, Var::lurzoomw, 2);
+  PutTextSlot(ctx, " FL", 2);
+  SetWord(ctx, Var::lcd2, 125);
+  PutTextSlot(ctx, "MSL", 3);
+  SetWord(ctx, Var::lcd3, 70);
+  PutWaypointName(ctx, s.shownWp, 5, 4);
+  LegDistance(ctx, kOwnPositionWp, s.shownWp);
+  PutWord(ctx, Var::lcd4, ToDistUnit(ctx, ctx.routes.legDist));
+  PutWord(ctx, Var::lcd5, Rel(ctx, ctx.routes.legBearing));
+  PutWord(ctx, Var::lcd6, RoundEven(FeetOf(s.altShown)));
+  PutWord(ctx, Var::lcd7, s.altShown);
+  PutWord(ctx, Var::lcd8, RoundEven(FeetOf(s.altShown) - GetWord(ctx, Var::qnhw) * 8.321 / 0.3048));
 }
 
-void AltitudeAlarmPage(const LogicContext& sim) {
-  const int32_t q = GetWord(sim, Var::qnhw);
-  PutWord(sim, Var::lcd1, q + 1013);
+void AltitudeAlarmPage(const LogicContext& ctx) {
+  const int32_t q = GetWord(ctx, Var::qnhw);
+  PutWord(ctx, Var::lcd1, q + 1013);
   // Alarm altitude in feet; alarmhoew counts hundreds of feet.
-  const int32_t h = RoundEven(q * 8.321 / 0.3048 + GetWord(sim, Var::alarmhoew) * 100.0);
-  PutWord(sim, Var::lcd2, h);
-  PutWord(sim, Var::lcd3, RoundEven(h * 0.3048));
-  const int32_t above = RoundEven(h * 0.3048 - sim.logic.altShown);
-  PutWord(sim, Var::lcd4, Limit(ToAltUnit(sim, above), -999, 999));
+  const int32_t h = RoundEven(q * 8.321 / 0.3048 + GetWord(ctx, Var::alarmhoew) * 100.0);
+  PutWord(ctx, Var::lcd2, h);
+  PutWord(ctx, Var::lcd3, RoundEven(h * 0.3048));
+  const int32_t above = RoundEven(h * 0.3048 - ctx.logic.altShown);
+  PutWord(ctx, Var::lcd4, Limit(ToAltUnit(ctx, above), -999, 999));
 }
 
 }  // namespace di1

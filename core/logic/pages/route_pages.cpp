@@ -26,14 +26,14 @@ constexpr SectorValue kSecondGroup[] = {{Var::wpsanfw, Var::swzlr1w, 990, &Logic
                                         {Var::wpsendw, Var::swzlr2w, 990, &LogicState::sectorSecondEnd},
                                         {Var::wpfzielw, Var::swzlr3w, 997, &LogicState::sectorSecondGoal}};
 
-void StepSectorValues(const LogicContext& sim, const SectorValue (&group)[3]) {
+void StepSectorValues(const LogicContext& ctx, const SectorValue (&group)[3]) {
   for (const SectorValue& value : group) {
-    int32_t v = GetWord(sim, value.label);
-    int32_t n = TakeStepCounter(sim, value.counter);
+    int32_t v = GetWord(ctx, value.label);
+    int32_t n = TakeStepCounter(ctx, value.counter);
     if (n == 0) continue;
     v = Limit(v + 100 * n, 1, value.upper);
-    sim.logic.*value.mirror = v;
-    SetWord(sim, value.label, v);
+    ctx.logic.*value.mirror = v;
+    SetWord(ctx, value.label, v);
   }
 }
 
@@ -49,66 +49,66 @@ int32_t EntryRole(const LogicState& s) {
   return role;
 }
 
-void RouteOverview(const LogicContext& sim) {
-  LogicState& s = sim.logic;
-  PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::routsatzw)), 0);
-  SetWord(sim, Var::lcd1, 3);
-  SetWord(sim, Var::lcd2, 8);
-  SetWord(sim, Var::lcd3, 4);
-  PutWord(sim, Var::lcd5, ToDistUnit(sim, TaskDistance(sim)));
-  s.legNo = GetWord(sim, Var::legnrw);
+void RouteOverview(const LogicContext& ctx) {
+  LogicState& s = ctx.logic;
+  PutTextSlot(ctx, RouteSetLetter(GetWord(ctx, Var::routsatzw)), 0);
+  SetWord(ctx, Var::lcd1, 3);
+  SetWord(ctx, Var::lcd2, 8);
+  SetWord(ctx, Var::lcd3, 4);
+  PutWord(ctx, Var::lcd5, ToDistUnit(ctx, TaskDistance(ctx)));
+  s.legNo = GetWord(ctx, Var::legnrw);
   if (s.legNo > s.legCount) {
     s.legNo = s.legCount;
-    SetWord(sim, Var::legnrw, s.legNo);
+    SetWord(ctx, Var::legnrw, s.legNo);
   }
-  PutWaypointName(sim, RouteEntry(sim, s.legNo), 12, 1);
-  SetWord(sim, Var::flag1w, EntryRole(s));
+  PutWaypointName(ctx, RouteEntry(ctx, s.legNo), 12, 1);
+  SetWord(ctx, Var::flag1w, EntryRole(s));
 }
 
 }  // namespace
 
-void RouteSetupPage(const LogicContext& sim) {
-  switch (GetWord(sim, Var::index1w)) {
+void RouteSetupPage(const LogicContext& ctx) {
+  switch (GetWord(ctx, Var::index1w)) {
     case 0:
-      RouteOverview(sim);
+      RouteOverview(ctx);
       break;
     case 1:
-      StepSectorValues(sim, kFirstGroup);
+      StepSectorValues(ctx, kFirstGroup);
       break;
     case 2:
-      PutTextSlot(sim, RouteSetLetter(GetWord(sim, Var::rtfnachw)), 0);
+      PutTextSlot(ctx, RouteSetLetter(GetWord(ctx, Var::rtfnachw)), 0);
       break;
     case 3:
-      StepSectorValues(sim, kSecondGroup);
+      StepSectorValues(ctx, kSecondGroup);
       break;
     case 4:
-      PutTextSlot(sim, "PILOT ECHO        ", 0);
+      PutTextSlot(ctx, "PILOT ECHO        ", 0);
       break;
     default:
       break;
   }
 }
 
-void TaskSummaryPage(const LogicContext& sim, const PassValues& pass) {
-  LogicState& s = sim.logic;
-  PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
-  const int32_t task = TaskDistance(sim);
+void TaskSummaryPage(const LogicContext& ctx, const PassValues& pass) {
+  LogicState& s = ctx.logic;
+  PutTextSlot(ctx, RouteSetLetter(s.routeSet), 0);
+  const int32_t task = TaskDistance(ctx);
   const int32_t flown = task - pass.rem;
-  PutWord(sim, Var::lcd1, ToDistUnit(sim, task));
-  PutWord(sim, Var::lcd2, ToDistUnit(sim, flown));
-  SetWord(sim, Var::lcd3, 1);  // elapsed task time 1:14
-  SetWord(sim, Var::lcd4, 14);
-  PutWord(sim, Var::lcd5, ToSpeedUnit(sim, RoundEven(flown / (14.0 / 60.0 + 1.0))));
-  PutWord(sim, Var::lcd6, ToDistUnit(sim, pass.rem));
-  SetWord(sim, Var::lcd7, 18);
-  SetWord(sim, Var::lcd8, 35);
-  s.mcSetting = GetWord(sim, Var::mcw);
-  PutWord(sim, Var::lcd9, ToVarioUnit(sim, s.mcSetting));
-  PutWord(sim, Var::lcd10, ToSpeedUnit(sim, s.windCompTask));
+  PutWord(ctx, Var::lcd1, ToDistUnit(ctx, task));
+  PutWord(ctx, Var::lcd2, ToDistUnit(ctx, flown));
+  SetWord(ctx, Var::lcd3, 1);  // elapsed task time 1:14
+  SetWord(ctx, Var::lcd4, 14);
+  PutWord(ctx, Var::lcd5, ToSpeedUnit(ctx, RoundEven(flown / (14.0 / 60.0 + 1.0))));
+  PutWord(ctx, Var::lcd6, ToDistUnit(ctx, pass.rem));
+  SetWord(ctx, Var::lcd7, 18);
+  SetWord(ctx, Var::lcd8, 35);
+  s.mcSetting = GetWord(ctx, Var::mcw);
+  PutWord(ctx, Var::lcd9, ToVarioUnit(ctx, s.mcSetting));
+  PutWord(ctx, Var::lcd10, ToSpeedUnit(ctx, s.windCompTask));
 }
 
-void SectorPage(const LogicContext& sim) {
-  LogicState& s = sim.logic;
+void SectorPage(const LogicContext& ctx) {
+  LogicState& s = ctx.logic;
   // Sector of the current leg: 0 none, 1 start, 2 turn point, 3 finish.
   int32_t type = 2;
   if (s.legNo == 1) type = 1;
@@ -116,28 +116,28 @@ void SectorPage(const LogicContext& sim) {
   if (s.legNo == 0) type = 0;
   if (s.legNo >= s.legCount - 1) type = 0;
   if (s.gotoMode != 0) type = 0;
-  SetWord(sim, Var::sektypw, type);
+  SetWord(ctx, Var::sektypw, type);
 
-  const int32_t shown = GetWord(sim, Var::sektypw);
+  const int32_t shown = GetWord(ctx, Var::sektypw);
   if (shown >= 1 && shown <= 3) {
-    PutWaypointName(sim, s.shownWp, 5, 0);
-    LegDistance(sim, kOwnPositionWp, s.shownWp);
-    const int32_t r = RelativeToHeading(sim, sim.routes.legBearing);
-    const int32_t d = ToDistUnit(sim, sim.routes.legDist);
-    SetWord(sim, Var::lcd1, 0);
-    PutWord(sim, Var::lcd2, r);
-    PutWord(sim, Var::lcd3, d > 999 ? 999 : d);
-    const int32_t offset = GetWord(sim, Var::sektoffw);
-    PutWord(sim, Var::lcd4, GetWord(sim, Var::sektoffvzw) == 0 ? -offset : offset);
-    PutWord(sim, Var::lcd5, r);
-    PutWord(sim, Var::lcd6, ToAltUnit(sim, s.altShown));
+    PutWaypointName(ctx, s.shownWp, 5, 0);
+    LegDistance(ctx, kOwnPositionWp, s.shownWp);
+    const int32_t r = RelativeToHeading(ctx, ctx.routes.legBearing);
+    const int32_t d = ToDistUnit(ctx, ctx.routes.legDist);
+    SetWord(ctx, Var::lcd1, 0);
+    PutWord(ctx, Var::lcd2, r);
+    PutWord(ctx, Var::lcd3, d > 999 ? 999 : d);
+    const int32_t offset = GetWord(ctx, Var::sektoffw);
+    PutWord(ctx, Var::lcd4, GetWord(ctx, Var::sektoffvzw) == 0 ? -offset : offset);
+    PutWord(ctx, Var::lcd5, r);
+    PutWord(ctx, Var::lcd6, ToAltUnit(ctx, s.altShown));
   } else if (shown == 0) {
-    PutTextSlot(sim, RouteSetLetter(s.routeSet), 0);
+    PutTextSlot(ctx, RouteSetLetter(s.routeSet), 0);
     int32_t why = -1;  // which reason hides the sector
     if (s.legNo == 0) why = 0;
     if (s.legNo >= s.legCount - 1) why = 1;
     if (s.gotoMode != 0) why = 2;
-    if (why >= 0) SetWord(sim, Var::index1w, why);
+    if (why >= 0) SetWord(ctx, Var::index1w, why);
   }
 }
 

@@ -19,72 +19,72 @@ int32_t PageListEntry(const LogicState& s, int32_t i) {
 }
 
 // Setting 17: the user's page sequence, one entry at a time (index1w).
-void PageSequenceSetting(const LogicContext& sim) {
-  LogicState& s = sim.logic;
-  s.pageListLast = GetWord(sim, Var::seitmaxset);
-  const int32_t i = GetWord(sim, Var::index1w);
-  if (i == 0) SetWord(sim, Var::index1w, 1);
-  if (i > s.pageListLast) SetWord(sim, Var::index1w, s.pageListLast);
-  const int32_t entry = GetWord(sim, Var::index1w);
+void PageSequenceSetting(const LogicContext& ctx) {
+  LogicState& s = ctx.logic;
+  s.pageListLast = GetWord(ctx, Var::seitmaxset);
+  const int32_t i = GetWord(ctx, Var::index1w);
+  if (i == 0) SetWord(ctx, Var::index1w, 1);
+  if (i > s.pageListLast) SetWord(ctx, Var::index1w, s.pageListLast);
+  const int32_t entry = GetWord(ctx, Var::index1w);
   int32_t sel = PageListEntry(s, entry);
-  SetWord(sim, Var::seittxtselw, sel);
-  if (int32_t n = TakeStepCounter(sim, Var::swzlr1w); n != 0) {
+  SetWord(ctx, Var::seittxtselw, sel);
+  if (int32_t n = TakeStepCounter(ctx, Var::swzlr1w); n != 0) {
     sel = Limit(sel + n, kMainPage + 1, kLastPage);  // any page but the menu and the main page
-    SetWord(sim, Var::seittxtselw, sel);
+    SetWord(ctx, Var::seittxtselw, sel);
     if (entry >= 1 && entry < static_cast<int32_t>(s.pageList.size())) s.pageList[entry] = sel;
   }
 }
 
 // Setting 20: the pilot names.
-void PilotNamesSetting(const LogicContext& sim) {
-  switch (GetWord(sim, Var::index1w)) {
+void PilotNamesSetting(const LogicContext& ctx) {
+  switch (GetWord(ctx, Var::index1w)) {
     case 0:
-      SetWord(sim, Var::flag3w, 0);
+      SetWord(ctx, Var::flag3w, 0);
       break;
     case 1:
-      SetWord(sim, Var::flag3w, 1);
+      SetWord(ctx, Var::flag3w, 1);
       break;
     case 2:
-      SetWord(sim, Var::flag3w, 2);
-      PutTextSlot(sim, "PILOT ALFA        ", 0);
+      SetWord(ctx, Var::flag3w, 2);
+      PutTextSlot(ctx, "PILOT ALFA        ", 0);
       break;
     case 3:
-      SetWord(sim, Var::flag3w, 2);
-      PutTextSlot(sim, "COPILOT BRAVO     ", 0);
+      SetWord(ctx, Var::flag3w, 2);
+      PutTextSlot(ctx, "COPILOT BRAVO     ", 0);
       break;
     default:
-      SetWord(sim, Var::flag3w, 3);
+      SetWord(ctx, Var::flag3w, 3);
       break;
   }
-  PutTextSlot(sim, "PILOT ALFA        ", 3);
-  SetWord(sim, Var::flag4w, sim.logic.csrnr >= 3 ? 1 : 0);
+  PutTextSlot(ctx, "PILOT ALFA        ", 3);
+  SetWord(ctx, Var::flag4w, ctx.logic.csrnr >= 3 ? 1 : 0);
 }
 
-void PolarSetting(const LogicContext& sim) {
-  if (GetWord(sim, Var::poltypw) == 4) {  // the user's own polar
-    PutWord(sim, Var::lcd1, GetWord(sim, Var::polglzxw));
-    PutWord(sim, Var::lcd2, ToSpeedUnit(sim, GetWord(sim, Var::poliasxw)));
-    PutWord(sim, Var::lcd3, ToSpeedUnit(sim, GetWord(sim, Var::pol2mxw)));
+void PolarSetting(const LogicContext& ctx) {
+  if (GetWord(ctx, Var::poltypw) == 4) {  // the user's own polar
+    PutWord(ctx, Var::lcd1, GetWord(ctx, Var::polglzxw));
+    PutWord(ctx, Var::lcd2, ToSpeedUnit(ctx, GetWord(ctx, Var::poliasxw)));
+    PutWord(ctx, Var::lcd3, ToSpeedUnit(ctx, GetWord(ctx, Var::pol2mxw)));
   } else {
-    SetWord(sim, Var::lcd1, 42);
-    PutWord(sim, Var::lcd2, ToSpeedUnit(sim, 96));
-    PutWord(sim, Var::lcd3, ToSpeedUnit(sim, 167));
+    SetWord(ctx, Var::lcd1, 42);
+    PutWord(ctx, Var::lcd2, ToSpeedUnit(ctx, 96));
+    PutWord(ctx, Var::lcd3, ToSpeedUnit(ctx, 167));
   }
 }
 
-void SetWords(const LogicContext& sim, std::initializer_list<std::pair<Var, int32_t>> values) {
-  for (const auto& [label, value] : values) SetWord(sim, label, value);
+void SetWords(const LogicContext& ctx, std::initializer_list<std::pair<Var, int32_t>> values) {
+  for (const auto& [label, value] : values) SetWord(ctx, label, value);
 }
 
 }  // namespace
 
-void SettingsPage(const LogicContext& sim) {
-  switch (GetWord(sim, Var::setpnrw)) {
+void SettingsPage(const LogicContext& ctx) {
+  switch (GetWord(ctx, Var::setpnrw)) {
     case 7:
-      SetWord(sim, Var::lcd4, 100);
+      SetWord(ctx, Var::lcd4, 100);
       break;
     case 8:
-      SetWords(sim, {{Var::kompnrw, 1},
+      SetWords(ctx, {{Var::kompnrw, 1},
                      {Var::lcd2, 1},
                      {Var::lcd3, 45},
                      {Var::lcd4, 1},
@@ -93,16 +93,16 @@ void SettingsPage(const LogicContext& sim) {
                      {Var::lcd7, 0}});
       break;
     case 12:
-      SetWord(sim, Var::lcd1, 1);
-      PutWord(sim, Var::lcd2, ToSpeedUnit(sim, 90));
-      PutWord(sim, Var::lcd3, ToSpeedUnit(sim, 93));
-      PutWord(sim, Var::lcd4, ToSpeedUnit(sim, 90));
+      SetWord(ctx, Var::lcd1, 1);
+      PutWord(ctx, Var::lcd2, ToSpeedUnit(ctx, 90));
+      PutWord(ctx, Var::lcd3, ToSpeedUnit(ctx, 93));
+      PutWord(ctx, Var::lcd4, ToSpeedUnit(ctx, 90));
       break;
     case 13:
-      PolarSetting(sim);
+      PolarSetting(ctx);
       break;
     case 14:
-      SetWords(sim, {{Var::locstdw, 1},
+      SetWords(ctx, {{Var::locstdw, 1},
                      {Var::lcd1, 11},
                      {Var::lcd2, 31},
                      {Var::lcd3, 52},
@@ -114,37 +114,37 @@ void SettingsPage(const LogicContext& sim) {
                      {Var::lcd9, 52}});
       break;
     case 16:
-      SetWord(sim, Var::schriftfset, 0);
+      SetWord(ctx, Var::schriftfset, 0);
       break;
     case 17:
-      PageSequenceSetting(sim);
+      PageSequenceSetting(ctx);
       break;
     case 19:
-      SetWord(sim, Var::nmeainw, 1);
+      SetWord(ctx, Var::nmeainw, 1);
       break;
     case 20:
-      PilotNamesSetting(sim);
+      PilotNamesSetting(ctx);
       break;
     default:
       break;
   }
 }
 
-void QnhElevationPage(const LogicContext& sim, const PassValues& pass) {
-  LogicState& s = sim.logic;
+void QnhElevationPage(const LogicContext& ctx, const PassValues& pass) {
+  LogicState& s = ctx.logic;
   // At the lowest QNH the barometric offset starts again from 0.
-  if (GetWord(sim, Var::qnhw) + 1013 == 960) SetWord(sim, Var::hmsrnpw, 0);
-  s.fieldElevation = GetWord(sim, Var::elevmw);
-  if (int32_t n = TakeStepCounter(sim, Var::swzlr1w); n != 0) {
+  if (GetWord(ctx, Var::qnhw) + 1013 == 960) SetWord(ctx, Var::hmsrnpw, 0);
+  s.fieldElevation = GetWord(ctx, Var::elevmw);
+  if (int32_t n = TakeStepCounter(ctx, Var::swzlr1w); n != 0) {
     s.fieldElevation = Limit(s.fieldElevation + 100 * n, 0, 3000);
-    SetWord(sim, Var::elevmw, s.fieldElevation);
+    SetWord(ctx, Var::elevmw, s.fieldElevation);
   }
-  SetWord(sim, Var::hmgpset, 1);
-  PutWord(sim, Var::lcd1, GetWord(sim, Var::qnhw) + 1013);
-  PutWord(sim, Var::lcd2, ToAltUnit(sim, s.altBaro));
-  PutWord(sim, Var::lcd3, ToAltUnit(sim, s.altGps));
-  PutWord(sim, Var::lcd4, ToAltUnit(sim, s.fieldElevation));
-  PutWord(sim, Var::lcd5, ToAltUnit(sim, pass.fieldElevation));
+  SetWord(ctx, Var::hmgpset, 1);
+  PutWord(ctx, Var::lcd1, GetWord(ctx, Var::qnhw) + 1013);
+  PutWord(ctx, Var::lcd2, ToAltUnit(ctx, s.altBaro));
+  PutWord(ctx, Var::lcd3, ToAltUnit(ctx, s.altGps));
+  PutWord(ctx, Var::lcd4, ToAltUnit(ctx, s.fieldElevation));
+  PutWord(ctx, Var::lcd5, ToAltUnit(ctx, pass.fieldElevation));
 }
 
 }  // namespace di1

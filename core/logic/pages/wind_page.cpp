@@ -16,16 +16,16 @@ int32_t WrapDirection(int32_t degrees) {
 }
 
 // A knob step on one of the wind page's lines.
-void StepWindLine(const LogicContext& sim, int32_t n) {
-  LogicState& s = sim.logic;
+void StepWindLine(const LogicContext& ctx, int32_t n) {
+  LogicState& s = ctx.logic;
   const bool up = n >= 1;
   switch (s.csrnr) {
     case 1:  // follow the measured wind 265/18
-      SetWord(sim, Var::flag1w, up ? 1 : 0);
+      SetWord(ctx, Var::flag1w, up ? 1 : 0);
       s.windFlags = up ? (s.windFlags | 1) : (s.windFlags & ~1);
       break;
     case 2:  // follow the measured wind 270/20
-      SetWord(sim, Var::flag2w, up ? 1 : 0);
+      SetWord(ctx, Var::flag2w, up ? 1 : 0);
       s.windFlags = up ? (s.windFlags | 2) : (s.windFlags & ~2);
       break;
     case 3:
@@ -36,34 +36,34 @@ void StepWindLine(const LogicContext& sim, int32_t n) {
       break;
     case 5:  // wind component towards the goto target
       if (up) {
-        SetWord(sim, Var::flag3w, 1);
-        SetWord(sim, Var::flag4w, 0);
-        SetWord(sim, Var::index1w, 0);
+        SetWord(ctx, Var::flag3w, 1);
+        SetWord(ctx, Var::flag4w, 0);
+        SetWord(ctx, Var::index1w, 0);
         s.windCompSource = 1;
       } else {
-        SetWord(sim, Var::flag3w, 0);
+        SetWord(ctx, Var::flag3w, 0);
         s.windCompSource = 0;
       }
       break;
     case 6:  // wind component along the track
       if (up) {
-        SetWord(sim, Var::flag3w, 0);
-        SetWord(sim, Var::flag4w, 1);
-        SetWord(sim, Var::index1w, 0);
+        SetWord(ctx, Var::flag3w, 0);
+        SetWord(ctx, Var::flag4w, 1);
+        SetWord(ctx, Var::index1w, 0);
         s.windCompSource = 2;
       } else {
-        SetWord(sim, Var::flag4w, 0);
+        SetWord(ctx, Var::flag4w, 0);
         s.windCompSource = 0;
       }
       break;
     case 7:  // wind component along the task
       if (up) {
-        SetWord(sim, Var::flag3w, 0);
-        SetWord(sim, Var::flag4w, 0);
-        SetWord(sim, Var::index1w, 1);
+        SetWord(ctx, Var::flag3w, 0);
+        SetWord(ctx, Var::flag4w, 0);
+        SetWord(ctx, Var::index1w, 1);
         s.windCompSource = 3;
       } else {
-        SetWord(sim, Var::index1w, 0);
+        SetWord(ctx, Var::index1w, 0);
         s.windCompSource = 0;
       }
       break;
@@ -74,53 +74,53 @@ void StepWindLine(const LogicContext& sim, int32_t n) {
 
 }  // namespace
 
-void WindPage(const LogicContext& sim) {
-  LogicState& s = sim.logic;
-  SetWord(sim, Var::lcd1, 265);
-  PutWord(sim, Var::lcd2, ToSpeedUnit(sim, 18));
-  SetWord(sim, Var::lcd3, 270);
-  PutWord(sim, Var::lcd4, ToSpeedUnit(sim, 20));
-  if (s.windFlags & 1) SetWord(sim, Var::flag1w, 1);
-  if (s.windFlags & 2) SetWord(sim, Var::flag2w, 1);
+void WindPage(const LogicContext& ctx) {
+  LogicState& s = ctx.logic;
+  SetWord(ctx, Var::lcd1, 265);
+  PutWord(ctx, Var::lcd2, ToSpeedUnit(ctx, 18));
+  SetWord(ctx, Var::lcd3, 270);
+  PutWord(ctx, Var::lcd4, ToSpeedUnit(ctx, 20));
+  if (s.windFlags & 1) SetWord(ctx, Var::flag1w, 1);
+  if (s.windFlags & 2) SetWord(ctx, Var::flag2w, 1);
 
-  const int32_t n = GetWord(sim, Var::swzlr1w);
-  SetWord(sim, Var::swzlr1w, 0);
-  if (n != 0) StepWindLine(sim, n);
+  const int32_t n = GetWord(ctx, Var::swzlr1w);
+  SetWord(ctx, Var::swzlr1w, 0);
+  if (n != 0) StepWindLine(ctx, n);
 
   // A followed measurement overrides the wind set by hand.
-  if (GetWord(sim, Var::flag1w) == 1 && s.windType == 2) {
+  if (GetWord(ctx, Var::flag1w) == 1 && s.windType == 2) {
     s.windDir = 265;
     s.windSpeed = 18;
   }
-  if (GetWord(sim, Var::flag2w) == 1 && s.windType == 1) {
+  if (GetWord(ctx, Var::flag2w) == 1 && s.windType == 1) {
     s.windDir = 270;
     s.windSpeed = 20;
   }
 
-  PutWord(sim, Var::lcd5, s.windDir);
-  PutWord(sim, Var::lcd6, ToSpeedUnit(sim, s.windSpeed));
-  PutWord(sim, Var::lcd7, ToSpeedUnit(sim, s.windCompGoto));
-  PutWord(sim, Var::lcd8, ToSpeedUnit(sim, s.windCompTrack));
-  PutWord(sim, Var::lcd9, ToSpeedUnit(sim, s.windCompTask));
+  PutWord(ctx, Var::lcd5, s.windDir);
+  PutWord(ctx, Var::lcd6, ToSpeedUnit(ctx, s.windSpeed));
+  PutWord(ctx, Var::lcd7, ToSpeedUnit(ctx, s.windCompGoto));
+  PutWord(ctx, Var::lcd8, ToSpeedUnit(ctx, s.windCompTrack));
+  PutWord(ctx, Var::lcd9, ToSpeedUnit(ctx, s.windCompTask));
 
   switch (s.windCompSource) {
     case 1:
       s.windComp = s.windCompGoto;
-      SetWord(sim, Var::flag3w, 1);
+      SetWord(ctx, Var::flag3w, 1);
       break;
     case 2:
       s.windComp = s.windCompTrack;
-      SetWord(sim, Var::flag4w, 1);
+      SetWord(ctx, Var::flag4w, 1);
       break;
     case 3:
       s.windComp = s.windCompTask;
-      SetWord(sim, Var::index1w, 1);
+      SetWord(ctx, Var::index1w, 1);
       break;
     default:
       break;
   }
-  if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(sim, Var::windeaw, s.windComp);
-  PutWord(sim, Var::lcd10, ToSpeedUnit(sim, GetWord(sim, Var::windeaw)));
+  if (s.windCompSource >= 1 && s.windCompSource <= 3) PutWord(ctx, Var::windeaw, s.windComp);
+  PutWord(ctx, Var::lcd10, ToSpeedUnit(ctx, GetWord(ctx, Var::windeaw)));
 }
 
 }  // namespace di1
