@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "core/panel/panel_input.h"
 #include "desktop/desktop_app.h"
 #include "desktop/display_widget.h"
+#include "desktop/main_window.h"
 #include "desktop/screen_image.h"
 
 namespace {
@@ -73,6 +76,12 @@ struct Program {
   explicit Program(int zoom, bool help) : app(di1::Host{}) {
     app.setZoomForThisRun(zoom);
     app.start();
+    // A zoom the screen refused would measure another zoom's figures.
+    if (app.mainWindow().zoom() != zoom) {
+      std::fprintf(stderr, "di1-desktop-bench: the window came up at zoom %d, not %d\n", app.mainWindow().zoom(),
+                   zoom);
+      std::exit(2);
+    }
     QMetaObject::invokeMethod(&app.timers().timer(di1::TimerId::Delayed), "timeout");  // the "Start" action
     if (help) app.bridge().call(di1::TasterHelp_Click);
     QCoreApplication::processEvents();
@@ -100,7 +109,14 @@ BENCHMARK_CAPTURE(Repaint, cell, "cell");
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // An offscreen screen large enough for the whole panel at every zoom (the
+  // default one, 800 x 600, holds only zoom 1).
+  QTemporaryFile screens;
+  if (!screens.open()) return 1;
+  screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840, "height": 2160,
+                                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  screens.close();
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screens.fileName().toUtf8());
   QApplication app(argc, argv);
   if ((argc == 4 || (argc == 6 && std::strcmp(argv[4], "--zoom") == 0)) &&
       std::strcmp(argv[1], "--repaints") == 0) {
