@@ -27,38 +27,40 @@ void DisplayWidget::setZoom(int zoom) {
   update();
 }
 
-int DisplayWidget::devicePixelsPerDot() const { return DevicePixelsPerDot(zoom_, devicePixelRatioF()); }
-
-int DisplayWidget::borderBand() const {
-  return std::max(1, qRound(kBorder / 2.0 * PanelScale(zoom_, devicePixelRatioF())));
-}
-
-QRect DisplayWidget::drawingArea() const {
+DisplayWidget::Placement DisplayWidget::MakePlacement(int zoom, qreal ratio) {
+  Placement g;
+  g.zoom = zoom;
+  g.ratio = ratio;
+  g.dot = DevicePixelsPerDot(zoom, ratio);
+  g.borderBand = std::max(1, qRound(kBorder / 2.0 * PanelScale(zoom, ratio)));
   // The fewest logical pixels that hold the image at whole device pixels.
-  const qreal ratio = devicePixelRatioF();
-  const int dot = devicePixelsPerDot();
-  auto logical = [&](int dots) { return static_cast<int>(std::ceil(dots * dot / ratio - 1e-6)); };
-  const int border = 2 * borderBand();
-  return QRect(border, border, logical(Display::kWidth), logical(Display::kHeight));
+  auto logical = [&](int dots) { return static_cast<int>(std::ceil(dots * g.dot / ratio - 1e-6)); };
+  const int border = 2 * g.borderBand;
+  g.area = QRect(border, border, logical(Display::kWidth), logical(Display::kHeight));
+  // Whole device pixels from the area's corner, the rest shared out evenly.
+  const int restX = static_cast<int>(std::floor(g.area.width() * ratio + 1e-6)) - Display::kWidth * g.dot;
+  const int restY = static_cast<int>(std::floor(g.area.height() * ratio + 1e-6)) - Display::kHeight * g.dot;
+  g.origin = QPointF(g.area.x() + (restX / 2) / ratio, g.area.y() + (restY / 2) / ratio);
+  return g;
 }
 
-QPointF DisplayWidget::imageOrigin() const {
+const DisplayWidget::Placement& DisplayWidget::placement() const {
   const qreal ratio = devicePixelRatioF();
-  const QRect area = drawingArea();
-  const int dot = devicePixelsPerDot();
-  // Whole device pixels from the area's corner, the rest shared out evenly.
-  const int restX = static_cast<int>(std::floor(area.width() * ratio + 1e-6)) - Display::kWidth * dot;
-  const int restY = static_cast<int>(std::floor(area.height() * ratio + 1e-6)) - Display::kHeight * dot;
-  return QPointF(area.x() + (restX / 2) / ratio, area.y() + (restY / 2) / ratio);
+  if (placement_.zoom != zoom_ || placement_.ratio != ratio) placement_ = MakePlacement(zoom_, ratio);
+  return placement_;
 }
+
+int DisplayWidget::devicePixelsPerDot() const { return placement().dot; }
+
+QRect DisplayWidget::drawingArea() const { return placement().area; }
 
 const QImage& DisplayWidget::ensureScreenImage() {
-  const int dot = devicePixelsPerDot();
+  const Placement& g = placement();
   // A new zoom, or another screen with another scale factor: all afresh.
-  if (screen_.isNull() || screen_.width() != Display::kWidth * dot ||
-      screen_.devicePixelRatio() != devicePixelRatioF()) {
-    screen_ = MakeScreenImage(display_, dot);
-    screen_.setDevicePixelRatio(devicePixelRatioF());
+  if (screen_.isNull() || screen_.width() != Display::kWidth * g.dot ||
+      screen_.devicePixelRatio() != g.ratio) {
+    screen_ = MakeScreenImage(display_, g.dot);
+    screen_.setDevicePixelRatio(g.ratio);
   }
   return screen_;
 }
@@ -66,11 +68,12 @@ const QImage& DisplayWidget::ensureScreenImage() {
 void DisplayWidget::syncFromCore() {
   const Rect changed = TakeChangedRect(display_);
   if (changed.Empty()) return;
-  if (!screen_.isNull() && screen_.devicePixelRatio() == devicePixelRatioF())
-    ConvertToScreenImage(display_, changed, devicePixelsPerDot(), screen_);
-  const QPointF origin = imageOrigin();
-  const qreal step = qreal(devicePixelsPerDot()) / devicePixelRatioF();
-  const QRectF dirty(origin.x() + changed.x * step, origin.y() + changed.y * step, changed.w * step,
+  const Placement& g = placement();
+  if (!screen_.isNull() && screen_.devicePixelRatio() == g.ratio &&
+      screen_.width() == Display::kWidth * g.dot)
+    ConvertToScreenImage(display_, changed, g.dot, screen_);
+  const qreal step = qreal(g.dot) / g.ratio;
+  const QRectF dirty(g.origin.x() + changed.x * step, g.origin.y() + changed.y * step, changed.w * step,
                      changed.h * step);
   update(dirty.toAlignedRect());
 }
@@ -82,10 +85,11 @@ void DisplayWidget::paintEvent(QPaintEvent* event) {
 
 void DisplayWidget::paintArea(QPainter& painter, const QRect& rect) {
   const QImage& image = ensureScreenImage();
-  const QRect dirty = rect.intersected(drawingArea());
+  const Placement& g = placement();
+  const QRect dirty = rect.intersected(g.area);
   if (!dirty.isEmpty()) {
-    const QPointF origin = imageOrigin();
-    const qreal ratio = devicePixelRatioF();
+    const QPointF origin = g.origin;
+    const qreal ratio = g.ratio;
     const QRectF covered(origin, QSizeF(image.size()) / ratio);
     // The rest around a centred image, where there is one.
     if (!covered.contains(QRectF(dirty))) painter.fillRect(dirty, kBackground);
@@ -95,14 +99,14 @@ void DisplayWidget::paintArea(QPainter& painter, const QRect& rect) {
     if (!source.isEmpty())
       painter.drawImage(QRectF(origin + source.topLeft() / ratio, source.size() / ratio), image, source);
   }
-  if (!drawingArea().contains(rect)) paintBorder(painter);
+  if (!g.area.contains(rect)) paintBorder(painter);
 }
 
 // A sunken edge: shadow above and left, light below and right.
 void DisplayWidget::paintBorder(QPainter& painter) {
   const int w = width();
   const int h = height();
-  const int z = borderBand();
+  const int z = placement().borderBand;
   auto band = [&painter](int x, int y, int bw, int bh, const QColor& colour) {
     painter.fillRect(x, y, bw, bh, colour);
   };

@@ -63,14 +63,25 @@ class DisplayWidget : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  const QImage& ensureScreenImage();
-  QPointF imageOrigin() const;  // logical position of the screen image
-  void paintBorder(class QPainter& painter);
+  // Where everything lies at one zoom and scale factor; asked for on every
+  // repaint, worked out only when either changes.
+  struct Placement {
+    int zoom = 0;
+    qreal ratio = 0;
+    int dot = 1;         // device pixels per display pixel
+    int borderBand = 1;  // logical width of each of the border's two bands
+    QRect area;          // the drawing area, logical pixels
+    QPointF origin;      // logical position of the screen image
+  };
+  const Placement& placement() const;
+  static Placement MakePlacement(int zoom, qreal ratio);
 
-  int borderBand() const;  // logical width of each of the border's two bands
+  const QImage& ensureScreenImage();
+  void paintBorder(class QPainter& painter);
 
   Display& display_;
   int zoom_ = 1;
+  mutable Placement placement_;
   QImage screen_;  // null: to be converted afresh
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "desktop/display_widget.h"
@@ -12,103 +12,154 @@
 namespace di1::desktop {
 namespace {
 
-// The eight screen pixels of every possible display byte.
-using ByteRow = std::array<QRgb, 8>;
+// The 8 x S screen pixels of every display byte, one image line of them, at
+// S image pixels per display pixel.
+template <int S>
+struct alignas(32) ByteRun : std::array<QRgb, 8 * S> {};
 
-const std::array<ByteRow, 256>& ByteRows() {
-  static const std::array<ByteRow, 256> rows = [] {
-    std::array<ByteRow, 256> table{};
+template <int S>
+const std::array<ByteRun<S>, 256>& ByteRuns() {
+  static const auto runs = [] {
+    std::array<ByteRun<S>, 256> table{};
     const QRgb ink = DisplayWidget::kInk.rgb();
     const QRgb background = DisplayWidget::kBackground.rgb();
     for (int byte = 0; byte < 256; ++byte)
-      for (int bit = 0; bit < 8; ++bit) table[byte][bit] = (byte & (0x80 >> bit)) ? ink : background;
+      for (int i = 0; i < 8 * S; ++i) table[byte][i] = (byte & (0x80 >> (i / S))) ? ink : background;
     return table;
   }();
-  return rows;
+  return runs;
 }
 
-// Two 16-byte moves where the machine has them; the compiler's own copy
-// of 32 bytes goes 8 bytes at a time.
-inline void CopyEightPixels(QRgb* out, const QRgb* in) {
-#if defined(__SSE2__)
-  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), high);
-#else
-  std::memcpy(out, in, sizeof(ByteRow));
-#endif
-}
-
-// The 8 x S screen pixels of every display byte at S image pixels per
-// display pixel (one line of them).
+// Rows [y0, y1), bytes [firstByte, endByte) of each, at zoom S: every
+// display byte becomes one run of 8 x S pixels, read once and written
+// straight into each of its S image lines. Copies of a constant size compile
+// to a few moves of the widest registers the function is built for.
 template <int S>
-const std::array<std::array<QRgb, 8 * S>, 256>& ScaledByteRows() {
-  static const auto rows = [] {
-    std::array<std::array<QRgb, 8 * S>, 256> table{};
-    const auto& plain = ByteRows();
-    for (int byte = 0; byte < 256; ++byte)
-      for (int i = 0; i < 8 * S; ++i) table[byte][i] = plain[byte][i / S];
-    return table;
-  }();
-  return rows;
-}
-
-// One display row at zoom S: a copy of a whole run of 8 x S pixels per byte.
-template <int S>
-void ConvertRowScaled(const uint8_t* bits, int firstByte, int endByte, QRgb* line) {
-  constexpr int kWholeBytes = Display::kWidth / 8;
-  constexpr int kLastPixels = Display::kWidth % 8;
-  const auto& rows = ScaledByteRows<S>();
-  const int wholeEnd = std::min(endByte, kWholeBytes);
-  QRgb* out = line + firstByte * 8 * S;
-  for (int b = firstByte; b < wholeEnd; ++b, out += 8 * S)
-    std::memcpy(out, rows[bits[b]].data(), sizeof(QRgb) * 8 * S);
-  if (endByte > kWholeBytes) std::memcpy(out, rows[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels * S);
-}
-
-// One display row, bytes [firstByte, endByte), into one image line.
-void ConvertRow(const std::array<ByteRow, 256>& table, const uint8_t* bits, int firstByte, int endByte,
-                int scale, QRgb* line) {
+__attribute__((always_inline)) inline void ConvertRowsAt(const std::array<ByteRun<S>, 256>& runs,
+                                                         const uint8_t* bits, int y0, int y1, int firstByte,
+                                                         int endByte, uchar* base, qsizetype lineBytes) {
   // The last byte of a row holds only the 205th to 200th pixels.
   constexpr int kWholeBytes = Display::kWidth / 8;
   constexpr int kLastPixels = Display::kWidth % 8;
   const int wholeEnd = std::min(endByte, kWholeBytes);
-  if (scale == 1) {
-    const QRgb* rows = table[0].data();
-    QRgb* out = line + firstByte * 8;
-    // Two bytes a turn halves the loop's own instructions.
-    const uint8_t* in = bits + firstByte;
-    const uint8_t* end = bits + wholeEnd;
-    for (; in + 1 < end; in += 2, out += 16) {
-      CopyEightPixels(out, rows + in[0] * 8);
-      CopyEightPixels(out + 8, rows + in[1] * 8);
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = bits + y * Display::kStride;
+    uchar* out = base + y * S * lineBytes + firstByte * sizeof(ByteRun<S>);
+    for (int b = firstByte; b < wholeEnd; ++b, out += sizeof(ByteRun<S>)) {
+      ByteRun<S> run;
+      std::memcpy(run.data(), runs[row[b]].data(), sizeof(run));
+      for (int line = 0; line < S; ++line) std::memcpy(out + line * lineBytes, run.data(), sizeof(run));
     }
-    if (in < end) CopyEightPixels(out, rows + in[0] * 8);
     if (endByte > kWholeBytes)
-      std::memcpy(line + kWholeBytes * 8, table[bits[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels);
-    return;
-  }
-  switch (scale) {
-    case 2:
-      ConvertRowScaled<2>(bits, firstByte, endByte, line);
-      return;
-    case 3:
-      ConvertRowScaled<3>(bits, firstByte, endByte, line);
-      return;
-    case 4:
-      ConvertRowScaled<4>(bits, firstByte, endByte, line);
-      return;
-    default:
-      break;
-  }
-  for (int b = firstByte; b < endByte; ++b) {
-    const ByteRow& pixels = table[bits[b]];
-    const int count = b < kWholeBytes ? 8 : kLastPixels;
-    QRgb* out = line + b * 8 * scale;
-    for (int i = 0; i < count; ++i, out += scale) std::fill_n(out, scale, pixels[i]);
+      for (int line = 0; line < S; ++line)
+        std::memcpy(out + line * lineBytes, runs[row[kWholeBytes]].data(), sizeof(QRgb) * kLastPixels * S);
   }
 }
+
+// Larger scales (a projector, zoom 4 at a scale factor of 2): pixel by pixel.
+void ConvertRowsAnyScale(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, int scale,
+                         uchar* base, qsizetype lineBytes) {
+  const auto& runs = ByteRuns<1>();
+  const int x0 = firstByte * 8;
+  const int x1 = std::min(endByte * 8, Display::kWidth);
+  for (int y = y0; y < y1; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(base + y * scale * lineBytes);
+    for (int x = x0; x < x1; ++x)
+      std::fill_n(line + x * scale, scale, runs[bits[y * Display::kStride + x / 8]][x % 8]);
+    for (int r = 1; r < scale; ++r)
+      std::memcpy(base + (y * scale + r) * lineBytes + x0 * scale * sizeof(QRgb), line + x0 * scale,
+                  sizeof(QRgb) * (x1 - x0) * scale);
+  }
+}
+
+using RowsConverter = void (*)(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, int scale,
+                               uchar* base, qsizetype lineBytes);
+
+void ConvertRowsPlain(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, int scale, uchar* base,
+                      qsizetype lineBytes) {
+  switch (scale) {
+    case 1:
+      return ConvertRowsAt<1>(ByteRuns<1>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    case 2:
+      return ConvertRowsAt<2>(ByteRuns<2>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    case 3:
+      return ConvertRowsAt<3>(ByteRuns<3>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    case 4:
+      return ConvertRowsAt<4>(ByteRuns<4>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    default:
+      return ConvertRowsAnyScale(bits, y0, y1, firstByte, endByte, scale, base, lineBytes);
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with 32-byte moves where the processor has them: a run is one to
+// four of them, read once and written to each of its lines.
+template <int S>
+__attribute__((target("avx2"), always_inline)) inline void ConvertRowsWideAt(
+    const std::array<ByteRun<S>, 256>& runs, const uint8_t* bits, int y0, int y1, int firstByte, int endByte,
+    uchar* base, qsizetype lineBytes) {
+  constexpr int kWholeBytes = Display::kWidth / 8;
+  constexpr int kLastPixels = Display::kWidth % 8;
+  const int wholeEnd = std::min(endByte, kWholeBytes);
+  // The last byte's 5 x S pixels: whole moves, then one that writes only
+  // the lanes that are still in the line.
+  constexpr int kLastLanes = kLastPixels * S;
+  const __m256i lastMask =
+      _mm256_cmpgt_epi32(_mm256_set1_epi32(kLastLanes % 8), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  for (int y = y0; y < y1; ++y) {
+    const uint8_t* row = bits + y * Display::kStride;
+    uchar* out = base + y * S * lineBytes + firstByte * sizeof(ByteRun<S>);
+#pragma GCC unroll 4
+    for (int b = firstByte; b < wholeEnd; ++b, out += sizeof(ByteRun<S>)) {
+      const auto* in = reinterpret_cast<const __m256i*>(&runs[0] + row[b]);
+      __m256i run[S];
+#pragma GCC unroll 4
+      for (int k = 0; k < S; ++k) run[k] = _mm256_load_si256(in + k);
+#pragma GCC unroll 4
+      for (int line = 0; line < S; ++line)
+#pragma GCC unroll 4
+        for (int k = 0; k < S; ++k)
+          _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + line * lineBytes) + k, run[k]);
+    }
+    if (endByte > kWholeBytes) {
+      const auto* in = reinterpret_cast<const __m256i*>(&runs[0] + row[kWholeBytes]);
+#pragma GCC unroll 4
+      for (int line = 0; line < S; ++line) {
+        auto* lineOut = reinterpret_cast<__m256i*>(out + line * lineBytes);
+#pragma GCC unroll 4
+        for (int k = 0; k < kLastLanes / 8; ++k) _mm256_storeu_si256(lineOut + k, _mm256_load_si256(in + k));
+        if constexpr (kLastLanes % 8 != 0)
+          _mm256_maskstore_epi32(reinterpret_cast<int*>(lineOut + kLastLanes / 8), lastMask,
+                                 _mm256_load_si256(in + kLastLanes / 8));
+      }
+    }
+  }
+}
+
+__attribute__((target("avx2"))) void ConvertRowsWide(const uint8_t* bits, int y0, int y1, int firstByte,
+                                                     int endByte, int scale, uchar* base,
+                                                     qsizetype lineBytes) {
+  switch (scale) {
+    case 1:
+      return ConvertRowsWideAt<1>(ByteRuns<1>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    case 2:
+      return ConvertRowsWideAt<2>(ByteRuns<2>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    case 3:
+      return ConvertRowsWideAt<3>(ByteRuns<3>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    case 4:
+      return ConvertRowsWideAt<4>(ByteRuns<4>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
+    default:
+      return ConvertRowsAnyScale(bits, y0, y1, firstByte, endByte, scale, base, lineBytes);
+  }
+}
+
+RowsConverter ChooseConverter() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? ConvertRowsWide : ConvertRowsPlain;
+}
+#else
+RowsConverter ChooseConverter() { return ConvertRowsPlain; }
+#endif
 
 }  // namespace
 
@@ -118,29 +169,19 @@ QImage MakeScreenImage(const Display& display, int scale) {
   return image;
 }
 
-void ConvertToScreenImage(const Display& display, const Rect& area, int scale, QImage& image) {
+void ConvertToScreenImage(const Display& display, const Rect& area, int scale, QImage& image,
+                          ConversionPath path) {
+  static const RowsConverter best = ChooseConverter();
+  const RowsConverter convert = path == ConversionPath::Baseline ? ConvertRowsPlain : best;
   const int x0 = std::max(area.x, 0);
   const int y0 = std::max(area.y, 0);
   const int x1 = std::min(area.x + area.w, Display::kWidth);
   const int y1 = std::min(area.y + area.h, Display::kHeight);
-  if (x0 >= x1 || y0 >= y1) return;
-  const int firstByte = x0 / 8;
-  const int endByte = (x1 + 7) / 8;
+  if (x0 >= x1 || y0 >= y1 || scale < 1) return;
   // Whole bytes: a few pixels either side of the rectangle are converted
-  // again, unchanged, which is cheaper than masking them out.
-  const auto& table = ByteRows();
-  const size_t copyBytes = sizeof(QRgb) * (std::min(endByte * 8, Display::kWidth) - firstByte * 8) * scale;
-  // One detach check for the whole image, not one per line.
-  uchar* base = image.bits();
-  const qsizetype lineBytes = image.bytesPerLine();
-  for (int y = y0; y < y1; ++y) {
-    auto* line = reinterpret_cast<QRgb*>(base + y * scale * lineBytes);
-    ConvertRow(table, display.bits.data() + y * Display::kStride, firstByte, endByte, scale, line);
-    const QRgb* first = line + firstByte * 8 * scale;
-    for (int r = 1; r < scale; ++r)
-      std::memcpy(reinterpret_cast<QRgb*>(base + (y * scale + r) * lineBytes) + firstByte * 8 * scale, first,
-                  copyBytes);
-  }
+  // again, unchanged, which is cheaper than masking them out. One detach
+  // check for the whole image, not one per line.
+  convert(display.bits.data(), y0, y1, x0 / 8, (x1 + 7) / 8, scale, image.bits(), image.bytesPerLine());
 }
 
 }  // namespace di1::desktop

@@ -15,8 +15,13 @@ namespace di1::desktop {
 // pixels per display pixel, already converted.
 QImage MakeScreenImage(const Display& display, int scale);
 
+// The baseline build's moves, or wider ones where the processor has them
+// (the same pixels either way).
+enum class ConversionPath { Best, Baseline };
+
 // Converts the display rectangle `area` (clipped to the display) into
 // `image`, which MakeScreenImage made at the scale it is given here.
-void ConvertToScreenImage(const Display& display, const Rect& area, int scale, QImage& image);
+void ConvertToScreenImage(const Display& display, const Rect& area, int scale, QImage& image,
+                          ConversionPath path = ConversionPath::Best);
 
 }  // namespace di1::desktop

@@ -78,8 +78,8 @@ struct Program {
     app.start();
     // A zoom the screen refused would measure another zoom's figures.
     if (app.mainWindow().zoom() != zoom) {
-      std::fprintf(stderr, "di1-desktop-bench: the window came up at zoom %d, not %d\n", app.mainWindow().zoom(),
-                   zoom);
+      std::fprintf(stderr, "di1-desktop-bench: the window came up at zoom %d, not %d\n",
+                   app.mainWindow().zoom(), zoom);
       std::exit(2);
     }
     QMetaObject::invokeMethod(&app.timers().timer(di1::TimerId::Delayed), "timeout");  // the "Start" action

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "desktop/display_widget.h"
 #include "desktop/panel_zoom.h"
 #include "desktop/screen_image.h"
 #include "desktop/view_menu.h"
@@ -93,6 +94,8 @@ void ZoomTest::partsConvertAsTheWhole_data() {
   QTest::newRow("2x cell") << 2 << QRect(14, 18, 10, 12);
   QTest::newRow("3x last column and row") << 3 << QRect(200, 170, 5, 11);
   QTest::newRow("4x clipped outside") << 4 << QRect(-5, -5, 20, 20);
+  QTest::newRow("5x projector") << 5 << QRect(195, 3, 10, 9);
+  QTest::newRow("8x zoom 4 at scale factor 2") << 8 << QRect(0, 100, 17, 2);
 }
 
 void ZoomTest::partsConvertAsTheWhole() {
@@ -111,10 +114,21 @@ void ZoomTest::partsConvertAsTheWhole() {
       const uint8_t bit = 0x80 >> (x % 8);
       expected.bits[i] = static_cast<uint8_t>((expected.bits[i] & ~bit) | (after.bits[i] & bit));
     }
-  QImage image = MakeScreenImage(before, scale);
-  ConvertToScreenImage(expected, {part.x(), part.y(), part.width(), part.height()}, scale, image);
-  QCOMPARE(image, MakeScreenImage(expected, scale));
-  QCOMPARE(image.size(), QSize(205 * scale, 181 * scale));
+  const QImage whole = MakeScreenImage(expected, scale);
+  QCOMPARE(whole.size(), QSize(205 * scale, 181 * scale));
+  // The whole image pixel by pixel against the bits it shows.
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) {
+      const int i = (y / scale) * Display::kStride + (x / scale) / 8;
+      const bool ink = expected.bits[i] & (0x80 >> ((x / scale) % 8));
+      if (whole.pixel(x, y) != (ink ? DisplayWidget::kInk : DisplayWidget::kBackground).rgb())
+        QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs from its display bit").arg(x).arg(y)));
+    }
+  for (ConversionPath path : {ConversionPath::Best, ConversionPath::Baseline}) {
+    QImage image = MakeScreenImage(before, scale);
+    ConvertToScreenImage(expected, {part.x(), part.y(), part.width(), part.height()}, scale, image, path);
+    QCOMPARE(image, whole);
+  }
 }
 
 void ZoomTest::zoomScalesTheWholeWindowWithSharpPixels() {
