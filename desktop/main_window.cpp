@@ -405,7 +405,7 @@ void MainWindow::syncFromCore() {
     if (on && !o.button->isChecked()) o.button->setChecked(true);
   }
   const QString status = QString::fromStdString(bridge_.sim().cursor.statusText);
-  if (controls_.status->text() != status) controls_.status->setText(status);
+  controls_.status->showText(status);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "core/panel/panel_inputs.h"
 #include "core/shell/panel_texts.h"
+#include "desktop/cached_text_label.h"
 #include "desktop/fonts.h"
 #include "desktop/shape_widget.h"
 #include "desktop/twips.h"
@@ -107,8 +108,8 @@ QLabel* BuildBrand(QWidget* client) {
   return brand;
 }
 
-QLabel* BuildStatus(QWidget* client) {
-  auto* status = new QLabel(client);
+CachedTextLabel* BuildStatus(QWidget* client) {
+  auto* status = new CachedTextLabel(client);
   status->setObjectName("Label4");
   status->setGeometry(TwipsRect(4560, 4680, 1215, 1215));
   status->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/simulator.h"
+#include "desktop/cached_text_label.h"
 #include "desktop/display_widget.h"
 
 namespace di1::desktop {
@@ -33,11 +34,11 @@ struct PanelOption {
 };
 
 struct PanelControls {
-  DisplayWidget* display = nullptr;  // Picture1
-  QLabel* brand = nullptr;           // Label1
-  QLabel* status = nullptr;          // Label4
-  std::vector<PanelButton> buttons;  // the Taster... and Knopf... buttons
-  std::vector<PanelOption> options;  // Option3..Option6
+  DisplayWidget* display = nullptr;   // Picture1
+  QLabel* brand = nullptr;            // Label1
+  CachedTextLabel* status = nullptr;  // Label4
+  std::vector<PanelButton> buttons;   // the Taster... and Knopf... buttons
+  std::vector<PanelOption> options;   // Option3..Option6
 };
 
 // The brand caption on the instrument's face.

@@ -1,5 +1,6 @@
 #include "desktop/shape_widget.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -11,8 +12,26 @@ ShapeWidget::ShapeWidget(Kind kind, QColor outline, QColor fill, QWidget* parent
   setFocusPolicy(Qt::NoFocus);
 }
 
-void ShapeWidget::paintEvent(QPaintEvent*) {
+// The face is large and antialiased, and whatever changes above it (the
+// status text) makes it paint that part again: its picture is drawn once per
+// size and scale factor, and each repaint copies the part it needs.
+void ShapeWidget::paintEvent(QPaintEvent* event) {
+  const qreal ratio = devicePixelRatioF();
+  if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::transparent);
+    QPainter onPicture(&picture_);
+    drawShape(onPicture);
+  }
   QPainter painter(this);
+  const QRect dirty = event->rect();
+  painter.drawImage(
+      QRectF(dirty), picture_,
+      QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+}
+
+void ShapeWidget::drawShape(QPainter& painter) const {
   painter.setPen(QPen(outline_, 1));
   painter.setBrush(fill_.isValid() ? QBrush(fill_) : Qt::NoBrush);
   if (kind_ == Kind::Rectangle) {

@@ -5,6 +5,7 @@
 // centred in it. Shapes never take the mouse: clicks go to what lies below.
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 namespace di1::desktop {
@@ -22,9 +23,12 @@ class ShapeWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void drawShape(class QPainter& painter) const;
+
   Kind kind_;
   QColor outline_;
-  QColor fill_;  // invalid: not filled
+  QColor fill_;     // invalid: not filled
+  QImage picture_;  // the shape as drawn, at device resolution
 };
 
 }  // namespace di1::desktop
