@@ -24,6 +24,8 @@
 # and of the runner:
 #   runner_line         one script line "wait 0" of di1-cli: reading,
 #                       splitting and dispatching the line (and a wait of 0)
+#   runner_startup      a whole run of di1-cli on an empty script: loading the
+#                       data files, starting the instrument, ending (not per event)
 #
 # Every case is counted twice, in di1-bench and in di1-bench-relinked (the
 # same program with every address moved; for the runner, with and without
@@ -36,7 +38,8 @@ build="${1:-build}"
 shift || true
 cases=("$@")
 if [ ${#cases[@]} -eq 0 ]; then
-  cases=(unchanged unchanged_20_legs task_page_20_legs knob circling page_change language_switch runner_line)
+  cases=(unchanged unchanged_20_legs task_page_20_legs knob circling page_change language_switch runner_line
+         runner_startup)
 fi
 for f in di1-bench di1-bench-relinked di1-cli ZEraza.da1 ZEraza.da2; do
   [ -e "$build/$f" ] || {
@@ -70,8 +73,23 @@ runner() {  # N [setarch]
   sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$work/log"
 }
 
+# Instructions of a whole run of the runner on an empty script: its start
+# (loading the data files, starting the instrument) and its end.
+runner_startup() {  # [setarch]
+  (cd "$build" && ${1:+setarch "$(uname -m)" -R} valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+     ./di1-cli --data-dir . </dev/null >/dev/null 2>"$work/log") || {
+    cat "$work/log" >&2
+    exit 1
+  }
+  sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$work/log"
+}
+
 per_event() {  # CASE LAYOUT(0|1) -> instructions per event
   local c="$1" many=1010 few=10
+  if [ "$c" = runner_startup ]; then
+    runner_startup ${2/0/}
+    return
+  fi
   [ "$c" = language_switch ] && many=110
   if [ "$c" = runner_line ]; then
     local a b
