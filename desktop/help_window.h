@@ -7,11 +7,10 @@
 // it takes its place beside the main window. Its close box tells the core, which
 // clears the flag. It opens without taking the focus from the main window.
 
-#include <QPlainTextEdit>
 #include <QWidget>
-#include <string>
 
 #include "desktop/core_bridge.h"
+#include "desktop/help_text_area.h"
 
 namespace di1::desktop {
 
@@ -20,7 +19,7 @@ class HelpWindow : public QWidget {
  public:
   HelpWindow(CoreBridge& bridge, QWidget& mainWindow);
 
-  QPlainTextEdit& textArea() { return *text_; }
+  HelpTextArea& textArea() { return *text_; }
 
   // Takes over the help text and shows or hides the window by the help flag.
   void syncFromCore();
@@ -31,11 +30,7 @@ class HelpWindow : public QWidget {
  private:
   CoreBridge& bridge_;
   QWidget& mainWindow_;
-  QPlainTextEdit* text_;
-  // The core's help text as last shown: compared with the core's own text,
-  // so an event that leaves it unchanged costs no conversion.
-  std::string shownText_;
-  bool shown_ = false;
+  HelpTextArea* text_;
 };
 
 }  // namespace di1::desktop
