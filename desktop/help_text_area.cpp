@@ -61,7 +61,8 @@ HelpTextArea::Kept& HelpTextArea::keptFor(const std::string& coreText) {
   if (static_cast<int>(kept_.size()) >= kKeptDocuments) {
     auto oldest = kept_.end();
     for (auto it = kept_.begin(); it != kept_.end(); ++it)
-      if (it - kept_.begin() != current_ && (oldest == kept_.end() || it->lastUse < oldest->lastUse)) oldest = it;
+      if (it - kept_.begin() != current_ && (oldest == kept_.end() || it->lastUse < oldest->lastUse))
+        oldest = it;
     delete oldest->document;
     if (oldest - kept_.begin() < current_) --current_;
     kept_.erase(oldest);
@@ -109,9 +110,9 @@ void HelpTextArea::keepPicture() {
   if (!paintConditions(now)) return;
   Kept& leaving = kept_[current_];
   if (!leaving.picture.isNull() && leaving.paintedUnder == now) return;
-  if (leaving.picture.isNull() &&
-      std::count_if(kept_.begin(), kept_.end(), [](const Kept& k) { return !k.picture.isNull(); }) >=
-          kKeptPictures) {
+  const auto pictures =
+      std::count_if(kept_.begin(), kept_.end(), [](const Kept& k) { return !k.picture.isNull(); });
+  if (leaving.picture.isNull() && pictures >= kKeptPictures) {
     Kept* oldest = nullptr;
     for (Kept& k : kept_)
       if (!k.picture.isNull() && (!oldest || k.lastUse < oldest->lastUse)) oldest = &k;

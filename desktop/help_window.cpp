@@ -39,7 +39,7 @@ void HelpWindow::syncFromCore() {
   const HelpState& help = bridge_.sim().help;
   // Only a new text replaces the old one: the heading timer redraws every
   // second while circling, and a rewrite would throw the reader back to the
-  // top each time. The core's text is compared as it is, before any
+  // top each time. The area compares the core's text as it is, before any
   // conversion, so an unchanged one costs a string comparison.
   text_->showText(help.text);
   if (help.visible && !isVisible()) {

@@ -3,7 +3,8 @@
 // under the cursor, as plain text on the display's light green. The core's
 // help flag decides whether it is open; after every event the window takes
 // over the help text (a new text starts at its top, an unchanged one keeps
-// where the reader scrolled to) and follows the flag, and each time it opens
+// where the reader scrolled to; help_text_area.h keeps what the texts
+// already shown cost) and follows the flag, and each time it opens
 // it takes its place beside the main window. Its close box tells the core, which
 // clears the flag. It opens without taking the focus from the main window.
 

@@ -24,7 +24,8 @@ ScrollBarPictures::ScrollBarPictures(QScrollBar& bar) : QObject(&bar), bar_(bar)
 
 bool ScrollBarPictures::currentState(State& state) const {
   if (!enabled_ || painting_ || !bar_.isVisible()) return false;
-  if (bar_.underMouse() || bar_.isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton) return false;
+  if (bar_.underMouse() || bar_.isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton)
+    return false;
   if (!DrawsNoScrollBarAnimation(*bar_.style())) return false;
   state.minimum = bar_.minimum();
   state.maximum = bar_.maximum();
@@ -55,8 +56,9 @@ void ScrollBarPictures::keep() {
       return;
     }
   if (static_cast<int>(pictures_.size()) >= kKeptPictures)
-    pictures_.erase(std::min_element(pictures_.begin(), pictures_.end(),
-                                     [](const Picture& a, const Picture& b) { return a.lastUse < b.lastUse; }));
+    pictures_.erase(
+        std::min_element(pictures_.begin(), pictures_.end(),
+                         [](const Picture& a, const Picture& b) { return a.lastUse < b.lastUse; }));
   QImage image(now.size * now.pixelRatio, QImage::Format_RGB32);
   image.setDevicePixelRatio(now.pixelRatio);
   image.fill(bar_.palette().color(QPalette::Window));
