@@ -4,7 +4,9 @@
 // the cursor back and forth shows the same few again and again, so the area
 // keeps what a text costs to show:
 //  - its document, laid out (Qt's layout and shaping are most of the cost
-//    of setting a text), swapped in instead of set anew;
+//    of setting a text), swapped in instead of set anew; a hidden second
+//    view lays each document out at this area's width, which keeps the
+//    area from laying it out again each time it is given the document;
 //  - a picture of the viewport as it was painted, drawn instead of the text
 //    while the text is at its top, unselected and painted under the same
 //    conditions (size, palette, font, offset);

@@ -16,10 +16,18 @@ bool DrawsNoScrollBarAnimation(const QStyle& style) {
          name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
 }
 
+// Fusion fills the whole bar with its groove, so what lies beneath need not
+// be painted first.
+void TakeOpaquePaint(QScrollBar& bar) {
+  bar.setAttribute(Qt::WA_OpaquePaintEvent,
+                   bar.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0);
+}
+
 }  // namespace
 
 ScrollBarPictures::ScrollBarPictures(QScrollBar& bar) : QObject(&bar), bar_(bar) {
   bar_.installEventFilter(this);
+  TakeOpaquePaint(bar_);
 }
 
 bool ScrollBarPictures::currentState(State& state) const {
@@ -85,6 +93,9 @@ bool ScrollBarPictures::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::StyleChange:
+      TakeOpaquePaint(bar_);
+      pictures_.clear();
+      break;
     case QEvent::PaletteChange:
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:

@@ -5,7 +5,9 @@
 // threads). A paint of the bar in a kept state draws the picture; any other
 // paint is Qt's own. Kept only where a state says all that is drawn: the
 // bar not under the mouse nor pressed, and a style that draws no animation
-// on a scroll bar (Fusion, Windows).
+// on a scroll bar (Fusion, Windows). Under Fusion, whose groove fills the
+// whole bar, the bar is also marked opaque, so Qt does not paint what lies
+// beneath it first.
 
 #include <QImage>
 #include <QObject>
