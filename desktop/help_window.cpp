@@ -21,7 +21,7 @@ HelpWindow::HelpWindow(CoreBridge& bridge, QWidget& mainWindow)
   // Opening it must not take the keys away from the display area.
   setAttribute(Qt::WA_ShowWithoutActivating);
 
-  text_ = new QPlainTextEdit(this);
+  text_ = new HelpTextArea(this);
   text_->setObjectName("Text1");
   text_->setGeometry(TwipsRect(240, 240, 3015, 3375));
   text_->setReadOnly(true);
@@ -39,19 +39,9 @@ void HelpWindow::syncFromCore() {
   const HelpState& help = bridge_.sim().help;
   // Only a new text replaces the old one: the heading timer redraws every
   // second while circling, and a rewrite would throw the reader back to the
-  // top each time. The core's text is compared as it is, before any
+  // top each time. The area compares the core's text as it is, before any
   // conversion, so an unchanged one costs a string comparison.
-  if (!shown_ || help.text != shownText_) {
-    shownText_ = help.text;
-    shown_ = true;
-    QString text = QString::fromStdString(help.text);
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text != text_->toPlainText()) {
-      text_->setPlainText(text);
-      text_->moveCursor(QTextCursor::Start);
-      text_->ensureCursorVisible();
-    }
-  }
+  text_->showText(help.text);
   if (help.visible && !isVisible()) {
     ShowBesideMainWindow(*this, mainWindow_, kHelpPlace);
   } else if (!help.visible && isVisible()) {

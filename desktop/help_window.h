@@ -3,15 +3,15 @@
 // under the cursor, as plain text on the display's light green. The core's
 // help flag decides whether it is open; after every event the window takes
 // over the help text (a new text starts at its top, an unchanged one keeps
-// where the reader scrolled to) and follows the flag, and each time it opens
+// where the reader scrolled to; help_text_area.h keeps what the texts
+// already shown cost) and follows the flag, and each time it opens
 // it takes its place beside the main window. Its close box tells the core, which
 // clears the flag. It opens without taking the focus from the main window.
 
-#include <QPlainTextEdit>
 #include <QWidget>
-#include <string>
 
 #include "desktop/core_bridge.h"
+#include "desktop/help_text_area.h"
 
 namespace di1::desktop {
 
@@ -20,7 +20,7 @@ class HelpWindow : public QWidget {
  public:
   HelpWindow(CoreBridge& bridge, QWidget& mainWindow);
 
-  QPlainTextEdit& textArea() { return *text_; }
+  HelpTextArea& textArea() { return *text_; }
 
   // Takes over the help text and shows or hides the window by the help flag.
   void syncFromCore();
@@ -31,11 +31,7 @@ class HelpWindow : public QWidget {
  private:
   CoreBridge& bridge_;
   QWidget& mainWindow_;
-  QPlainTextEdit* text_;
-  // The core's help text as last shown: compared with the core's own text,
-  // so an event that leaves it unchanged costs no conversion.
-  std::string shownText_;
-  bool shown_ = false;
+  HelpTextArea* text_;
 };
 
 }  // namespace di1::desktop
