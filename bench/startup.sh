@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Start-up of di1sim beside a bare Qt Widgets window: the time from launch
-# to the first composed frame written by `--grab FILE`, and the peak memory,
-# each the median of several runs, and the ratios di1sim / bare window.
+# to the first composed frame written by `--grab FILE` (as an uncompressed
+# BMP, so that the figure is the start and the first paint, not PNG
+# compression), and the peak memory, each the median of several runs taken in
+# turn (di1sim, bare, bare at di1sim's size, ...), and the ratios di1sim /
+# bare window.
 #
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build, 9)
 #
 # The bare window is built here by the same compiler from a few lines: a
-# window with a label and a button, shown, grabbed to a PNG, ended. It runs
+# window with a label and a button, shown, grabbed to a BMP, ended. It runs
 # twice: at its own small size, and at the size of di1sim's window (read from
-# di1sim's PNG). A window's backing store and its grab each take width x
+# di1sim's BMP). A window's backing store and its grab each take width x
 # height x 4 bytes (3.4 MB each for di1sim at zoom 2), so the second ratio is
 # the one that shows what di1sim itself adds. All run on one private Xvfb
 # server (or on the offscreen platform when Xvfb is missing). Targets: time
@@ -48,7 +51,7 @@ int main(int argc, char** argv) {
   layout->addWidget(new QPushButton("OK"));
   window.show();
   QCoreApplication::processEvents();
-  window.grab().save(argv[1], "png");
+  window.grab().save(argv[1], "bmp");
   return 0;
 }
 CPP
@@ -66,23 +69,27 @@ else
   export QT_QPA_PLATFORM=offscreen
 fi
 
-# measure PROGRAM [ARGS AFTER THE PNG]... -> lines "seconds kilobytes"
-measure() {
-  local program=$1 i
+# run PROGRAM [ARGS AFTER THE FILE]... -> one line "seconds kilobytes"
+run() {
+  local program=$1
   shift
-  for ((i = 0; i < runs; ++i)); do
-    /usr/bin/time -f '%e %M' -o "$work/time" $program "$work/out.png" "$@" >/dev/null 2>&1
-    cat "$work/time"
-  done
+  /usr/bin/time -f '%e %M' -o "$work/time" $program "$work/out.bmp" "$@" >/dev/null 2>&1
+  cat "$work/time"
 }
-# The width and height of a PNG, from its header.
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'; }
+# The width and height of a BMP, from its header (little-endian, offset 18).
+bmp_size() { od -An -tu1 -j18 -N8 "$1" | awk '{ h = $5 + $6 * 256 + $7 * 65536; print $1 + $2 * 256 + $3 * 65536, h }'; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-(cd "$build" && measure "$sim --grab") > "$work/sim"
-read -r width height < <(png_size "$work/out.png")
-measure "$work/bare/build/bare" > "$work/bare.txt"
-measure "$work/bare/build/bare" "$width" "$height" > "$work/same.txt"
+# One run first for di1sim's window size, then the three in turn, so that a
+# change in the machine's load falls on all of them alike.
+(cd "$build" && run "$sim --grab") >/dev/null
+read -r width height < <(bmp_size "$work/out.bmp")
+: >"$work/sim"; : >"$work/bare.txt"; : >"$work/same.txt"
+for ((i = 0; i < runs; ++i)); do
+  (cd "$build" && run "$sim --grab") >>"$work/sim"
+  run "$work/bare/build/bare" >>"$work/bare.txt"
+  run "$work/bare/build/bare" "$width" "$height" >>"$work/same.txt"
+done
 
 sim_t=$(cut -d' ' -f1 "$work/sim" | median)
 sim_m=$(cut -d' ' -f2 "$work/sim" | median)

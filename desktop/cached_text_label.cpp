@@ -39,8 +39,9 @@ void CachedTextLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect dirty = event->rect();
   const qreal ratio = picture->devicePixelRatio();
-  painter.drawImage(QRectF(dirty), *picture,
-                    QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+  painter.drawImage(
+      QRectF(dirty), *picture,
+      QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio, dirty.height() * ratio));
 }
 
 void CachedTextLabel::changeEvent(QEvent* event) {

@@ -4,7 +4,8 @@ namespace di1::desktop {
 
 void AddViewOptions(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("grab"),
-                    QStringLiteral("Write a PNG of the main window once the display is composed, then exit."),
+                    QStringLiteral("Write a PNG (a BMP if the name ends in .bmp) of the main window once the "
+                                   "display is composed, then exit."),
                     QStringLiteral("file")});
   parser.addOption(
       {QStringLiteral("zoom"), QStringLiteral("Zoom 1 to 4 for this run."), QStringLiteral("n")});

@@ -20,7 +20,9 @@ QString GrabMainWindow(DesktopApp& app, const QString& file) {
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly))
     return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
-  QImageWriter writer(&out, "png");
+  // PNG, or BMP for a name ending in .bmp (no compression: start-up timing).
+  const bool bmp = file.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+  QImageWriter writer(&out, bmp ? "bmp" : "png");
   if (!writer.write(image)) return QStringLiteral("cannot write %1: %2").arg(file, writer.errorString());
   if (!out.commit()) return QStringLiteral("cannot write %1: %2").arg(file, out.errorString());
   return {};

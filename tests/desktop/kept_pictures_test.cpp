@@ -51,12 +51,9 @@ void KeptPicturesTest::labelPaintsAsAPlainLabel() {
     QSize size;
   };
   const Step steps[] = {
-      {"first text", a, small, {90, 90}},
-      {"second text", b, small, {90, 90}},
-      {"the first again", a, small, {90, 90}},
-      {"a larger font", a, large, {90, 90}},
-      {"a larger label", a, large, {180, 180}},
-      {"the second again", b, large, {180, 180}},
+      {"first text", a, small, {90, 90}},        {"second text", b, small, {90, 90}},
+      {"the first again", a, small, {90, 90}},   {"a larger font", a, large, {90, 90}},
+      {"a larger label", a, large, {180, 180}},  {"the second again", b, large, {180, 180}},
       {"no text", QString(), large, {180, 180}},
   };
   CachedTextLabel kept;
