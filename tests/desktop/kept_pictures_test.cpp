@@ -1,6 +1,7 @@
-// Widgets that paint from a kept picture (the status label's texts, the
-// panel's shapes) must paint exactly what they would paint afresh: after
-// going back to a text shown before, after a new font, after a resize.
+// Widgets that paint from a kept picture (the status label's texts on what
+// lies beneath them, the panel's shapes) must paint exactly what they would
+// paint afresh: after going back to a text shown before, after a new font,
+// a resize or a move.
 
 #include <QLabel>
 #include <QTest>
@@ -28,12 +29,24 @@ QImage Painted(QWidget& widget) {
   return image;
 }
 
-void SetUp(QLabel& label, const QFont& font, const QSize& size) {
-  label.setFont(font);
-  label.resize(size);
-  label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label.setWordWrap(true);
-}
+// A window as on the panel: a grey circle, and a label over its edge.
+template <class Label>
+struct LabelWindow {
+  QWidget window;
+  ShapeWidget face{ShapeWidget::Kind::Circle, QColor(96, 96, 96), QColor(128, 128, 128), &window};
+  Label* label = new Label(&window);
+  LabelWindow() {
+    window.resize(400, 400);
+    face.setGeometry(0, 0, 240, 250);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    window.show();
+  }
+  void Set(const QFont& font, const QRect& place) {
+    label->setFont(font);
+    label->setGeometry(place);
+  }
+};
 
 }  // namespace
 
@@ -48,31 +61,36 @@ void KeptPicturesTest::labelPaintsAsAPlainLabel() {
     const char* what;
     QString text;
     QFont font;
-    QSize size;
+    QRect place;
   };
   const Step steps[] = {
-      {"first text", a, small, {90, 90}},        {"second text", b, small, {90, 90}},
-      {"the first again", a, small, {90, 90}},   {"a larger font", a, large, {90, 90}},
-      {"a larger label", a, large, {180, 180}},  {"the second again", b, large, {180, 180}},
-      {"no text", QString(), large, {180, 180}},
+      {"first text", a, small, {200, 200, 90, 90}},
+      {"second text", b, small, {200, 200, 90, 90}},
+      {"the first again", a, small, {200, 200, 90, 90}},
+      {"a larger font", a, large, {200, 200, 90, 90}},
+      {"a larger label", a, large, {200, 200, 180, 180}},
+      {"moved", a, large, {150, 180, 180, 180}},
+      {"the second again", b, large, {150, 180, 180, 180}},
+      {"no text", QString(), large, {150, 180, 180, 180}},
   };
-  CachedTextLabel kept;
+  LabelWindow<CachedTextLabel> kept;
   for (const Step& step : steps) {
-    SetUp(kept, step.font, step.size);
-    QLabel plain;
-    SetUp(plain, step.font, step.size);
-    plain.setText(step.text);
+    kept.Set(step.font, step.place);
+    LabelWindow<QLabel> plain;
+    plain.Set(step.font, step.place);
+    plain.label->setText(step.text);
     // Shown twice: the second time from the kept picture.
-    kept.showText(step.text);
-    if (Painted(kept) != Painted(plain)) QFAIL(step.what);
-    kept.showText(step.text);
-    if (Painted(kept) != Painted(plain)) QFAIL(step.what);
+    for (int i = 0; i < 2; ++i) {
+      kept.label->showText(step.text);
+      if (kept.window.grab().toImage() != plain.window.grab().toImage()) QFAIL(step.what);
+    }
   }
 }
 
 void KeptPicturesTest::labelKeepsABoundedNumberOfPictures() {
-  CachedTextLabel label;
-  label.resize(60, 60);
+  LabelWindow<CachedTextLabel> shown;
+  CachedTextLabel& label = *shown.label;
+  label.setGeometry(200, 200, 60, 60);
   for (int i = 0; i < 3 * CachedTextLabel::kKeptPictures; ++i) {
     label.showText(QString::number(i));
   }
