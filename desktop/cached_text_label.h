@@ -32,7 +32,7 @@ class CachedTextLabel : public QLabel {
   void showText(const QString& text);
 
   // How many pictures are kept (the most recently shown texts).
-  static constexpr int kKeptPictures = 48;
+  static constexpr int kKeptPictures = 24;
   int keptPictures() const { return static_cast<int>(pictures_.size()); }
 
  protected:

@@ -38,11 +38,33 @@ std::vector<std::string> CatalogueLabels() {
   return std::vector<std::string>(kVarLabels.begin(), kVarLabels.end());
 }
 
+namespace {
+
+// The process's scratch folders, removed when it ends (a failed test's
+// folder included: its messages name what went wrong, not the files).
+struct ScratchFolders {
+  std::vector<std::filesystem::path> made;
+  ~ScratchFolders() {
+    for (const auto& dir : made) {
+      std::error_code ignored;
+      // A test may have taken away the owner's permissions.
+      std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ignored);
+      std::filesystem::remove_all(dir, ignored);
+    }
+  }
+};
+
+}  // namespace
+
 std::string ScratchDir(const std::string& name) {
+  static ScratchFolders folders;
   // Tests run as parallel processes: each process gets folders of its own.
   auto dir = std::filesystem::temp_directory_path() / ("di1-test-" + std::to_string(::getpid()) + "-" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  if (std::find(folders.made.begin(), folders.made.end(), dir) == folders.made.end())
+    folders.made.push_back(dir);
   return dir.string();
 }
 
