@@ -36,7 +36,9 @@ trap 'rm -rf "$work"' EXIT
 count() {  # CASE N LAYOUT(0|1) -> instructions
   local prefix=()
   [ "$3" = 1 ] && prefix=(setarch "$(uname -m)" -R)
-  (cd "$build" && QT_QPA_PLATFORM=offscreen "${prefix[@]}" valgrind --tool=callgrind \
+  # Qt seeds its hash tables at random in each process; a fixed seed keeps
+  # that chance out of the figures.
+  (cd "$build" && QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0 "${prefix[@]}" valgrind --tool=callgrind \
      --callgrind-out-file=/dev/null ./di1-desktop-bench --repaints "$1" "$2" --zoom "$zoom" \
      >/dev/null 2>"$work/log") || { cat "$work/log" >&2; exit 1; }
   sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/log"

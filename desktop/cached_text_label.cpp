@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "desktop/device_pixels.h"
+
 namespace di1::desktop {
 
 CachedTextLabel::CachedTextLabel(QWidget* parent) : QLabel(parent) {}
@@ -23,13 +25,13 @@ void CachedTextLabel::showText(const QString& text) {
 bool CachedTextLabel::underlayHolds() const {
   const qreal ratio = devicePixelRatioF();
   return !underlay_.isNull() && underlay_.devicePixelRatio() == ratio && underlay_.size() == size() * ratio &&
-         underlayAt_ == mapTo(window(), QPoint(0, 0));
+         underlayAt_ == mapTo(window(), QPoint(0, 0)) && OnWholeDevicePixels(*this);
 }
 
 bool CachedTextLabel::takeUnderlay() {
   if (underlayHolds()) return true;
   forgetPictures();
-  if (!isVisible() || size().isEmpty()) return false;
+  if (!isVisible() || size().isEmpty() || !OnWholeDevicePixels(*this)) return false;
   const qreal ratio = devicePixelRatioF();
   const QPoint at = mapTo(window(), QPoint(0, 0));
   QImage underlay(size() * ratio, QImage::Format_RGB32);

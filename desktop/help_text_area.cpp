@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "desktop/device_pixels.h"
 #include "desktop/scroll_bar_pictures.h"
 
 namespace di1::desktop {
@@ -87,6 +88,7 @@ bool HelpTextArea::paintConditions(PaintConditions& conditions) const {
   if (textInteractionFlags() & (Qt::TextEditable | Qt::TextSelectableByKeyboard)) return false;
   if (textCursor().hasSelection() || !extraSelections().isEmpty()) return false;
   if (!placeholderText().isEmpty()) return false;
+  if (!OnWholeDevicePixels(*viewport())) return false;
   conditions.size = viewport()->size();
   conditions.pixelRatio = viewport()->devicePixelRatioF();
   conditions.offset = contentOffset();

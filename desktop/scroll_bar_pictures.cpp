@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "desktop/device_pixels.h"
+
 namespace di1::desktop {
 namespace {
 
@@ -35,6 +37,7 @@ bool ScrollBarPictures::currentState(State& state) const {
   if (bar_.underMouse() || bar_.isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton)
     return false;
   if (!DrawsNoScrollBarAnimation(*bar_.style())) return false;
+  if (!OnWholeDevicePixels(bar_)) return false;
   state.minimum = bar_.minimum();
   state.maximum = bar_.maximum();
   state.value = bar_.sliderPosition();

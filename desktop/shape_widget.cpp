@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "desktop/device_pixels.h"
+
 namespace di1::desktop {
 
 ShapeWidget::ShapeWidget(Kind kind, QColor outline, QColor fill, QWidget* parent)
@@ -16,6 +18,11 @@ ShapeWidget::ShapeWidget(Kind kind, QColor outline, QColor fill, QWidget* parent
 // status text) makes it paint that part again: its picture is drawn once per
 // size and scale factor, and each repaint copies the part it needs.
 void ShapeWidget::paintEvent(QPaintEvent* event) {
+  if (!OnWholeDevicePixels(*this)) {
+    QPainter painter(this);
+    drawShape(painter);
+    return;
+  }
   const qreal ratio = devicePixelRatioF();
   if (picture_.size() != size() * ratio || picture_.devicePixelRatio() != ratio) {
     picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);

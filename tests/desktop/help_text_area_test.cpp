@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "desktop/device_pixels.h"
 #include "desktop/help_window.h"
 #include "desktop/scroll_bar_pictures.h"
 #include "tests/desktop/desktop_fixture.h"
@@ -139,14 +140,18 @@ void HelpTextAreaTest::textShownAgainLooksAsShownAnew() {
     CompareWithFresh(scene, text->substr(0, 4).c_str());
     if (QTest::currentTestFailed()) return;
   }
-  QVERIFY(scene.help().textArea().drawsKeptPicture());
-  QVERIFY(scene.help().textArea().scrollBarPictures().drawsKeptPicture());
+  // Pictures are drawn only on whole device pixels (not at odd places at a
+  // scale factor of 1.5, say).
+  const bool textCanKeep = OnWholeDevicePixels(*scene.help().textArea().viewport());
+  const bool barCanKeep = OnWholeDevicePixels(*scene.help().textArea().verticalScrollBar());
+  QCOMPARE(scene.help().textArea().drawsKeptPicture(), textCanKeep);
+  QCOMPARE(scene.help().textArea().scrollBarPictures().drawsKeptPicture(), barCanKeep);
 
   // The reader acts on a text drawn from its pictures.
   CompareWithFresh(scene, "after the reader's action", {}, ReaderAction(action));
   if (QTest::currentTestFailed()) return;
-  QCOMPARE(scene.help().textArea().drawsKeptPicture(), keptText);
-  QCOMPARE(scene.help().textArea().scrollBarPictures().drawsKeptPicture(), keptBar);
+  QCOMPARE(scene.help().textArea().drawsKeptPicture(), keptText && textCanKeep);
+  QCOMPARE(scene.help().textArea().scrollBarPictures().drawsKeptPicture(), keptBar && barCanKeep);
 }
 
 void HelpTextAreaTest::newWidthOrFontLaysTheTextsOutAnew_data() {
@@ -159,7 +164,8 @@ void HelpTextAreaTest::newWidthOrFontLaysTheTextsOutAnew() {
   QFETCH(bool, width);
   Scene scene;
   for (const std::string* text : {&kWrapped, &kLong, &kShort, &kWrapped}) scene.show(*text);
-  QVERIFY(scene.help().textArea().drawsKeptPicture());
+  QCOMPARE(scene.help().textArea().drawsKeptPicture(),
+           OnWholeDevicePixels(*scene.help().textArea().viewport()));
 
   const auto change = [width](HelpTextArea& area) {
     if (width) {
@@ -177,7 +183,8 @@ void HelpTextAreaTest::newWidthOrFontLaysTheTextsOutAnew() {
     CompareWithFresh(scene, text->substr(0, 4).c_str(), change);
     if (QTest::currentTestFailed()) return;
   }
-  QVERIFY(scene.help().textArea().drawsKeptPicture());
+  QCOMPARE(scene.help().textArea().drawsKeptPicture(),
+           OnWholeDevicePixels(*scene.help().textArea().viewport()));
 }
 
 void HelpTextAreaTest::keptDocumentsAreBounded() {

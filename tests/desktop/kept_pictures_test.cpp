@@ -71,6 +71,8 @@ void KeptPicturesTest::labelPaintsAsAPlainLabel() {
       {"a larger label", a, large, {200, 200, 180, 180}},
       {"moved", a, large, {150, 180, 180, 180}},
       {"the second again", b, large, {150, 180, 180, 180}},
+      {"at odd places", a, large, {151, 181, 181, 181}},
+      {"at odd places again", b, large, {151, 181, 181, 181}},
       {"no text", QString(), large, {150, 180, 180, 180}},
   };
   LabelWindow<CachedTextLabel> kept;
