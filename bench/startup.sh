@@ -9,9 +9,9 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (defaults: build, 9)
 #
 # The bare window is built here by the same compiler from a few lines: a
-# window with a label and a button, shown, grabbed to a BMP, ended. It runs
-# twice: at its own small size, and at the size of di1sim's window (read from
-# di1sim's BMP). A window's backing store and its grab each take width x
+# window with a label and a button, composed and grabbed to a BMP without
+# being mapped (as di1sim --grab does), ended. It runs twice: at its own
+# small size, and at the size of di1sim's window (read from di1sim's BMP). A window's backing store and its grab each take width x
 # height x 4 bytes (3.4 MB each for di1sim at zoom 2), so the second ratio is
 # the one that shows what di1sim itself adds. All run on one private Xvfb
 # server (or on the offscreen platform when Xvfb is missing). Targets: time
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   auto* layout = new QVBoxLayout(&window);
   layout->addWidget(new QLabel("bare Qt Widgets window"));
   layout->addWidget(new QPushButton("OK"));
-  window.show();
+  // As di1sim --grab: the first frame composed without mapping a window.
   QCoreApplication::processEvents();
   window.grab().save(argv[1], "bmp");
   return 0;
