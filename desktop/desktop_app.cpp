@@ -61,6 +61,11 @@ DesktopApp::DesktopApp(Host host) {
                         [this](int row, int column) { return CellRect(*sim_, row, column); }});
   connect(bridge_.get(), &CoreBridge::synced, this, [this] { NotifyDisplayTextChanged(main_->display()); });
   connect(main_.get(), &MainWindow::keyMapRequested, this, &DesktopApp::openKeyMap);
+  connect(main_.get(), &MainWindow::zoomChanged, this, [this](int zoom) {
+    if (!help_) return;
+    help_->setZoom(zoom);
+    if (help_->isVisible()) ShowBesideMainWindow(*help_, *main_, kHelpPlace);
+  });
   connect(main_.get(), &MainWindow::projectorRequested, this, &DesktopApp::toggleProjector);
   connect(&main_->viewMenu().teachingLog(), &QAction::toggled, this, &DesktopApp::showTeachingLog);
   connect(main_.get(), &MainWindow::inputHandled, this, [this](const QString& input) {
@@ -83,6 +88,7 @@ void DesktopApp::addHelpKey(QWidget& window) {
 HelpWindow& DesktopApp::helpWindow() {
   if (!help_) {
     help_ = std::make_unique<HelpWindow>(*bridge_, *main_);
+    help_->setZoom(main_->zoom());
     help_->setWindowIcon(main_->windowIcon());
     ApplyPanelTexts({nullptr, help_.get(), nullptr}, sim_->language != 0);
     addHelpKey(*help_);

@@ -7,6 +7,7 @@
 // already shown cost) and follows the flag, and each time it opens
 // it takes its place beside the main window. Its close box tells the core, which
 // clears the flag. It opens without taking the focus from the main window.
+// It grows with the panel's zoom: its size and its fonts times the zoom.
 
 #include <QWidget>
 
@@ -22,6 +23,10 @@ class HelpWindow : public QWidget {
 
   HelpTextArea& textArea() { return *text_; }
 
+  // The panel's zoom (1..4): the window's size, the text's place and the
+  // fonts times the zoom (nudged as the panel is at fractional scale factors).
+  void setZoom(int zoom);
+
   // Takes over the help text and shows or hides the window by the help flag.
   void syncFromCore();
 
@@ -32,6 +37,7 @@ class HelpWindow : public QWidget {
   CoreBridge& bridge_;
   QWidget& mainWindow_;
   HelpTextArea* text_;
+  qreal scale_ = 0;  // of the sizes and fonts now applied
 };
 
 }  // namespace di1::desktop

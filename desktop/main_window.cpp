@@ -209,6 +209,7 @@ void MainWindow::setZoom(int zoom) {
   setProperty(kPanelZoomProperty, zoom);
   adjustSize();
   if (isVisible()) KeepOnScreen(*this);
+  emit zoomChanged(zoom);
 }
 
 // A zoom from the View menu or its keys: one that does not fit says why.

@@ -75,6 +75,7 @@ class MainWindow : public QMainWindow {
   void closing();             // the window is closing: the program ends
   void projectorRequested();
   void keyMapRequested();
+  void zoomChanged(int zoom);  // the panel took another zoom (or turned compact)
   // An input as the teaching log names it, after the core has acted on it.
   void inputHandled(const QString& input);
   // The same input as a command of the runner's scripts ("key DN", "knob +1",

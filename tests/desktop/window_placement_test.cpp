@@ -36,6 +36,8 @@ class WindowPlacementTest : public QObject {
   void centredWithinTheWorkArea();
   void companionsBesideTheRealFrameAtEveryOfferedZoom_data();
   void companionsBesideTheRealFrameAtEveryOfferedZoom();
+  void helpWindowGrowsWithThePanel_data();
+  void helpWindowGrowsWithThePanel();
   void onlyZoomsThatFitAreOffered();
   void menuZoomIsRememberedAndStepsStopAtTheEnds();
   void on1080pTwiceFitsWithTheCompactPanel();
@@ -199,6 +201,39 @@ void WindowPlacementTest::companionsBesideTheRealFrameAtEveryOfferedZoom() {
   QVERIFY(!Overlap(app->helpWindow().frameGeometry(), main.frameGeometry()));
   QVERIFY(!Overlap(app->learnWindow().frameGeometry(), main.frameGeometry()));
   QVERIFY(!Overlap(app->learnWindow().frameGeometry(), app->helpWindow().frameGeometry()));
+}
+
+void WindowPlacementTest::helpWindowGrowsWithThePanel_data() {
+  QTest::addColumn<int>("openedAt");
+  QTest::addColumn<int>("zoomedTo");
+  QTest::newRow("opened at 1x, zoomed to 2x") << 1 << 2;
+  QTest::newRow("opened at 2x, back to 1x") << 2 << 1;
+}
+
+// The help window's size and fonts follow the panel's zoom, also while it
+// is open, and it stays beside the main window.
+void WindowPlacementTest::helpWindowGrowsWithThePanel() {
+  REQUIRE_DATA_FILES();
+  QFETCH(int, openedAt);
+  QFETCH(int, zoomedTo);
+  Messages messages;
+  auto app = StartApp(messages);
+  MainWindow& main = app->mainWindow();
+  QVERIFY(std::max(openedAt, zoomedTo) <= main.largestFittingZoom());
+  main.setZoom(1);
+  const QSize size1 = app->helpWindow().size();
+  const qreal points1 = app->helpWindow().textArea().font().pointSizeF();
+  main.setZoom(openedAt);
+  QTest::mouseClick(main.client().findChild<QPushButton*>("TasterHelp"), Qt::LeftButton);
+  main.setZoom(zoomedTo);
+  HelpWindow& help = app->helpWindow();
+  QVERIFY(help.isVisible());
+  QVERIFY(std::abs(help.width() - size1.width() * zoomedTo) <= zoomedTo);
+  QVERIFY(std::abs(help.height() - size1.height() * zoomedTo) <= zoomedTo);
+  QCOMPARE(help.textArea().font().pointSizeF(), points1 * zoomedTo);
+  QVERIFY(help.textArea().geometry().bottom() < help.height());
+  QVERIFY(WorkArea(main).contains(help.frameGeometry()));
+  QVERIFY(!Overlap(help.frameGeometry(), main.frameGeometry()));
 }
 
 void WindowPlacementTest::onlyZoomsThatFitAreOffered() {
