@@ -112,15 +112,22 @@ void HelpTextArea::keepPicture() {
   if (!paintConditions(now)) return;
   Kept& leaving = kept_[current_];
   if (!leaving.picture.isNull() && leaving.paintedUnder == now) return;
-  const auto pictures =
-      std::count_if(kept_.begin(), kept_.end(), [](const Kept& k) { return !k.picture.isNull(); });
-  if (leaving.picture.isNull() && pictures >= kKeptPictures) {
+  leaving.picture = QImage();
+  QImage picture(now.size * now.pixelRatio, QImage::Format_RGB32);
+  // The oldest pictures make room for this one.
+  for (;;) {
+    qsizetype bytes = picture.sizeInBytes();
+    int pictures = 0;
     Kept* oldest = nullptr;
-    for (Kept& k : kept_)
-      if (!k.picture.isNull() && (!oldest || k.lastUse < oldest->lastUse)) oldest = &k;
+    for (Kept& k : kept_) {
+      if (k.picture.isNull()) continue;
+      bytes += k.picture.sizeInBytes();
+      ++pictures;
+      if (!oldest || k.lastUse < oldest->lastUse) oldest = &k;
+    }
+    if (bytes <= kKeptPictureBytes || pictures < 2) break;
     oldest->picture = QImage();
   }
-  QImage picture(now.size * now.pixelRatio, QImage::Format_RGB32);
   picture.setDevicePixelRatio(now.pixelRatio);
   picture.fill(viewport()->palette().color(viewport()->backgroundRole()));
   // The picture is the edit's own paint (the kept one does not match yet).

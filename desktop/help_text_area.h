@@ -44,7 +44,9 @@ class HelpTextArea : public QPlainTextEdit {
   const ScrollBarPictures& scrollBarPictures() const { return *barPictures_; }
 
   static constexpr int kKeptDocuments = 64;
-  static constexpr int kKeptPictures = 16;
+  // Pictures are kept up to this many bytes (the viewport grows with the
+  // zoom: about 0.2 MB a picture at zoom 1, 0.7 MB at zoom 2), at least two.
+  static constexpr qsizetype kKeptPictureBytes = 4 << 20;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
