@@ -35,9 +35,9 @@ const std::array<ByteRun<S>, 256>& ByteRuns() {
 // straight into each of its S image lines. Copies of a constant size compile
 // to a few moves of the widest registers the function is built for.
 template <int S>
-__attribute__((always_inline)) inline void ConvertRowsAt(const std::array<ByteRun<S>, 256>& runs,
-                                                         const uint8_t* bits, int y0, int y1, int firstByte,
-                                                         int endByte, uchar* base, qsizetype lineBytes) {
+void ConvertRowsAt(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, uchar* base,
+                   qsizetype lineBytes) {
+  const auto& runs = ByteRuns<S>();
   // The last byte of a row holds only the 205th to 200th pixels.
   constexpr int kWholeBytes = Display::kWidth / 8;
   constexpr int kLastPixels = Display::kWidth % 8;
@@ -72,32 +72,20 @@ void ConvertRowsAnyScale(const uint8_t* bits, int y0, int y1, int firstByte, int
   }
 }
 
-using RowsConverter = void (*)(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, int scale,
-                               uchar* base, qsizetype lineBytes);
+// The conversion of rows at zoom 1 to 4, by zoom.
+using ScaledRows = void (*)(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, uchar* base,
+                            qsizetype lineBytes);
+using RowsByZoom = std::array<ScaledRows, 4>;
 
-void ConvertRowsPlain(const uint8_t* bits, int y0, int y1, int firstByte, int endByte, int scale, uchar* base,
-                      qsizetype lineBytes) {
-  switch (scale) {
-    case 1:
-      return ConvertRowsAt<1>(ByteRuns<1>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    case 2:
-      return ConvertRowsAt<2>(ByteRuns<2>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    case 3:
-      return ConvertRowsAt<3>(ByteRuns<3>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    case 4:
-      return ConvertRowsAt<4>(ByteRuns<4>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    default:
-      return ConvertRowsAnyScale(bits, y0, y1, firstByte, endByte, scale, base, lineBytes);
-  }
-}
+constexpr RowsByZoom kPlainRows{ConvertRowsAt<1>, ConvertRowsAt<2>, ConvertRowsAt<3>, ConvertRowsAt<4>};
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same with 32-byte moves where the processor has them: a run is one to
 // four of them, read once and written to each of its lines.
 template <int S>
-__attribute__((target("avx2"), always_inline)) inline void ConvertRowsWideAt(
-    const std::array<ByteRun<S>, 256>& runs, const uint8_t* bits, int y0, int y1, int firstByte, int endByte,
-    uchar* base, qsizetype lineBytes) {
+__attribute__((target("avx2"))) void ConvertRowsWideAt(const uint8_t* bits, int y0, int y1, int firstByte,
+                                                       int endByte, uchar* base, qsizetype lineBytes) {
+  const auto& runs = ByteRuns<S>();
   constexpr int kWholeBytes = Display::kWidth / 8;
   constexpr int kLastPixels = Display::kWidth % 8;
   const int wholeEnd = std::min(endByte, kWholeBytes);
@@ -136,29 +124,15 @@ __attribute__((target("avx2"), always_inline)) inline void ConvertRowsWideAt(
   }
 }
 
-__attribute__((target("avx2"))) void ConvertRowsWide(const uint8_t* bits, int y0, int y1, int firstByte,
-                                                     int endByte, int scale, uchar* base,
-                                                     qsizetype lineBytes) {
-  switch (scale) {
-    case 1:
-      return ConvertRowsWideAt<1>(ByteRuns<1>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    case 2:
-      return ConvertRowsWideAt<2>(ByteRuns<2>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    case 3:
-      return ConvertRowsWideAt<3>(ByteRuns<3>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    case 4:
-      return ConvertRowsWideAt<4>(ByteRuns<4>(), bits, y0, y1, firstByte, endByte, base, lineBytes);
-    default:
-      return ConvertRowsAnyScale(bits, y0, y1, firstByte, endByte, scale, base, lineBytes);
-  }
-}
+constexpr RowsByZoom kWideRows{ConvertRowsWideAt<1>, ConvertRowsWideAt<2>, ConvertRowsWideAt<3>,
+                               ConvertRowsWideAt<4>};
 
-RowsConverter ChooseConverter() {
+const RowsByZoom& BestRows() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") ? ConvertRowsWide : ConvertRowsPlain;
+  return __builtin_cpu_supports("avx2") ? kWideRows : kPlainRows;
 }
 #else
-RowsConverter ChooseConverter() { return ConvertRowsPlain; }
+const RowsByZoom& BestRows() { return kPlainRows; }
 #endif
 
 }  // namespace
@@ -171,8 +145,8 @@ QImage MakeScreenImage(const Display& display, int scale) {
 
 void ConvertToScreenImage(const Display& display, const Rect& area, int scale, QImage& image,
                           ConversionPath path) {
-  static const RowsConverter best = ChooseConverter();
-  const RowsConverter convert = path == ConversionPath::Baseline ? ConvertRowsPlain : best;
+  static const RowsByZoom& best = BestRows();
+  const RowsByZoom& rows = path == ConversionPath::Baseline ? kPlainRows : best;
   const int x0 = std::max(area.x, 0);
   const int y0 = std::max(area.y, 0);
   const int x1 = std::min(area.x + area.w, Display::kWidth);
@@ -181,7 +155,13 @@ void ConvertToScreenImage(const Display& display, const Rect& area, int scale, Q
   // Whole bytes: a few pixels either side of the rectangle are converted
   // again, unchanged, which is cheaper than masking them out. One detach
   // check for the whole image, not one per line.
-  convert(display.bits.data(), y0, y1, x0 / 8, (x1 + 7) / 8, scale, image.bits(), image.bytesPerLine());
+  const int firstByte = x0 / 8;
+  const int endByte = (x1 + 7) / 8;
+  if (scale <= static_cast<int>(rows.size()))
+    rows[scale - 1](display.bits.data(), y0, y1, firstByte, endByte, image.bits(), image.bytesPerLine());
+  else
+    ConvertRowsAnyScale(display.bits.data(), y0, y1, firstByte, endByte, scale, image.bits(),
+                        image.bytesPerLine());
 }
 
 }  // namespace di1::desktop
